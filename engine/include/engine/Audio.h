@@ -1,0 +1,26 @@
+#pragma once
+// Music and sound effects. Volumes arrive as 0..100 and are heard as fractions
+// of full. Every call is also written to the event log, so headless runs
+// (no sound device) still show what a player would hear.
+#include <string>
+
+namespace engine {
+
+class Audio {
+public:
+    static Audio& getInstance();
+    void preloadBackgroundMusic(const std::string& file);
+    void playBackgroundMusic(const std::string& file, bool loop = true);
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    void stopBackgroundMusic();
+    bool isBackgroundMusicPlaying() const;
+    void setBackgroundMusicVolume(float volume0to100);
+    float getBackgroundMusicVolume() const;
+    void preloadEffect(const std::string& file);
+    void playEffect(const std::string& file);  // once, pitch 1, pan 0, gain 1
+    void setEffectsVolume(float volume0to100);
+    float getEffectsVolume() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// Owns the view, the frame loop and the running scene.
+//
+// Frame order: input events, per-frame callbacks (scheduling order), actions,
+// drawing, autorelease pool. In headless runs dt is exactly 1/fps.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Types.h"
+
+namespace engine {
+
+class Scene;
+class Node;
+class Backend;
+
+// Transitions between scenes. During a transition neither scene gets input;
+// the incoming scene's callbacks start when it has finished.
+enum class TransitionKind {
+    None,
+    PageTurnForward,
+    PageTurnBackward,
+    TurnOffTiles,
+    SlideInFromLeft,
+    RotateAndZoom,
+    FlipAboutVerticalAxis,
+};
+const char* transitionName(TransitionKind kind);  // "page-turn-forward", ... for the event log
+
+class Director {
+public:
+    static Director& getInstance();
+
+    // --- view ------------------------------------------------------------
+    bool hasView() const;
+    // Creates the desktop window (or the headless view) of the given size.
+    void createView(const std::string& title, int width, int height);
+    Size getWindowSize() const;        // design units (== the view size at launch)
+    Size getFrameSize() const;         // the view's size in pixels
+    void setDesignResolution(Size s);  // exact fit
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return interval_; }
+
+    // --- scenes ----------------------------------------------------------
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void replaceScene(Scene* scene, TransitionKind kind, float duration);
+    Scene* getRunningScene() const;
+    bool isInTransition() const;
+
+    // --- frame loop --------------------------------------------------------
+    // Going to the background stops the loop: no frames, updates or actions.
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const;
+    // Runs exactly one frame with the given dt (headless harness, tests).
+    void stepFrame(float dt);
+    uint64_t frameCount() const;
+
+    // Wall clock in seconds since the epoch. On desktop it follows the system
+    // clock; in headless runs it starts where set and moves only with frames
+    // and with advanceWallClock.
+    int64_t wallClock() const;
+    void setWallClock(double epochSeconds, bool followFrames);
+    void advanceWallClock(double seconds);
+
+    Backend* backend() const;
+    void setBackend(Backend* backend);  // engine-internal wiring; the app's main does it
+
+    // Ends the process's main loop with a status.
+    void end(int status = 0);
+    bool hasEnded() const;
+    int exitStatus() const;
+
+private:
+    Director() = default;
+    bool displayStats_ = false;
+    double interval_ = 1.0 / 60.0;
+};
+
+}  // namespace engine

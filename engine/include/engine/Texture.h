@@ -1,0 +1,95 @@
+#pragma once
+// Textures, sprite frames and their two caches.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+// An image uploaded to the backend. Pixel size; the engine draws one texel per design unit at scale 1.
+class Texture : public Ref {
+public:
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+    Size getContentSize() const { return Size(float(width_), float(height_)); }
+    uint32_t backendHandle() const { return handle_; }
+    const std::string& path() const { return path_; }
+    ~Texture() override;
+
+private:
+    friend class TextureCache;
+    friend class Label;
+    Texture() = default;
+    int width_ = 0, height_ = 0;
+    uint32_t handle_ = 0;
+    std::string path_;
+};
+
+// Loaded images by path. Files in the packed format are decrypted with the
+// texture key; a wrong key is a clear error, never garbage on screen.
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+    Texture* addImage(const std::string& assetPath);  // null (and an error line on stderr) on failure
+    Texture* getTextureForKey(const std::string& assetPath) const;
+    void removeAll();
+    // Last load error, for tests and messages.
+    const std::string& lastError() const { return lastError_; }
+
+private:
+    std::map<std::string, Texture*> textures_;
+    std::string lastError_;
+};
+
+// Four 32-bit words; set before any texture loads (launch step of the game).
+void setTextureKey(uint32_t k0, uint32_t k1, uint32_t k2, uint32_t k3);
+
+// A picture inside a texture. `rect` is in texture pixels with origin top-left
+// (as sprite sheets write it); `rotated` frames are stored turned 90 degrees
+// clockwise in the sheet. `offset` and `originalSize` restore trimmed pictures.
+class SpriteFrame : public Ref {
+public:
+    static SpriteFrame* create(Texture* texture, const Rect& rectInPixels);
+    static SpriteFrame* create(Texture* texture, const Rect& rectInPixels, bool rotated,
+                               Vec2 offset, Size originalSize);
+    Texture* getTexture() const { return texture_; }
+    const Rect& getRect() const { return rect_; }
+    bool isRotated() const { return rotated_; }
+    Vec2 getOffset() const { return offset_; }
+    Size getOriginalSize() const { return originalSize_; }
+    const std::string& getName() const { return name_; }
+    void setName(const std::string& n) { name_ = n; }
+    ~SpriteFrame() override;
+
+private:
+    SpriteFrame() = default;
+    Texture* texture_ = nullptr;
+    Rect rect_;
+    bool rotated_ = false;
+    Vec2 offset_;
+    Size originalSize_;
+    std::string name_;
+};
+
+// The global cache of named frames, filled from property-list sprite sheets.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& getInstance();
+    // Loads "dir/sheet.plist" and its texture (metadata textureFileName, else the
+    // plist name with .png). Does nothing when that sheet is already loaded.
+    bool addSpriteFramesWithFile(const std::string& plistPath);
+    bool isSheetLoaded(const std::string& plistPath) const;
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;  // null when missing
+    std::size_t frameCount() const { return frames_.size(); }
+    std::vector<std::string> frameNames() const;
+    void removeAll();
+
+private:
+    std::map<std::string, SpriteFrame*> frames_;
+    std::map<std::string, bool> sheets_;
+};
+
+}  // namespace engine

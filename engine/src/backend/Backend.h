@@ -1,0 +1,90 @@
+#pragma once
+// The one seam between the engine and the machine: a window or offscreen
+// target with a renderer, an audio device, input events and a clock.
+// Implementations: SdlBackend (desktop window, SDL_mixer audio) and
+// HeadlessBackend (offscreen software renderer, no audio device).
+// Nothing above engine/ includes this header.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+// Decoded RGBA8 pixels, top row first, not premultiplied.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+enum class InputType { TouchDown, TouchMove, TouchUp, KeyReleased, Quit, Background, Foreground };
+struct InputEvent {
+    InputType type;
+    Vec2 location;  // design units, y up (the backend undoes letterboxing)
+    int keyCode = 0;
+};
+
+struct TextStyle {
+    std::string fontPath;  // full path of a .ttf file
+    float size = 12;
+    int boxWidth = 0, boxHeight = 0;  // 0 = fit the text
+    int hAlign = 0, vAlign = 0;       // 0 left/top, 1 centre, 2 right/bottom
+    Color color = Color::white();
+    bool shadow = false;
+    Color shadowColor;
+    int shadowDx = 0, shadowDy = 0, shadowBlur = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // View. The design size is fixed at launch; a resized window letterboxes it.
+    virtual bool openView(const std::string& title, int width, int height) = 0;
+    virtual bool hasView() const = 0;
+    virtual int viewWidth() const = 0;
+    virtual int viewHeight() const = 0;
+    virtual void setDesignSize(int width, int height) = 0;
+
+    // Textures.
+    virtual uint32_t createTexture(const Image& image) = 0;  // 0 on failure
+    virtual void destroyTexture(uint32_t handle) = 0;
+
+    // Drawing of one frame.
+    virtual void beginFrame(Color clear) = 0;
+    virtual void drawQuad(uint32_t textureHandle, const Quad& quad) = 0;  // handle 0 = plain colour
+    virtual void endFrame() = 0;  // presents on a window
+    // The last finished frame at design size (for screenshots); false when not rendering.
+    virtual bool readFrame(Image& out) = 0;
+
+    // Input and time.
+    virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+    virtual double nowSeconds() = 0;  // monotonic
+    virtual void sleepSeconds(double s) = 0;
+
+    // Audio. Volumes are fractions 0..1.
+    virtual void loadMusic(const std::string& fullPath) = 0;
+    virtual void playMusic(const std::string& fullPath, bool loop) = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual void stopMusic() = 0;
+    virtual void setMusicVolume(float v) = 0;
+    virtual void loadEffect(const std::string& fullPath) = 0;
+    virtual void playEffect(const std::string& fullPath) = 0;
+    virtual void setEffectsVolume(float v) = 0;
+};
+
+// Image and font services that do not need a window (shared by both backends).
+bool decodeImage(const std::string& bytes, Image& out, std::string& error);  // PNG, JPEG
+bool encodePng(const Image& image, const std::string& fullPath);
+bool renderText(const std::string& text, const TextStyle& style, Image& out, std::string& error);
+// Size the text would take, without rasterising it.
+bool measureText(const std::string& text, const TextStyle& style, int& width, int& height);
+
+std::unique_ptr<Backend> makeSdlBackend();
+std::unique_ptr<Backend> makeHeadlessBackend(bool render);
+
+}  // namespace engine
