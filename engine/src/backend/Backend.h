@@ -27,6 +27,10 @@ struct InputEvent {
     int keyCode = 0;
 };
 
+// How a quad's colour combines with what is already drawn. Normal is
+// premultiplied "source over"; Additive adds light (fire, sparks).
+enum class BlendMode { Normal, Additive };
+
 struct TextStyle {
     std::string fontPath;  // full path of a .ttf file
     float size = 12;
@@ -55,7 +59,12 @@ public:
 
     // Drawing of one frame.
     virtual void beginFrame(Color clear) = 0;
-    virtual void drawQuad(uint32_t textureHandle, const Quad& quad) = 0;  // handle 0 = plain colour
+    // Texture coordinates: (0, 0) is the image's top-left texel corner, (1, 1)
+    // its bottom-right. The quad's colour tints the texels and its alpha is the
+    // opacity. Handle 0 draws the plain colour.
+    virtual void drawQuad(uint32_t textureHandle, const Quad& quad) = 0;
+    // Blend mode of the quads that follow; every frame starts with Normal.
+    virtual void setBlendMode(BlendMode mode) { (void)mode; }
     virtual void endFrame() = 0;  // presents on a window
     // The last finished frame at design size (for screenshots); false when not rendering.
     virtual bool readFrame(Image& out) = 0;

@@ -1,0 +1,97 @@
+#include "backend/HeadlessBackend.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+std::string volumeText(const char* call, float v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s %.3g", call, v);
+    return buf;
+}
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(bool render) : render_(render) {}
+
+void HeadlessBackend::injectEvent(const InputEvent& event) { pending_.push_back(event); }
+
+bool HeadlessBackend::openView(const std::string&, int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    hasView_ = true;
+    viewWidth_ = width;
+    viewHeight_ = height;
+    setDesignSize(width, height);
+    return true;
+}
+
+void HeadlessBackend::setDesignSize(int width, int height) {
+    // The offscreen target is the design size: screenshots show design units 1:1.
+    if (render_) raster_.resize(width, height);
+    frameFinished_ = false;
+}
+
+uint32_t HeadlessBackend::createTexture(const Image& image) {
+    if (render_) return raster_.createTexture(image);
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        return 0;
+    }
+    return nextPlainHandle_++;
+}
+
+void HeadlessBackend::destroyTexture(uint32_t handle) {
+    if (render_) raster_.destroyTexture(handle);
+}
+
+void HeadlessBackend::beginFrame(Color clear) {
+    if (!render_) return;
+    raster_.setBlendMode(BlendMode::Normal);
+    raster_.clear(clear);
+}
+
+void HeadlessBackend::drawQuad(uint32_t textureHandle, const Quad& quad) {
+    if (render_) raster_.drawQuad(textureHandle, quad);
+}
+
+void HeadlessBackend::setBlendMode(BlendMode mode) {
+    if (render_) raster_.setBlendMode(mode);
+}
+
+void HeadlessBackend::endFrame() { frameFinished_ = render_; }
+
+bool HeadlessBackend::readFrame(Image& out) {
+    if (!render_ || !frameFinished_) return false;
+    raster_.read(out);
+    return true;
+}
+
+void HeadlessBackend::pollEvents(std::vector<InputEvent>& out) {
+    out.insert(out.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+}
+
+void HeadlessBackend::recordAudio(std::string call) {
+    if (audioCalls_.size() == kAudioCallsKept) audioCalls_.pop_front();
+    audioCalls_.push_back(std::move(call));
+}
+
+void HeadlessBackend::loadMusic(const std::string& fullPath) { recordAudio("loadMusic " + fullPath); }
+void HeadlessBackend::playMusic(const std::string& fullPath, bool loop) {
+    recordAudio("playMusic " + fullPath + (loop ? " loop" : " once"));
+}
+void HeadlessBackend::pauseMusic() { recordAudio("pauseMusic"); }
+void HeadlessBackend::resumeMusic() { recordAudio("resumeMusic"); }
+void HeadlessBackend::stopMusic() { recordAudio("stopMusic"); }
+void HeadlessBackend::setMusicVolume(float v) { recordAudio(volumeText("setMusicVolume", v)); }
+void HeadlessBackend::loadEffect(const std::string& fullPath) { recordAudio("loadEffect " + fullPath); }
+void HeadlessBackend::playEffect(const std::string& fullPath) { recordAudio("playEffect " + fullPath); }
+void HeadlessBackend::setEffectsVolume(float v) { recordAudio(volumeText("setEffectsVolume", v)); }
+
+void injectEvent(Backend& backend, const InputEvent& event) {
+    if (auto* headless = dynamic_cast<HeadlessBackend*>(&backend)) headless->injectEvent(event);
+}
+
+std::unique_ptr<Backend> makeHeadlessBackend(bool render) { return std::make_unique<HeadlessBackend>(render); }
+
+}  // namespace engine

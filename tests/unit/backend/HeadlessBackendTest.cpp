@@ -1,0 +1,75 @@
+#include "backend/HeadlessBackend.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+Quad fullQuad(float w, float h, Color c) {
+    Quad q;
+    q.corners[0] = {0, 0};
+    q.corners[1] = {w, 0};
+    q.corners[2] = {w, h};
+    q.corners[3] = {0, h};
+    q.color = c;
+    return q;
+}
+
+TEST(HeadlessBackendTest, DrawsAtDesignSizeAndReadsTheFinishedFrame) {
+    HeadlessBackend backend(true);
+    ASSERT_TRUE(backend.openView("Test", 16, 9));
+    EXPECT_TRUE(backend.hasView());
+    EXPECT_EQ(backend.viewWidth(), 16);
+    Image frame;
+    EXPECT_FALSE(backend.readFrame(frame)) << "no frame has been finished yet";
+    backend.beginFrame(Color(10, 20, 30));
+    backend.drawQuad(0, fullQuad(8, 9, Color(200, 0, 0)));
+    backend.endFrame();
+    ASSERT_TRUE(backend.readFrame(frame));
+    ASSERT_EQ(frame.width, 16);
+    ASSERT_EQ(frame.height, 9);
+    EXPECT_EQ(frame.rgba[0], 200);
+    EXPECT_EQ(frame.rgba[15 * 4 + 2], 30);
+}
+
+TEST(HeadlessBackendTest, WithoutRenderingTexturesStillGetHandlesButNoFrameIsRead) {
+    HeadlessBackend backend(false);
+    backend.openView("Test", 4, 4);
+    Image img;
+    img.width = img.height = 1;
+    img.rgba = {1, 2, 3, 4};
+    uint32_t a = backend.createTexture(img), b = backend.createTexture(img);
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(backend.createTexture(Image{}), 0u);
+    backend.beginFrame(Color::black());
+    backend.drawQuad(a, fullQuad(4, 4, Color::white()));
+    backend.endFrame();
+    Image frame;
+    EXPECT_FALSE(backend.readFrame(frame));
+}
+
+TEST(HeadlessBackendTest, InjectedEventsArriveOnceInOrderAndTheClockMovesOnlyWhenTold) {
+    HeadlessBackend backend(false);
+    Backend& plain = backend;  // through the plain interface, as the harness holds it
+    injectEvent(plain, InputEvent{InputType::TouchDown, {3, 4}});
+    injectEvent(plain, InputEvent{InputType::KeyReleased, {}, 6});
+    std::vector<InputEvent> events;
+    backend.pollEvents(events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, InputType::TouchDown);
+    EXPECT_EQ(events[0].location, Vec2(3, 4));
+    EXPECT_EQ(events[1].keyCode, 6);
+    events.clear();
+    backend.pollEvents(events);
+    EXPECT_TRUE(events.empty());
+
+    double t0 = backend.nowSeconds();
+    backend.sleepSeconds(5);
+    EXPECT_EQ(backend.nowSeconds(), t0);
+    backend.advanceClock(1.0 / 60);
+    EXPECT_DOUBLE_EQ(backend.nowSeconds(), t0 + 1.0 / 60);
+}
+
+}  // namespace
+}  // namespace engine
