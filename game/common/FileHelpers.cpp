@@ -1,0 +1,76 @@
+#include "common/FileHelpers.h"
+
+#include <engine/Files.h>
+
+#include "common/TextHelpers.h"
+
+namespace {
+
+// The text of the player's copy of name if it exists, otherwise of the asset.
+std::string readPlayerCopyOrAsset(const std::string& name) {
+    auto& files = engine::Files::getInstance();
+    const std::string playerCopy = getFilePath(name);
+    if (files.isFileExist(playerCopy)) return files.getStringFromFile(playerCopy);
+    return files.getStringFromFile(name);
+}
+
+// Cuts text at line feeds without trimming; like splitLines, a line feed ends
+// a line, so "a\nb\n" is two lines.
+std::vector<std::string> untrimmedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string getFilePath(const std::string& name) {
+    return engine::Files::getInstance().getWritablePath() + name;
+}
+
+bool write(const std::string& name, const std::string& text) {
+    auto& files = engine::Files::getInstance();
+    const std::string path = getFilePath(name);
+    const auto slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        const std::string folder = path.substr(0, slash);
+        if (!files.isDirectoryExist(folder) && !files.createDirectory(folder)) return false;
+    }
+    return files.writeFileAtomically(path, text);
+}
+
+bool write(const std::string& name, const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += lines[i];
+    }
+    return write(name, text);
+}
+
+void readAllLine(const std::string& name, std::vector<std::string>& lines) {
+    lines = splitLines(readPlayerCopyOrAsset(name));
+}
+
+std::string readOneLine(const std::string& name, int n) {
+    if (n < 0) return {};
+    const auto lines = untrimmedLines(readPlayerCopyOrAsset(name));
+    return static_cast<size_t>(n) < lines.size() ? lines[static_cast<size_t>(n)] : std::string();
+}
+
+std::vector<std::string> getFiles(const std::string& prefix, const std::string& extension) {
+    auto& files = engine::Files::getInstance();
+    std::vector<std::string> found;
+    for (int k = 0;; ++k) {
+        const std::string path = files.fullPathForFilename(prefix + integer2string(k) + "." + extension);
+        if (path.empty()) break;
+        found.push_back(path);
+    }
+    return found;
+}
