@@ -1,0 +1,51 @@
+#include "board/BoardLayout.h"
+
+namespace board {
+
+engine::Vec2 BoardLayout::tileCentre(int row, int col) const {
+    // Measured from the inner edges of the left and bottom bars, in double
+    // precision, so every tile of a row gets exactly the same y.
+    const double left = double(leftBar.x) + double(sideBarWidth) / 2;
+    const double bottom = double(bottomBar.y) + double(unit) / 2;
+    const double x = left + (col + 0.5) * double(tileSide);
+    const double y = bottom + (rows - row - 0.5) * double(tileSide);
+    return {float(x), float(y)};
+}
+
+BoardLayout computeBoardLayout(float W, float H, int rows, int cols) {
+    BoardLayout l;
+    l.rows = rows;
+    l.cols = cols;
+    l.unit = H / 7;
+    const float fitBy = float(rows) / float(cols) > 2.0f / 3.0f ? float(rows) : float(cols);
+    l.tileSide = l.unit * 5 / fitBy;
+    l.frameWidth = cols * l.tileSide + 2 * l.unit;
+
+    const float halfBoardHeight = rows * l.tileSide / 2;
+    l.topBar = {W / 2, H / 2 + halfBoardHeight + l.unit / 2};
+    l.bottomBar = {W / 2, H / 2 - halfBoardHeight - l.unit / 2};
+
+    l.sideBarWidth = H / 7 / 2;
+    l.sideBarHeight = l.topBar.y - l.bottomBar.y;
+    const float midY = (l.topBar.y + l.bottomBar.y) / 2;
+    l.leftBar = {l.topBar.x - l.frameWidth / 2 + 1.5f * l.sideBarWidth, midY};
+    l.rightBar = {l.topBar.x + l.frameWidth / 2 - 1.5f * l.sideBarWidth, midY};
+    return l;
+}
+
+float buttonColumnWidth(float windowHeight) {
+    return 2 * (windowHeight / 12);
+}
+
+ButtonColumnLayout computeButtonColumn(float columnWidth, float H, const BoardLayout& board) {
+    ButtonColumnLayout c;
+    c.side = float(double(columnWidth) * 0.8);
+    c.x = columnWidth / 2;
+    const float steps[5] = {4.5f, 3.5f, 2.5f, 1.5f, 0.5f};
+    for (int i = 0; i < 5; ++i) c.y[i] = steps[i] * H / 5;
+    c.soundWidth = board.unit * 0.8f;
+    c.sound = {board.topBar.x + board.frameWidth / 2, board.topBar.y};
+    return c;
+}
+
+}  // namespace board

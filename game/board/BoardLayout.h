@@ -1,0 +1,45 @@
+#pragma once
+// Where the board's frame, tiles and buttons go for a window of W x H and a
+// map of rows x cols. Pure arithmetic, so it can be checked for any screen
+// without building the board.
+#include <array>
+
+#include "engine/Types.h"
+
+namespace board {
+
+struct BoardLayout {
+    int rows = 0, cols = 0;
+    float unit = 0;        // H / 7: the thickness of the frame bars
+    float tileSide = 0;    // the side every tile is scaled to
+    float frameWidth = 0;  // outer width of the frame: cols tiles plus two units
+
+    engine::Vec2 topBar, bottomBar;  // centres of the bars above and below the tiles
+    float sideBarWidth = 0;          // half a unit
+    float sideBarHeight = 0;         // distance between the top and bottom bars
+    engine::Vec2 leftBar, rightBar;
+
+    // Centre of the tile in map row `row` (0 = top line) and column `col`.
+    engine::Vec2 tileCentre(int row, int col) const;
+};
+
+// The frame and tile layout. Maps taller than two thirds of their width are
+// fitted by their rows, the others by their columns.
+BoardLayout computeBoardLayout(float windowWidth, float windowHeight, int rows, int cols);
+
+// The column of five square buttons at the left edge (Undo, Reset, Redo, Menu,
+// pause, top to bottom) and the sound toggle on the right end of the top bar.
+struct ButtonColumnLayout {
+    float side = 0;                 // each button is side x side
+    float x = 0;                    // centre line of the column
+    std::array<float, 5> y{};       // Undo, Reset, Redo, Menu, pause
+    float soundWidth = 0;
+    engine::Vec2 sound;
+};
+
+ButtonColumnLayout computeButtonColumn(float columnWidth, float windowHeight, const BoardLayout& board);
+
+// Width of the button column: twice the x of the long rope, which hangs at H / 12.
+float buttonColumnWidth(float windowHeight);
+
+}  // namespace board
