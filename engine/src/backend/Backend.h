@@ -38,7 +38,9 @@ struct TextStyle {
     int hAlign = 0, vAlign = 0;       // 0 left/top, 1 centre, 2 right/bottom
     Color color = Color::white();
     bool shadow = false;
-    Color shadowColor;
+    Color shadowColor = Color::black();
+    // Shadow offset in design units (y up: a positive dy lifts it) and blur
+    // radius in pixels. A fitted picture grows to hold the shadow; a box clips it.
     int shadowDx = 0, shadowDy = 0, shadowBlur = 0;
 };
 
@@ -89,8 +91,10 @@ public:
 // Image and font services that do not need a window (shared by both backends).
 bool decodeImage(const std::string& bytes, Image& out, std::string& error);  // PNG, JPEG
 bool encodePng(const Image& image, const std::string& fullPath);
+// Text breaks at '\n' and, with a box width, between words. The picture is
+// the box, or the text's own size when there is no box (at least 1 x 1).
 bool renderText(const std::string& text, const TextStyle& style, Image& out, std::string& error);
-// Size the text would take, without rasterising it.
+// Size of the picture renderText would make, without rasterising it.
 bool measureText(const std::string& text, const TextStyle& style, int& width, int& height);
 
 std::unique_ptr<Backend> makeSdlBackend();
