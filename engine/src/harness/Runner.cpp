@@ -1,0 +1,129 @@
+#include "engine/Runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/EventLog.h"
+#include "engine/Files.h"
+#include "engine/Utils.h"
+#include "harness/DesktopLoop.h"
+#include "harness/InputFeedBackend.h"
+#include "harness/ScriptParser.h"
+#include "harness/ScriptRunner.h"
+
+namespace engine {
+namespace {
+
+// Textures, sounds and the window belong to the backend, and the engine's
+// caches may still hold them while the process winds down, so the backend
+// lives until the very end of the process.
+std::unique_ptr<InputFeedBackend>& processBackend() {
+    static std::unique_ptr<InputFeedBackend> backend;
+    return backend;
+}
+
+int finish(int status) {
+    EventLog::getInstance().writeRaw("exit", "\"code\": " + std::to_string(status));
+    return status;
+}
+
+bool readScript(const std::string& file, std::string& text) {
+    if (file.empty()) {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+double systemEpochSeconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/sugartrail/";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/sugartrail/";
+    return "./sugartrail-data/";
+}
+
+int run(Application& app, const RunOptions& options) {
+    if (!options.logFile.empty()) EventLog::getInstance().open(options.logFile);
+
+    // A headless script is read and checked whole before anything starts.
+    std::vector<ScriptCommand> script;
+    if (options.headless) {
+        std::string text, error;
+        if (!readScript(options.scriptFile, text)) {
+            std::fprintf(stderr, "cannot read the script %s\n", options.scriptFile.c_str());
+            return finish(kRunBadInput);
+        }
+        ScriptParseContext context;
+        context.fps = options.fps;
+        context.rendering = !options.noRender;
+        for (const auto& [name, command] : options.extraScriptCommands) context.extraCommands.insert(name);
+        if (!parseScript(text, context, script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return finish(kRunBadInput);
+        }
+    }
+
+    Files& files = Files::getInstance();
+    files.setSearchRoots(options.assetRoots);
+    files.setWritablePath(options.dataDir.empty() ? defaultDataDir() : options.dataDir);
+
+    if (options.seed) seedRandom(*options.seed);
+    else seedRandom(options.headless ? 1 : std::random_device{}());
+
+    auto machine = options.headless ? makeHeadlessBackend(!options.noRender) : makeSdlBackend();
+    if (!machine) {
+        std::fprintf(stderr, "no %s backend is available\n", options.headless ? "headless" : "window");
+        return finish(kRunFailed);
+    }
+    auto& feed = processBackend();
+    feed = std::make_unique<InputFeedBackend>(std::move(machine));
+    Director& director = Director::getInstance();
+    director.setBackend(feed.get());
+
+    // Headless time moves only with frames and script commands; a window follows the system clock.
+    director.setWallClock(options.clockEpoch.value_or(systemEpochSeconds()), options.headless);
+
+    // The device case: the screen exists before the game starts.
+    if (options.width && options.height) {
+        director.createView("Sugar Trail", *options.width, *options.height);
+        if (!director.hasView()) {
+            std::fprintf(stderr, "cannot open a %dx%d view\n", *options.width, *options.height);
+            return finish(kRunFailed);
+        }
+    }
+
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "the game could not launch\n");
+        return finish(kRunFailed);
+    }
+    if (options.afterLaunch) {
+        if (const int status = options.afterLaunch(); status != 0) return finish(status);
+    }
+    if (director.hasEnded()) return finish(director.exitStatus());
+
+    if (options.headless) return finish(ScriptRunner(app, *feed, options).run(script));
+    return finish(DesktopLoop(app, *feed).run());
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "harness/SceneDump.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/Action.h"
+#include "engine/EventLog.h"
+#include "engine/Node.h"
+#include "engine/Runner.h"
+
+namespace engine {
+namespace {
+
+// Shortest text that reads back as the same float; whole numbers without a fraction.
+std::string number(float value) {
+    if (!std::isfinite(value)) return "null";
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : "null";
+}
+
+std::string numberList(std::initializer_list<float> values) {
+    std::string out = "[";
+    for (float v : values) {
+        if (out.size() > 1) out += ", ";
+        out += number(v);
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+std::string dumpNodeJson(const Node& node) {
+    DumpWriter out;
+    out.field("type", node.typeName());
+    out.field("name", node.getName());
+    out.field("z", node.getLocalZOrder());
+    out.fieldJson("x", number(node.getPositionX()));
+    out.fieldJson("y", number(node.getPositionY()));
+    out.fieldJson("scaleX", number(node.getScaleX()));
+    out.fieldJson("scaleY", number(node.getScaleY()));
+    out.fieldJson("rotation", number(node.getRotation()));
+    out.field("opacity", int(node.getOpacity()));
+    out.field("visible", node.isVisible());
+    out.field("paused", node.isPaused());
+    const Rect box = node.getBoundingBox();
+    out.fieldJson("box", numberList({box.origin.x, box.origin.y, box.size.width, box.size.height}));
+    out.field("actions", int(node.getNumberOfRunningActions()));
+    node.dumpFields(out);
+
+    std::string children = "[";
+    for (const Node* child : node.getChildren()) {
+        if (children.size() > 1) children += ", ";
+        children += dumpNodeJson(*child);
+    }
+    out.fieldJson("children", children + "]");
+    return out.str();
+}
+
+std::string dumpSceneJson(uint64_t frame, Size size, const std::string& databaseJson, const Node* scene) {
+    DumpWriter out;
+    out.fieldJson("frame", std::to_string(frame));
+    out.fieldJson("size", numberList({size.width, size.height}));
+    out.fieldJson("database", databaseJson.empty() ? "{}" : databaseJson);
+    out.fieldJson("scene", scene ? dumpNodeJson(*scene) : "null");
+    return out.str();
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// The harness dump: the running scene and the player record as one JSON object,
+// {"frame": N, "size": [W, H], "database": {...}, "scene": NODE}.
+#include <cstdint>
+#include <string>
+
+#include "engine/Types.h"
+
+namespace engine {
+
+class Node;
+
+// `databaseJson` is an object already in JSON; empty means "{}". A null scene dumps as null.
+std::string dumpSceneJson(uint64_t frame, Size size, const std::string& databaseJson, const Node* scene);
+
+}  // namespace engine

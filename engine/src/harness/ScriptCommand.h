@@ -1,0 +1,36 @@
+#pragma once
+// One parsed line of a headless script.
+#include <string>
+
+#include "engine/Types.h"
+
+namespace engine {
+
+enum class ScriptOp {
+    Wait,        // frames
+    Down,        // a
+    Move,        // a
+    Up,          // a
+    Tap,         // a
+    Swipe,       // a to b in steps
+    KeyBack,
+    Background,
+    Foreground,
+    Clock,       // seconds (signed)
+    Extra,       // text = the game's command name
+    Screenshot,  // text = file
+    Dump,        // text = file
+    Quit,
+};
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Wait;
+    int line = 0;  // 1-based line of the script, for messages
+    long frames = 0;
+    Vec2 a, b;
+    int steps = 0;
+    double seconds = 0;
+    std::string text;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "harness/ScriptParser.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+// Longest run a script may ask for in one wait: about a day at 60 frames per second.
+constexpr long kMaxWaitFrames = 6'000'000;
+constexpr int kMaxSwipeSteps = 10'000;
+constexpr int kDefaultSwipeSteps = 10;
+
+bool toDouble(const std::string& text, double& out) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
+    auto [end, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && end == last && first != last && std::isfinite(out);
+}
+
+bool toCount(const std::string& text, long lo, long hi, long& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty() && out >= lo && out <= hi;
+}
+
+std::string trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Parses one line that is neither blank nor a comment. On failure `error`
+// holds the reason without the line number.
+bool parseLine(const std::string& line, const ScriptParseContext& context, ScriptCommand& cmd,
+               std::string& error) {
+    std::istringstream in(line);
+    std::string name;
+    in >> name;
+    std::vector<std::string> args;
+    for (std::string word; in >> word;) args.push_back(word);
+    const std::string rest = trim(line.substr(line.find(name) + name.size()));
+
+    auto point = [&](std::size_t first, Vec2& p) {
+        double x = 0, y = 0;
+        if (!toDouble(args[first], x) || !toDouble(args[first + 1], y)) return false;
+        p = Vec2(float(x), float(y));
+        return true;
+    };
+    auto expect = [&](std::size_t count, const char* usage) {
+        if (args.size() == count) return true;
+        error = std::string("expected \"") + usage + "\"";
+        return false;
+    };
+
+    if (name == "wait") {
+        if (!expect(1, "wait N" "\" or \"" "wait Ts")) return false;
+        cmd.op = ScriptOp::Wait;
+        const std::string& n = args[0];
+        if (n.size() > 1 && n.back() == 's') {
+            double seconds = 0;
+            if (!toDouble(n.substr(0, n.size() - 1), seconds) || seconds < 0 ||
+                seconds * context.fps > double(kMaxWaitFrames)) {
+                error = "wait needs seconds from 0, such as 2.5s, got \"" + n + "\"";
+                return false;
+            }
+            cmd.frames = std::lround(seconds * context.fps);
+            return true;
+        }
+        if (!toCount(n, 0, kMaxWaitFrames, cmd.frames)) {
+            error = "wait needs a whole number of frames from 0 or seconds such as 2s, got \"" + n + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (name == "down" || name == "move" || name == "up" || name == "tap") {
+        const std::string usage = name + " X Y";
+        if (!expect(2, usage.c_str())) return false;
+        cmd.op = name == "down" ? ScriptOp::Down
+               : name == "move" ? ScriptOp::Move
+               : name == "up"   ? ScriptOp::Up
+                                : ScriptOp::Tap;
+        if (!point(0, cmd.a)) {
+            error = name + " needs two numbers X Y";
+            return false;
+        }
+        return true;
+    }
+    if (name == "swipe") {
+        if (args.size() != 4 && args.size() != 5) {
+            error = "expected \"swipe X1 Y1 X2 Y2 [STEPS]\"";
+            return false;
+        }
+        cmd.op = ScriptOp::Swipe;
+        if (!point(0, cmd.a) || !point(2, cmd.b)) {
+            error = "swipe needs four numbers X1 Y1 X2 Y2";
+            return false;
+        }
+        long steps = kDefaultSwipeSteps;
+        if (args.size() == 5 && !toCount(args[4], 1, kMaxSwipeSteps, steps)) {
+            error = "swipe STEPS must be a whole number from 1, got \"" + args[4] + "\"";
+            return false;
+        }
+        cmd.steps = int(steps);
+        return true;
+    }
+    if (name == "key") {
+        if (args.size() != 1 || args[0] != "back") {
+            error = "expected \"key back\" (back is the only key)";
+            return false;
+        }
+        cmd.op = ScriptOp::KeyBack;
+        return true;
+    }
+    if (name == "background" || name == "foreground" || name == "quit") {
+        if (!expect(0, name.c_str())) return false;
+        cmd.op = name == "background" ? ScriptOp::Background
+               : name == "foreground" ? ScriptOp::Foreground
+                                      : ScriptOp::Quit;
+        return true;
+    }
+    if (name == "clock") {
+        if (!expect(1, "clock +N\" or \"clock -N")) return false;
+        cmd.op = ScriptOp::Clock;
+        const std::string& n = args[0];
+        if ((n[0] != '+' && n[0] != '-') || !toDouble(n, cmd.seconds)) {
+            error = "clock needs signed seconds such as +600 or -30, got \"" + n + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (name == "screenshot" || name == "dump") {
+        if (rest.empty()) {
+            error = name + " needs a FILE";
+            return false;
+        }
+        if (name == "screenshot" && !context.rendering) {
+            error = "screenshot needs drawn frames, but this run has --no-render";
+            return false;
+        }
+        cmd.op = name == "screenshot" ? ScriptOp::Screenshot : ScriptOp::Dump;
+        cmd.text = rest;
+        return true;
+    }
+    if (context.extraCommands.count(name)) {
+        if (!expect(0, name.c_str())) return false;
+        cmd.op = ScriptOp::Extra;
+        cmd.text = name;
+        return true;
+    }
+    error = "unknown command \"" + name + "\"";
+    return false;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& text, const ScriptParseContext& context,
+                 std::vector<ScriptCommand>& out, std::string& error) {
+    out.clear();
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (trim(line).empty()) continue;
+        ScriptCommand cmd;
+        cmd.line = number;
+        std::string why;
+        if (!parseLine(line, context, cmd, why)) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        }
+        out.push_back(cmd);
+    }
+    return true;
+}
+
+}  // namespace engine

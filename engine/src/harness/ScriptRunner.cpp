@@ -1,0 +1,121 @@
+#include "harness/ScriptRunner.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/Input.h"
+#include "engine/Layer.h"
+#include "harness/InputFeedBackend.h"
+#include "harness/SceneDump.h"
+
+namespace engine {
+
+ScriptRunner::ScriptRunner(Application& app, InputFeedBackend& feed, const RunOptions& options)
+    : app_(app), feed_(feed), options_(options), dt_(1.0f / float(options.fps)) {}
+
+int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& cmd : commands) {
+        if (auto status = execute(cmd)) return *status;
+    }
+    return kRunOk;
+}
+
+std::optional<int> ScriptRunner::frames(long count) {
+    Director& director = Director::getInstance();
+    for (long i = 0; i < count; ++i) {
+        if (director.isAnimating()) {
+            director.stepFrame(dt_);
+        } else {
+            // In the background no frame runs, but the world's time goes on.
+            director.advanceWallClock(dt_);
+        }
+        if (director.hasEnded()) return director.exitStatus();
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ScriptRunner::touchThenFrame(InputType type, Vec2 at) {
+    // A touch on an application in the background reaches nobody.
+    if (Director::getInstance().isAnimating()) feed_.inject(InputEvent{type, at, 0});
+    return frames(1);
+}
+
+std::optional<int> ScriptRunner::execute(const ScriptCommand& cmd) {
+    switch (cmd.op) {
+    case ScriptOp::Wait:
+        return frames(cmd.frames);
+    case ScriptOp::Down:
+        return touchThenFrame(InputType::TouchDown, cmd.a);
+    case ScriptOp::Move:
+        return touchThenFrame(InputType::TouchMove, cmd.a);
+    case ScriptOp::Up:
+        return touchThenFrame(InputType::TouchUp, cmd.a);
+    case ScriptOp::Tap:
+        if (auto status = touchThenFrame(InputType::TouchDown, cmd.a)) return status;
+        return touchThenFrame(InputType::TouchUp, cmd.a);
+    case ScriptOp::Swipe: {
+        if (auto status = touchThenFrame(InputType::TouchDown, cmd.a)) return status;
+        for (int i = 1; i <= cmd.steps; ++i) {
+            const float t = float(i) / float(cmd.steps);
+            const Vec2 at = cmd.a + (cmd.b - cmd.a) * t;
+            if (auto status = touchThenFrame(InputType::TouchMove, i == cmd.steps ? cmd.b : at)) return status;
+        }
+        return touchThenFrame(InputType::TouchUp, cmd.b);
+    }
+    case ScriptOp::KeyBack: {
+        if (Director::getInstance().isAnimating())
+            feed_.inject(InputEvent{InputType::KeyReleased, Vec2(), KEY_BACK});
+        return frames(1);
+    }
+    case ScriptOp::Background:
+        app_.applicationDidEnterBackground();
+        return std::nullopt;
+    case ScriptOp::Foreground:
+        app_.applicationWillEnterForeground();
+        return std::nullopt;
+    case ScriptOp::Clock:
+        Director::getInstance().advanceWallClock(cmd.seconds);
+        return std::nullopt;
+    case ScriptOp::Extra:
+        options_.extraScriptCommands.at(cmd.text)();
+        if (Director::getInstance().hasEnded()) return Director::getInstance().exitStatus();
+        return std::nullopt;
+    case ScriptOp::Screenshot:
+        return screenshot(cmd);
+    case ScriptOp::Dump:
+        return dump(cmd);
+    case ScriptOp::Quit:
+        return kRunOk;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ScriptRunner::screenshot(const ScriptCommand& cmd) {
+    Image image;
+    if (!feed_.readFrame(image) || image.width <= 0 || image.height <= 0)
+        return fail(cmd, "screenshot: no frame has been drawn yet (wait 1 first)");
+    if (!encodePng(image, cmd.text)) return fail(cmd, "screenshot: cannot write " + cmd.text);
+    return std::nullopt;
+}
+
+std::optional<int> ScriptRunner::dump(const ScriptCommand& cmd) {
+    Director& director = Director::getInstance();
+    const std::string database = options_.dumpDatabaseJson ? options_.dumpDatabaseJson() : std::string();
+    const std::string json =
+        dumpSceneJson(director.frameCount(), director.getWindowSize(), database,
+                      director.getRunningScene());
+    std::ofstream file(cmd.text, std::ios::binary | std::ios::trunc);
+    file << json << '\n';
+    file.close();
+    if (!file) return fail(cmd, "dump: cannot write " + cmd.text);
+    return std::nullopt;
+}
+
+std::optional<int> ScriptRunner::fail(const ScriptCommand& cmd, const std::string& why) {
+    std::fprintf(stderr, "line %d: %s\n", cmd.line, why.c_str());
+    return kRunBadInput;
+}
+
+}  // namespace engine

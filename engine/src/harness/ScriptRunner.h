@@ -1,0 +1,42 @@
+#pragma once
+// Plays a parsed headless script against the launched application: every frame
+// lasts exactly 1/fps, touches and keys go in through the input feed, and
+// going to the background goes through the application object, so frames
+// stop until it comes back while the wall clock keeps moving.
+#include <optional>
+#include <vector>
+
+#include "engine/Runner.h"
+#include "harness/ScriptCommand.h"
+
+namespace engine {
+
+class Application;
+class InputFeedBackend;
+enum class InputType;
+
+class ScriptRunner {
+public:
+    ScriptRunner(Application& app, InputFeedBackend& feed, const RunOptions& options);
+
+    // Returns the exit status: 0 at the end of the script or at "quit", the
+    // game's own status when it ends the Director, 2 when a command fails (the
+    // message, with its line number, is on stderr).
+    int run(const std::vector<ScriptCommand>& commands);
+
+private:
+    // Each returns the exit status when the run is over, nothing to go on.
+    std::optional<int> execute(const ScriptCommand& cmd);
+    std::optional<int> frames(long count);
+    std::optional<int> touchThenFrame(InputType type, Vec2 at);
+    std::optional<int> screenshot(const ScriptCommand& cmd);
+    std::optional<int> dump(const ScriptCommand& cmd);
+    std::optional<int> fail(const ScriptCommand& cmd, const std::string& why);
+
+    Application& app_;
+    InputFeedBackend& feed_;
+    const RunOptions& options_;
+    float dt_;
+};
+
+}  // namespace engine
