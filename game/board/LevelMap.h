@@ -1,0 +1,26 @@
+#pragma once
+// The level file reader: the text of "Maps/<mode>/<n>.txt" turned into rows of
+// map codes exactly as the board builds them. The game, the level tools and the
+// tests all read levels through this one function, so a level that the tools
+// pass is the level the player gets.
+#include <string>
+#include <vector>
+
+// Map codes of a level file.
+enum MapCode : int {
+    MapCandy = 0,   // a candy tile
+    MapPerson = 1,  // the first in reading order is the start (the boy), the second the finish (the girl)
+    MapBrick = 3,   // a brick; in Trap levels a fake candy
+};
+
+using LevelRows = std::vector<std::vector<int>>;
+
+// One row per line of the text, top row first. Each line loses its trailing
+// blanks, is split at tabs (repeated tabs make no empty entry) and every entry
+// is read as its leading decimal number, 0 when it has none ("x" reads as a
+// candy). A blank line gives an empty row.
+LevelRows readLevelMap(const std::string& fileText);
+
+// The same for lines that were already cut and trimmed (as the file helpers
+// return them).
+LevelRows readLevelMapLines(const std::vector<std::string>& lines);

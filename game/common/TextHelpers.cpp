@@ -1,0 +1,86 @@
+#include "common/TextHelpers.h"
+
+#include <cctype>
+
+#include "engine/Utils.h"
+
+std::string integer2string(int value) {
+    return engine::format("%d", value);
+}
+
+std::string integer2string(int value, int width) {
+    const std::string text = integer2string(value);
+    std::string built;
+    for (int k = 0; k < width; ++k) {
+        if (k < static_cast<int>(text.size())) {
+            built += text[static_cast<size_t>(k)];
+        } else {
+            built.insert(built.begin(), '0');
+        }
+    }
+    return built;
+}
+
+std::vector<std::string> Split(std::string text, char separator) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (char c : text) {
+        if (c != separator) {
+            piece += c;
+            continue;
+        }
+        if (!piece.empty()) pieces.push_back(piece);
+        piece.clear();
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    return pieces;
+}
+
+namespace {
+
+bool isBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace
+
+std::string ltrim(std::string text) {
+    size_t first = 0;
+    while (first < text.size() && isBlank(text[first])) ++first;
+    return text.substr(first);
+}
+
+std::string rtrim(std::string text) {
+    size_t end = text.size();
+    while (end > 0 && isBlank(text[end - 1])) --end;
+    text.resize(end);
+    return text;
+}
+
+std::string trim(std::string text) {
+    return ltrim(rtrim(std::move(text)));
+}
+
+std::string getTimeString(int minutes, int seconds) {
+    if (minutes >= 59) return "59:59";
+    return integer2string(minutes, 2) + ":" + integer2string(seconds, 2);
+}
+
+std::string getTimeString(int totalSeconds) {
+    return getTimeString(totalSeconds / 60, totalSeconds % 60);
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        const size_t kept = line.find_last_not_of(" \n\r\t");
+        line.resize(kept == std::string::npos ? 0 : kept + 1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}

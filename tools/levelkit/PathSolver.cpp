@@ -1,0 +1,230 @@
+#include "PathSolver.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+PathSolver::PathSolver(const LevelGrid& grid) : rows_(grid.rows()), cols_(grid.cols()) {
+    // A frame of closed tiles around the grid spares every neighbour lookup a bounds test.
+    stride_ = cols_ + 2;
+    const size_t size = static_cast<size_t>((rows_ + 2) * stride_);
+    open_.assign(size, 0);
+    visited_.assign(size, 0);
+    freeNeighbours_.assign(size, 0);
+    seen_.assign(size, 0);
+    queue_.reserve(size);
+    offsets_[0] = -stride_;
+    offsets_[1] = stride_;
+    offsets_[2] = -1;
+    offsets_[3] = 1;
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < cols_; ++c) open_[static_cast<size_t>(cellIndex({r, c}))] = grid.walkable({r, c}) ? 1 : 0;
+    }
+    start_ = cellIndex(grid.start());
+    finish_ = cellIndex(grid.finish());
+}
+
+bool PathSolver::adjacent(int a, int b) const {
+    const int d = std::abs(a - b);
+    return d == 1 || d == stride_;
+}
+
+void PathSolver::resetSearch(int start, int finish, long long stepBudget) {
+    start_ = start;
+    finish_ = finish;
+    budget_ = stepBudget;
+    stopped_ = false;
+    std::fill(visited_.begin(), visited_.end(), 0);
+    path_.clear();
+    remaining_ = 0;
+    for (size_t cell = 0; cell < open_.size(); ++cell) {
+        if (!open_[cell]) continue;
+        ++remaining_;
+        int count = 0;
+        for (int offset : offsets_) count += open_[cell + static_cast<size_t>(offset)];
+        freeNeighbours_[cell] = count;
+    }
+}
+
+void PathSolver::enter(int cell) {
+    visited_[cell] = 1;
+    --remaining_;
+    for (int offset : offsets_) --freeNeighbours_[cell + offset];
+    path_.push_back(cell);
+}
+
+void PathSolver::leave(int cell) {
+    path_.pop_back();
+    for (int offset : offsets_) ++freeNeighbours_[cell + offset];
+    ++remaining_;
+    visited_[cell] = 0;
+}
+
+bool PathSolver::coloursAllowPath() const {
+    // The path alternates the two colours of a chessboard. With n tiles, an even
+    // n needs as many of each colour and ends of different colours; an odd n
+    // needs both ends on the colour that has one tile more.
+    int dark = 0;
+    int light = 0;
+    for (size_t cell = 0; cell < open_.size(); ++cell) {
+        if (!open_[cell]) continue;
+        const GridPos at = gridPos(static_cast<int>(cell));
+        ((at.row + at.col) % 2 == 0 ? dark : light) += 1;
+    }
+    const GridPos s = gridPos(start_);
+    const GridPos f = gridPos(finish_);
+    const int startColour = (s.row + s.col) % 2;
+    const int finishColour = (f.row + f.col) % 2;
+    if ((dark + light) % 2 == 0) return dark == light && startColour != finishColour;
+    const int majority = dark > light ? 0 : 1;
+    return std::abs(dark - light) == 1 && startColour == majority && finishColour == majority;
+}
+
+bool PathSolver::rootDegreesAllowPath() const {
+    for (size_t cell = 0; cell < open_.size(); ++cell) {
+        if (!open_[cell] || visited_[cell]) continue;
+        const int available = freeNeighbours_[cell] + (adjacent(static_cast<int>(cell), start_) ? 1 : 0);
+        if (available < (static_cast<int>(cell) == finish_ ? 1 : 2)) return false;
+    }
+    return true;
+}
+
+bool PathSolver::restConnected(int head) {
+    // Every tile still to visit must be reachable from the head over such tiles.
+    ++seenStamp_;
+    if (seenStamp_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        seenStamp_ = 1;
+    }
+    queue_.clear();
+    queue_.push_back(head);
+    seen_[head] = seenStamp_;
+    int reached = 0;
+    for (size_t at = 0; at < queue_.size(); ++at) {
+        const int cell = queue_[at];
+        for (int offset : offsets_) {
+            const int next = cell + offset;
+            if (!isFree(next) || seen_[next] == seenStamp_) continue;
+            seen_[next] = seenStamp_;
+            ++reached;
+            queue_.push_back(next);
+        }
+    }
+    return reached == remaining_;
+}
+
+bool PathSolver::freeEndDegreesAllowPath(int head) const {
+    // Without a fixed finish, one tile may be left with a single free neighbour:
+    // the path then has to end there. Two such tiles cannot both be the end.
+    int deadEnds = 0;
+    for (size_t cell = 0; cell < open_.size(); ++cell) {
+        if (!isFree(static_cast<int>(cell))) continue;
+        const int available = freeNeighbours_[cell] + (adjacent(static_cast<int>(cell), head) ? 1 : 0);
+        if (available == 0) return false;
+        if (available == 1 && ++deadEnds > 1) return false;
+    }
+    return true;
+}
+
+void PathSolver::recordCompletePath(int head) {
+    if (finish_ >= 0) {
+        if (head != finish_) return;
+        if (result_.solutions == 0) {
+            result_.path.clear();
+            for (int cell : path_) result_.path.push_back(gridPos(cell));
+        }
+        if (++result_.solutions >= cap_) stopped_ = true;
+        return;
+    }
+    const GridPos end = gridPos(head);
+    int& count = ends_.perTile[static_cast<size_t>(end.row)][static_cast<size_t>(end.col)];
+    if (count < capPerEnd_) ++count;
+}
+
+void PathSolver::extend(int head, int previous) {
+    if (stopped_) return;
+    long long& nodes = finish_ >= 0 ? result_.nodes : ends_.nodes;
+    if (++nodes > budget_) {
+        (finish_ >= 0 ? result_.complete : ends_.complete) = false;
+        stopped_ = true;
+        return;
+    }
+    if (remaining_ == 0) {
+        recordCompletePath(head);
+        return;
+    }
+    if (head == finish_) return;
+
+    if (finish_ >= 0) {
+        // Only the neighbours of the previous head lost a free neighbour in this
+        // step (a square grid has no triangles, so none of them touches the head).
+        if (previous >= 0) {
+            for (int offset : offsets_) {
+                const int cell = previous + offset;
+                if (isFree(cell) && freeNeighbours_[cell] < (cell == finish_ ? 1 : 2)) return;
+            }
+        }
+    } else if (!freeEndDegreesAllowPath(head)) {
+        return;
+    }
+    if (!restConnected(head)) return;
+
+    int candidates[4];
+    int candidateCount = 0;
+    int forced = -1;
+    for (int offset : offsets_) {
+        const int cell = head + offset;
+        if (!isFree(cell)) continue;
+        if (cell == finish_ && remaining_ > 1) continue;  // entering the girl early loses
+        if (finish_ >= 0 && cell != finish_ && freeNeighbours_[cell] == 1) {
+            // Left behind, this tile would keep a single free neighbour.
+            if (forced >= 0) return;
+            forced = cell;
+        }
+        candidates[candidateCount++] = cell;
+    }
+    if (forced >= 0) {
+        candidates[0] = forced;
+        candidateCount = 1;
+    }
+    // Tiles with the fewest ways out first: a solution turns up sooner.
+    for (int i = 1; i < candidateCount; ++i) {
+        for (int j = i; j > 0 && freeNeighbours_[candidates[j]] < freeNeighbours_[candidates[j - 1]]; --j) {
+            std::swap(candidates[j], candidates[j - 1]);
+        }
+    }
+    for (int i = 0; i < candidateCount && !stopped_; ++i) {
+        enter(candidates[i]);
+        extend(candidates[i], head);
+        leave(candidates[i]);
+    }
+}
+
+std::vector<GridPos> PathSolver::solve() {
+    return count(1).path;
+}
+
+SearchResult PathSolver::count(long long cap, long long stepBudget) {
+    result_ = SearchResult{};
+    cap_ = cap;
+    resetSearch(start_, finish_, stepBudget);
+    if (cap <= 0 || !coloursAllowPath()) return result_;
+    enter(start_);
+    if (rootDegreesAllowPath()) extend(start_, -1);
+    leave(start_);
+    return result_;
+}
+
+EndCounts PathSolver::countByEnd(GridPos start, int capPerEnd, long long stepBudget) {
+    const int savedFinish = finish_;
+    const int savedStart = start_;
+    ends_ = EndCounts{};
+    ends_.perTile.assign(static_cast<size_t>(rows_), std::vector<int>(static_cast<size_t>(cols_), 0));
+    capPerEnd_ = capPerEnd;
+    resetSearch(cellIndex(start), -1, stepBudget);
+    enter(start_);
+    extend(start_, -1);
+    leave(start_);
+    start_ = savedStart;
+    finish_ = savedFinish;
+    return ends_;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Finds and counts the winning paths of a level: from the start through every
+// candy tile exactly once and then into the finish, in orthogonal steps, never
+// onto a brick or a fake candy. A path that enters the finish early, or whose
+// head is left without a free neighbour, loses in the game, so it is no
+// solution here either; a complete path never does either.
+//
+// Depth-first search with pruning: the grid colouring must allow the path at
+// all; every tile still to visit must keep two free neighbours (the finish
+// one); a neighbour of the head left with a single other free neighbour must
+// be taken next; and the tiles still to visit must stay connected to the head.
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "LevelGrid.h"
+
+struct SearchResult {
+    long long solutions = 0;     // stops growing at the cap
+    long long nodes = 0;         // search steps taken: a measure of how much the level makes one think
+    bool complete = true;        // false when the step budget ran out before the search ended
+    std::vector<GridPos> path;   // the first solution found, start first
+};
+
+// Paths from a start over every tile that may end on any tile (the finish is
+// not fixed): how many end on each tile, each count capped.
+struct EndCounts {
+    std::vector<std::vector<int>> perTile;  // [row][col]
+    long long nodes = 0;
+    bool complete = true;
+};
+
+class PathSolver {
+public:
+    static constexpr long long unlimited = std::numeric_limits<long long>::max();
+
+    // The grid must be valid (LevelGrid::valid).
+    explicit PathSolver(const LevelGrid& grid);
+
+    // One solution, or an empty list when there is none.
+    std::vector<GridPos> solve();
+
+    // The number of solutions, counting no further than `cap`.
+    SearchResult count(long long cap, long long stepBudget = unlimited);
+
+    // Every path from `start` over all tiles, grouped by the tile it ends on.
+    EndCounts countByEnd(GridPos start, int capPerEnd, long long stepBudget);
+
+private:
+    int cellIndex(GridPos at) const { return (at.row + 1) * stride_ + at.col + 1; }
+    GridPos gridPos(int cell) const { return {cell / stride_ - 1, cell % stride_ - 1}; }
+    bool adjacent(int a, int b) const;
+    bool isFree(int cell) const { return open_[cell] && !visited_[cell]; }
+
+    void resetSearch(int start, int finish, long long stepBudget);
+    void enter(int cell);
+    void leave(int cell);
+    bool coloursAllowPath() const;
+    bool rootDegreesAllowPath() const;
+    bool restConnected(int head);
+    bool freeEndDegreesAllowPath(int head) const;
+    void extend(int head, int previous);
+    void recordCompletePath(int head);
+
+    int stride_ = 0;
+    int rows_ = 0;
+    int cols_ = 0;
+    int offsets_[4] = {};
+    std::vector<uint8_t> open_;
+    std::vector<uint8_t> visited_;
+    std::vector<int> freeNeighbours_;  // per tile: neighbours that are walkable and not yet visited
+    std::vector<uint32_t> seen_;
+    uint32_t seenStamp_ = 0;
+    std::vector<int> queue_;
+    std::vector<int> path_;
+    int start_ = 0;
+    int finish_ = -1;  // -1: the path may end anywhere
+    int remaining_ = 0;
+
+    long long cap_ = 1;
+    int capPerEnd_ = 1;
+    long long budget_ = unlimited;
+    bool stopped_ = false;
+    SearchResult result_;
+    EndCounts ends_;
+};
