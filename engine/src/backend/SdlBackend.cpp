@@ -1,0 +1,338 @@
+#include "backend/SdlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+// The key code the game knows as "back" (Android's back button).
+constexpr int kBackKeyCode = 6;
+
+SDL_FPoint toPoint(float x, float y) { return SDL_FPoint{x, y}; }
+}  // namespace
+
+SdlBackend::~SdlBackend() {
+    for (auto& entry : effects_) Mix_FreeChunk(entry.second);
+    for (auto& entry : music_) Mix_FreeMusic(entry.second);
+    if (audio_ == AudioState::Open) {
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    for (auto& entry : textures_) SDL_DestroyTexture(entry.second);
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool SdlBackend::openView(const std::string& title, int width, int height) {
+    if (window_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cannot start the video system: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of sprites and of the letterboxed frame
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!window_) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        std::fprintf(stderr, "no accelerated renderer (%s); drawing in software\n", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        std::fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    setDesignSize(width, height);
+    return true;
+}
+
+int SdlBackend::viewWidth() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return w;
+}
+
+int SdlBackend::viewHeight() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return h;
+}
+
+void SdlBackend::setDesignSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    designWidth_ = width;
+    designHeight_ = height;
+    createFrameTarget();
+    updateLetterbox();
+}
+
+void SdlBackend::createFrameTarget() {
+    if (!renderer_) return;
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, designWidth_,
+                                     designHeight_);
+    if (!frameTarget_) {
+        std::fprintf(stderr, "no offscreen frame (%s); drawing straight to the window\n", SDL_GetError());
+    }
+}
+
+void SdlBackend::updateLetterbox() {
+    if (!window_) return;
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    outputBox_ = fitLetterbox(designWidth_, designHeight_, ow, oh);
+    mouseBox_ = fitLetterbox(designWidth_, designHeight_, ww, wh);
+}
+
+void SdlBackend::toggleFullScreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    updateLetterbox();
+}
+
+Vec2 SdlBackend::mouseToDesign(int x, int y) const { return windowToDesign(mouseBox_, float(x), float(y)); }
+
+uint32_t SdlBackend::createTexture(const Image& image) {
+    if (!renderer_ || image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        return 0;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) {
+        std::fprintf(stderr, "cannot create a %dx%d texture: %s\n", image.width, image.height, SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    uint32_t handle = nextHandle_++;
+    if (nextHandle_ == 0) nextHandle_ = 1;
+    textures_[handle] = texture;
+    return handle;
+}
+
+void SdlBackend::destroyTexture(uint32_t handle) {
+    auto it = textures_.find(handle);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second);
+    textures_.erase(it);
+}
+
+void SdlBackend::beginFrame(Color clear) {
+    if (!renderer_) return;
+    quadBlend_ = SDL_BLENDMODE_BLEND;
+    SDL_SetRenderTarget(renderer_, frameTarget_);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlBackend::setBlendMode(BlendMode mode) {
+    quadBlend_ = mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void SdlBackend::drawQuad(uint32_t textureHandle, const Quad& quad) {
+    if (!renderer_) return;
+    SDL_Texture* texture = nullptr;
+    if (textureHandle != 0) {
+        auto it = textures_.find(textureHandle);
+        if (it == textures_.end()) return;
+        texture = it->second;
+        SDL_SetTextureBlendMode(texture, quadBlend_);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, quadBlend_);
+    }
+    // Design units (y up) to the frame's pixels (y down). Without an offscreen
+    // frame the quads go straight into the letterboxed window.
+    float scale = frameTarget_ ? 1.0f : outputBox_.scale;
+    float ox = frameTarget_ ? 0.0f : outputBox_.offsetX;
+    float oy = frameTarget_ ? 0.0f : outputBox_.offsetY;
+    SDL_Vertex v[4];
+    SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = toPoint(ox + quad.corners[i].x * scale, oy + (designHeight_ - quad.corners[i].y) * scale);
+        v[i].color = color;
+        v[i].tex_coord = toPoint(quad.uv[i].x, quad.uv[i].y);
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void SdlBackend::endFrame() {
+    if (!renderer_) return;
+    if (frameTarget_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+        SDL_RenderClear(renderer_);
+        SDL_FRect dst{outputBox_.offsetX, outputBox_.offsetY, outputBox_.width, outputBox_.height};
+        SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dst);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::readFrame(Image& out) {
+    if (!renderer_ || !frameTarget_) return false;
+    // The offscreen frame outlives the present, so it can be read at any time.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, frameTarget_);
+    out.width = designWidth_;
+    out.height = designHeight_;
+    out.rgba.resize(static_cast<std::size_t>(designWidth_) * designHeight_ * 4);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), designWidth_ * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    return ok;
+}
+
+void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                out.push_back({InputType::Quit, {}});
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    updateLetterbox();
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+                    minimised_ = true;
+                    out.push_back({InputType::Background, {}});
+                } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                           minimised_) {
+                    minimised_ = false;
+                    updateLetterbox();
+                    out.push_back({InputType::Foreground, {}});
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !touching_) {
+                    touching_ = true;
+                    out.push_back({InputType::TouchDown, mouseToDesign(e.button.x, e.button.y)});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (touching_) out.push_back({InputType::TouchMove, mouseToDesign(e.motion.x, e.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && touching_) {
+                    touching_ = false;
+                    out.push_back({InputType::TouchUp, mouseToDesign(e.button.x, e.button.y)});
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullScreen();
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                    e.key.keysym.sym == SDLK_AC_BACK) {
+                    out.push_back({InputType::KeyReleased, {}, kBackKeyCode});
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+double SdlBackend::nowSeconds() {
+    static const double frequency = double(SDL_GetPerformanceFrequency());
+    return double(SDL_GetPerformanceCounter()) / frequency;
+}
+
+void SdlBackend::sleepSeconds(double s) {
+    if (s > 0) SDL_Delay(static_cast<Uint32>(std::lround(s * 1000)));
+}
+
+// --- audio ------------------------------------------------------------------
+
+bool SdlBackend::audioReady() {
+    if (audio_ == AudioState::Untried) {
+        bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (ok) {
+            Mix_Init(MIX_INIT_OGG);
+            ok = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        }
+        if (ok) {
+            Mix_AllocateChannels(16);
+            Mix_Volume(-1, effectsVolume_);
+            audio_ = AudioState::Open;
+        } else {
+            // The game plays on silently; one line says why there is no sound.
+            std::fprintf(stderr, "no audio device, playing without sound: %s\n", SDL_GetError());
+            audio_ = AudioState::Unavailable;
+        }
+    }
+    return audio_ == AudioState::Open;
+}
+
+Mix_Music* SdlBackend::music(const std::string& fullPath) {
+    auto it = music_.find(fullPath);
+    if (it != music_.end()) return it->second;
+    Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
+    if (!m) std::fprintf(stderr, "cannot load music %s: %s\n", fullPath.c_str(), Mix_GetError());
+    // A failed load is remembered too, so a missing file is reported once, not every time.
+    music_[fullPath] = m;
+    return m;
+}
+
+Mix_Chunk* SdlBackend::effect(const std::string& fullPath) {
+    auto it = effects_.find(fullPath);
+    if (it != effects_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
+    if (!c) std::fprintf(stderr, "cannot load sound %s: %s\n", fullPath.c_str(), Mix_GetError());
+    effects_[fullPath] = c;
+    return c;
+}
+
+void SdlBackend::loadMusic(const std::string& fullPath) {
+    if (audioReady()) music(fullPath);
+}
+
+void SdlBackend::playMusic(const std::string& fullPath, bool loop) {
+    if (!audioReady()) return;
+    if (Mix_Music* m = music(fullPath)) Mix_PlayMusic(m, loop ? -1 : 0);
+}
+
+void SdlBackend::pauseMusic() {
+    if (audioReady()) Mix_PauseMusic();
+}
+
+void SdlBackend::resumeMusic() {
+    if (audioReady()) Mix_ResumeMusic();
+}
+
+void SdlBackend::stopMusic() {
+    if (audioReady()) Mix_HaltMusic();
+}
+
+void SdlBackend::setMusicVolume(float v) {
+    if (audioReady()) Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void SdlBackend::loadEffect(const std::string& fullPath) {
+    if (audioReady()) effect(fullPath);
+}
+
+void SdlBackend::playEffect(const std::string& fullPath) {
+    if (!audioReady()) return;
+    if (Mix_Chunk* c = effect(fullPath)) Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlBackend::setEffectsVolume(float v) {
+    effectsVolume_ = static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (audioReady()) Mix_Volume(-1, effectsVolume_);
+}
+
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// The desktop backend: an SDL2 window with an accelerated renderer (software
+// when there is none), SDL_mixer for music and effects. The frame is drawn at
+// design size into an offscreen target and then scaled into the window with
+// letterbox bars, so resizing or going full screen (F11) never changes the
+// game's layout. The mouse's left button acts as the touch.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "backend/Backend.h"
+#include "backend/Letterbox.h"
+
+namespace engine {
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend() = default;
+    ~SdlBackend() override;
+
+    bool openView(const std::string& title, int width, int height) override;
+    bool hasView() const override { return window_ != nullptr; }
+    int viewWidth() const override;
+    int viewHeight() const override;
+    void setDesignSize(int width, int height) override;
+
+    uint32_t createTexture(const Image& image) override;
+    void destroyTexture(uint32_t handle) override;
+
+    void beginFrame(Color clear) override;
+    void drawQuad(uint32_t textureHandle, const Quad& quad) override;
+    void setBlendMode(BlendMode mode) override;
+    void endFrame() override;
+    bool readFrame(Image& out) override;
+
+    void pollEvents(std::vector<InputEvent>& out) override;
+    double nowSeconds() override;
+    void sleepSeconds(double s) override;
+
+    void loadMusic(const std::string& fullPath) override;
+    void playMusic(const std::string& fullPath, bool loop) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void stopMusic() override;
+    void setMusicVolume(float v) override;
+    void loadEffect(const std::string& fullPath) override;
+    void playEffect(const std::string& fullPath) override;
+    void setEffectsVolume(float v) override;
+
+private:
+    void createFrameTarget();
+    void updateLetterbox();
+    void toggleFullScreen();
+    Vec2 mouseToDesign(int x, int y) const;
+    // Opens the audio device on first use; false (once reported) when there is none.
+    bool audioReady();
+    Mix_Music* music(const std::string& fullPath);
+    Mix_Chunk* effect(const std::string& fullPath);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frameTarget_ = nullptr;  // the design-size picture
+    int designWidth_ = 0, designHeight_ = 0;
+    Letterbox outputBox_;  // in renderer output pixels (may differ from window points on high-DPI screens)
+    Letterbox mouseBox_;   // in window coordinates, as mouse events report them
+    bool minimised_ = false;
+    bool touching_ = false;
+    SDL_BlendMode quadBlend_ = SDL_BLENDMODE_BLEND;
+
+    std::unordered_map<uint32_t, SDL_Texture*> textures_;
+    uint32_t nextHandle_ = 1;
+
+    enum class AudioState { Untried, Open, Unavailable };
+    AudioState audio_ = AudioState::Untried;
+    std::map<std::string, Mix_Music*> music_;
+    std::map<std::string, Mix_Chunk*> effects_;
+    int effectsVolume_ = MIX_MAX_VOLUME;
+};
+
+}  // namespace engine
