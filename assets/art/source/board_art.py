@@ -1,0 +1,179 @@
+"""Pictures of the board: candies, floor tiles, bricks, heads, frame, cat."""
+import math
+import random
+
+from artkit import *  # noqa: F401,F403
+from artkit import picture, document
+
+
+# ---------------------------------------------------------------- candies
+# Four candies that differ in shape as well as colour: a round wrapped sweet,
+# a star, a heart and a gumdrop.
+
+def _candy_shadow(d, w, h):
+    return shadow(d, w * 0.5, h * 0.86, w * 0.3, h * 0.05, 0.22)
+
+
+@picture("Candy1", 128, 128)
+def candy_wrapped(d, w, h):
+    body = d.radial([(0, "#ff8a8a"), (0.6, "#f0303c"), (1, "#b3121f")], cx=0.4, cy=0.35, r=0.65)
+    wrap = d.linear([(0, "#ffd0d6"), (1, "#ff7d8f")])
+    ends = ""
+    for side in (-1, 1):
+        x0 = 64 + side * 30
+        x1 = 64 + side * 60
+        ends += path(f"M{x0},{64 - 8} L{x1},{64 - 26} Q{64 + side * 52},64 {x1},{64 + 26} L{x0},{64 + 8}Z",
+                     fill=wrap, stroke=OUTLINE, stroke_width=4, stroke_linejoin="round")
+        ends += path(f"M{x0 + side * 10},{60} L{x1 - side * 6},{50} M{x0 + side * 10},{68} L{x1 - side * 6},{78}",
+                     stroke="#ffffff", stroke_width=3, opacity=0.6, stroke_linecap="round", fill="none")
+    swirl = ""
+    for k in range(3):
+        a = k * 120
+        swirl += path("M64,64 q14,-22 30,-4", fill="none", stroke="#ffffff", stroke_width=7,
+                      opacity=0.75, stroke_linecap="round", transform=f"rotate({a} 64 64)")
+    body_svg = (_candy_shadow(d, w, h) + ends +
+                circle(64, 64, 33, fill=body, stroke=OUTLINE, stroke_width=4) + swirl +
+                gloss(54, 48, 12, 7, 0.6, -30))
+    return document(w, h, d, body_svg)
+
+
+@picture("Candy2", 128, 128)
+def candy_star(d, w, h):
+    fill = d.radial([(0, "#fff3a0"), (0.55, "#ffc21a"), (1, "#f08a00")], cx=0.42, cy=0.38, r=0.65)
+    shape = rounded_star_path(64, 66, 56, 26, 5, 0.22)
+    body = (_candy_shadow(d, w, h) +
+            path(shape, fill=fill, stroke=OUTLINE, stroke_width=4.5, stroke_linejoin="round") +
+            path(rounded_star_path(64, 66, 38, 18, 5, 0.2), fill="none", stroke="#ffffff",
+                 stroke_width=3, opacity=0.35) +
+            gloss(52, 46, 10, 6, 0.7, -35) + circle(80, 58, 3.5, fill="#ffffff", opacity=0.8))
+    return document(w, h, d, body)
+
+
+@picture("Candy3", 128, 128)
+def candy_heart(d, w, h):
+    fill = d.radial([(0, "#9fd8ff"), (0.55, "#2f8cf0"), (1, "#1552b8")], cx=0.38, cy=0.35, r=0.7)
+    body = (_candy_shadow(d, w, h) +
+            path(heart_path(64, 62, 112), fill=fill, stroke=OUTLINE, stroke_width=4.5,
+                 stroke_linejoin="round") +
+            path(heart_path(64, 60, 70), fill="none", stroke="#ffffff", stroke_width=3, opacity=0.3) +
+            gloss(44, 40, 11, 7, 0.7, -35) + circle(84, 36, 4, fill="#ffffff", opacity=0.75))
+    return document(w, h, d, body)
+
+
+@picture("Candy4", 128, 128)
+def candy_gumdrop(d, w, h):
+    fill = d.radial([(0, "#b8f59a"), (0.55, "#3fbf3a"), (1, "#1f7f26")], cx=0.4, cy=0.3, r=0.75)
+    dome = "M18,98 C16,60 36,16 64,16 C92,16 112,60 110,98 Q64,110 18,98Z"
+    rnd = random.Random(4)
+    sugar = "".join(
+        rect(rnd.uniform(30, 94), rnd.uniform(34, 92), 4, 4, 1, fill="#ffffff", opacity=0.75,
+             transform=f"rotate({rnd.uniform(0, 90):.0f} 64 64)")
+        for _ in range(16))
+    body = (_candy_shadow(d, w, h) +
+            path(dome, fill=fill, stroke=OUTLINE, stroke_width=4.5, stroke_linejoin="round") +
+            group(sugar, clip_path=d.clip(path(dome))) +
+            gloss(48, 38, 10, 14, 0.6, 25))
+    return document(w, h, d, body)
+
+
+# ---------------------------------------------------------------- floor tiles
+# Eight biscuit tiles of one family: the same shape, bevel and warm tones,
+# each with its own pattern so the board does not look like wallpaper.
+
+TILE_TONES = [
+    ("#fde7c2", "#f2c98e"), ("#fbe0c8", "#eebc93"), ("#fdecc9", "#f0cf8c"), ("#fadcc0", "#eab48a"),
+    ("#fde5cc", "#f1c39a"), ("#fbe8c0", "#ecc786"), ("#fce1c4", "#efbe8e"), ("#fde9cf", "#f3cb9c"),
+]
+
+
+def _tile(d, w, h, index):
+    top, bottom = TILE_TONES[index]
+    fill = d.linear([(0, top), (1, bottom)])
+    inset, r = 4, 18
+    shape = rect(inset, inset, w - 2 * inset, h - 2 * inset, r)
+    clip = d.clip(shape)
+    rnd = random.Random(index * 31 + 7)
+    deco = ""
+    if index == 0:   # cracker holes
+        for i in range(3):
+            for j in range(3):
+                deco += circle(32 + 32 * i, 32 + 32 * j, 4.5, fill="#c9935a", opacity=0.55)
+    elif index == 1:  # wafer grid
+        for k in range(-4, 6):
+            o = k * 22
+            deco += path(f"M{o},0 l128,128 M{o + 128},0 l-128,128", stroke="#d9a66c",
+                         stroke_width=3, opacity=0.45)
+    elif index == 2:  # sprinkles
+        colours = ["#ff7aa2", "#7ac7ff", "#ffd65a", "#8be08b", "#c89bff"]
+        for _ in range(14):
+            x, y = rnd.uniform(18, 110), rnd.uniform(18, 110)
+            deco += rect(x, y, 11, 4, 2, fill=rnd.choice(colours),
+                         transform=f"rotate({rnd.uniform(0, 180):.0f} {x:.1f} {y:.1f})")
+    elif index == 3:  # icing swirl
+        deco += path("M64,64 m-34,0 a34,34 0 1,1 34,34 a24,24 0 1,1 -24,-24 a14,14 0 1,1 14,14",
+                     fill="none", stroke="#ffffff", stroke_width=5, opacity=0.55, stroke_linecap="round")
+    elif index == 4:  # chocolate chips
+        for _ in range(7):
+            x, y = rnd.uniform(24, 104), rnd.uniform(24, 104)
+            deco += path(f"M{x - 6:.1f},{y + 4:.1f} Q{x:.1f},{y - 9:.1f} {x + 6:.1f},{y + 4:.1f}Z",
+                         fill="#7a4a26", opacity=0.75)
+    elif index == 5:  # soft checker
+        for i in range(4):
+            for j in range(4):
+                if (i + j) % 2 == 0:
+                    deco += rect(8 + 28 * i, 8 + 28 * j, 28, 28, 0, fill="#ffffff", opacity=0.22)
+    elif index == 6:  # little hearts
+        for (x, y) in ((36, 38), (92, 40), (64, 66), (36, 94), (92, 92)):
+            deco += path(heart_path(x, y, 16), fill="#f59aa8", opacity=0.55)
+    else:            # stripes of cream
+        for k in range(-2, 6):
+            deco += rect(k * 30, -20, 12, 170, 0, fill="#ffffff", opacity=0.25,
+                         transform="rotate(-30 64 64)")
+    body = (rect(inset, inset + 2, w - 2 * inset, h - 2 * inset, r, fill="#8a5528", opacity=0.5) +
+            shape.replace("/>", f' fill="{fill}"/>') +
+            group(deco, clip_path=clip) +
+            rect(inset + 3, inset + 3, w - 2 * inset - 6, h - 2 * inset - 6, r - 3, fill="none",
+                 stroke="#ffffff", stroke_width=3, opacity=0.6) +
+            rect(inset, inset, w - 2 * inset, h - 2 * inset, r, fill="none", stroke="#b27843",
+                 stroke_width=3))
+    return document(w, h, d, body)
+
+
+for _i in range(8):
+    picture(f"Normal{_i + 1}", 128, 128)(lambda d, w, h, _k=_i: _tile(d, w, h, _k))
+
+
+# ---------------------------------------------------------------- bricks
+
+def _bricks(d, w, h, face_top, face_bottom, mortar, seed):
+    face = d.linear([(0, face_top), (1, face_bottom)])
+    rnd = random.Random(seed)
+    rows = 4
+    rh = (h - 8) / rows
+    out = rect(4, 4, w - 8, h - 8, 10, fill=mortar, stroke=OUTLINE, stroke_width=3)
+    for r in range(rows):
+        y = 4 + r * rh
+        offset = 0 if r % 2 == 0 else -30
+        x = 4 + offset
+        while x < w - 4:
+            bw = 60
+            x0, x1 = max(x, 6), min(x + bw, w - 6)
+            if x1 - x0 > 8:
+                tone = rnd.uniform(-0.08, 0.08)
+                out += rect(x0 + 2.5, y + 2.5, x1 - x0 - 5, rh - 5, 4, fill=face,
+                            opacity=f"{0.92 + tone:.2f}")
+                out += rect(x0 + 5, y + 4.5, x1 - x0 - 12, 3.5, 1.5, fill="#ffffff", opacity=0.28)
+                out += rect(x0 + 2.5, y + rh - 7, x1 - x0 - 5, 4.5, 2, fill="#000000", opacity=0.15)
+            x += bw
+    out += rect(4, 4, w - 8, h - 8, 10, fill="none", stroke=OUTLINE, stroke_width=3.5)
+    return document(w, h, d, out)
+
+
+@picture("Block1", 128, 128)
+def brick_red(d, w, h):
+    return _bricks(d, w, h, "#e0674a", "#a8361f", "#e9cfa8", 11)
+
+
+@picture("Block2", 128, 128)
+def brick_stone(d, w, h):
+    return _bricks(d, w, h, "#a88c7c", "#6f564a", "#d8c7b0", 23)

@@ -1,0 +1,167 @@
+#include "Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace sheetpack {
+
+namespace {
+
+// Wraps our pixels as a surface for the encoders (no copy).
+SDL_Surface* asSurface(const std::vector<uint8_t>& pixels, int w, int h) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), w, h, 32,
+                                              w * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+// Runs an encoder into a memory buffer big enough for any encoding of the picture.
+template <typename Encode>
+bool encodeWith(SDL_Surface* surface, std::string& bytes, std::string& error, Encode encode) {
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    // Worst case of an uncompressed picture plus room for headers.
+    std::vector<char> buffer(std::size_t(surface->w) * surface->h * 5 + 65536);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), int(buffer.size()));
+    const int rc = encode(surface, rw);
+    const Sint64 size = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    SDL_FreeSurface(surface);
+    if (rc != 0 || size <= 0) {
+        error = std::string("cannot encode picture: ") + SDL_GetError();
+        return false;
+    }
+    bytes.assign(buffer.data(), std::size_t(size));
+    return true;
+}
+
+bool fromSurface(SDL_Surface* loaded, const std::string& path, Image& out, std::string& error) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = path + ": " + SDL_GetError();
+        return false;
+    }
+    out = Image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.pixel(0, y), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    std::size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+}  // namespace
+
+bool Image::load(const std::string& path, Image& out, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = path + ": " + IMG_GetError();
+        return false;
+    }
+    return fromSurface(loaded, path, out, error);
+}
+
+bool Image::decode(const std::string& bytes, Image& out, std::string& error) {
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (!loaded) {
+        error = std::string("cannot decode picture: ") + IMG_GetError();
+        return false;
+    }
+    return fromSurface(loaded, "picture", out, error);
+}
+
+bool Image::encodePng(std::string& bytes, std::string& error) const {
+    return encodeWith(asSurface(pixels_, width_, height_), bytes, error,
+                      [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 0); });
+}
+
+bool Image::encodeJpeg(std::string& bytes, int quality, std::string& error) const {
+    return encodeWith(asSurface(pixels_, width_, height_), bytes, error,
+                      [quality](SDL_Surface* s, SDL_RWops* rw) {
+                          return IMG_SaveJPG_RW(s, rw, 0, quality);
+                      });
+}
+
+void Image::blitExtruded(const Image& src, int x, int y, int extrude) {
+    for (int sy = -extrude; sy < src.height_ + extrude; ++sy) {
+        const int dy = y + sy;
+        if (dy < 0 || dy >= height_) continue;
+        const int cy = std::clamp(sy, 0, src.height_ - 1);
+        for (int sx = -extrude; sx < src.width_ + extrude; ++sx) {
+            const int dx = x + sx;
+            if (dx < 0 || dx >= width_) continue;
+            const int cx = std::clamp(sx, 0, src.width_ - 1);
+            std::memcpy(pixel(dx, dy), src.pixel(cx, cy), 4);
+        }
+    }
+}
+
+void Image::bleedColours(int passes) {
+    std::vector<uint8_t> known(std::size_t(width_) * height_);
+    for (int i = 0; i < width_ * height_; ++i) known[i] = pixels_[std::size_t(i) * 4 + 3] > 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<uint8_t> next = known;
+        bool changed = false;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (known[std::size_t(y) * width_ + x]) continue;
+                int r = 0, g = 0, b = 0, n = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+                        if (!known[std::size_t(ny) * width_ + nx]) continue;
+                        const uint8_t* p = pixel(nx, ny);
+                        r += p[0];
+                        g += p[1];
+                        b += p[2];
+                        ++n;
+                    }
+                }
+                if (n == 0) continue;
+                uint8_t* p = pixel(x, y);
+                p[0] = uint8_t(r / n);
+                p[1] = uint8_t(g / n);
+                p[2] = uint8_t(b / n);
+                next[std::size_t(y) * width_ + x] = 1;
+                changed = true;
+            }
+        }
+        known.swap(next);
+        if (!changed) break;
+    }
+}
+
+Image Image::crop(int x, int y, int w, int h) const {
+    Image out(w, h);
+    for (int row = 0; row < h; ++row)
+        std::memcpy(out.pixel(0, row), pixel(x, y + row), std::size_t(w) * 4);
+    return out;
+}
+
+void Image::blendOver(const Image& src, int x, int y) {
+    for (int sy = 0; sy < src.height_; ++sy) {
+        const int dy = y + sy;
+        if (dy < 0 || dy >= height_) continue;
+        for (int sx = 0; sx < src.width_; ++sx) {
+            const int dx = x + sx;
+            if (dx < 0 || dx >= width_) continue;
+            const uint8_t* s = src.pixel(sx, sy);
+            uint8_t* d = pixel(dx, dy);
+            const int a = s[3];
+            const int outA = a + d[3] * (255 - a) / 255;
+            for (int c = 0; c < 3; ++c) {
+                const int num = s[c] * a + d[c] * d[3] * (255 - a) / 255;
+                d[c] = uint8_t(outA ? num / outA : 0);
+            }
+            d[3] = uint8_t(outA);
+        }
+    }
+}
+
+}  // namespace sheetpack
