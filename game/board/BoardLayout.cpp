@@ -37,14 +37,12 @@ float buttonColumnWidth(float windowHeight) {
     return 2 * (windowHeight / 12);
 }
 
-ButtonColumnLayout computeButtonColumn(float columnWidth, float H, const BoardLayout& board) {
+ButtonColumnLayout computeButtonColumn(float columnWidth, float H) {
     ButtonColumnLayout c;
     c.side = float(double(columnWidth) * 0.8);
     c.x = columnWidth / 2;
     const float steps[5] = {4.5f, 3.5f, 2.5f, 1.5f, 0.5f};
     for (int i = 0; i < 5; ++i) c.y[i] = steps[i] * H / 5;
-    c.soundWidth = board.unit * 0.8f;
-    c.sound = {board.topBar.x + board.frameWidth / 2, board.topBar.y};
     return c;
 }
 

@@ -27,17 +27,15 @@ struct BoardLayout {
 // fitted by their rows, the others by their columns.
 BoardLayout computeBoardLayout(float windowWidth, float windowHeight, int rows, int cols);
 
-// The column of five square buttons at the left edge (Undo, Reset, Redo, Menu,
-// pause, top to bottom) and the sound toggle on the right end of the top bar.
+// The column of five square buttons at the left edge: Undo, Reset, Redo, Menu
+// and pause, top to bottom.
 struct ButtonColumnLayout {
-    float side = 0;                 // each button is side x side
-    float x = 0;                    // centre line of the column
-    std::array<float, 5> y{};       // Undo, Reset, Redo, Menu, pause
-    float soundWidth = 0;
-    engine::Vec2 sound;
+    float side = 0;            // each button is side x side
+    float x = 0;               // centre line of the column
+    std::array<float, 5> y{};  // Undo, Reset, Redo, Menu, pause
 };
 
-ButtonColumnLayout computeButtonColumn(float columnWidth, float windowHeight, const BoardLayout& board);
+ButtonColumnLayout computeButtonColumn(float columnWidth, float windowHeight);
 
 // Width of the button column: twice the x of the long rope, which hangs at H / 12.
 float buttonColumnWidth(float windowHeight);

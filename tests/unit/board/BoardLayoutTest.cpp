@@ -64,17 +64,11 @@ TEST(ButtonColumn, FiveSquareButtonsDownTheLeftEdge) {
         {540, 90, 72, 45, {486, 378, 270, 162, 54}},
     };
     for (const auto& c : cases) {
-        const float W = c.H * 16 / 9;
-        const board::BoardLayout l = board::computeBoardLayout(W, c.H, 5, 5);
         EXPECT_FLOAT_EQ(board::buttonColumnWidth(c.H), c.columnWidth);
-        const board::ButtonColumnLayout b = board::computeButtonColumn(c.columnWidth, c.H, l);
+        const board::ButtonColumnLayout b = board::computeButtonColumn(c.columnWidth, c.H);
         EXPECT_FLOAT_EQ(b.side, c.side);
         EXPECT_FLOAT_EQ(b.x, c.x);
         for (int i = 0; i < 5; ++i) EXPECT_NEAR(b.y[i], c.y[i], 1e-3) << i;
-        // The sound toggle sits on the right end of the top bar.
-        EXPECT_NEAR(b.sound.x, W / 2 + c.H / 2, 1e-3);
-        EXPECT_FLOAT_EQ(b.sound.y, l.topBar.y);
-        EXPECT_FLOAT_EQ(b.soundWidth, c.H / 7 * 0.8f);
     }
 }
 

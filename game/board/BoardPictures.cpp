@@ -1,0 +1,47 @@
+#include "board/BoardPictures.h"
+
+#include <cstdio>
+#include <set>
+
+#include "common/PictureHelpers.h"
+
+namespace {
+// Side of the stand-in for a missing picture, in pixels.
+constexpr float kPlaceholderSide = 64;
+}  // namespace
+
+engine::SpriteFrame* boardFrame(const std::string& frameName) {
+    engine::SpriteFrame* frame = getGlobalSpriteFrame(frameName);
+    if (!frame) {
+        static std::set<std::string> reported;
+        if (reported.insert(frameName).second)
+            std::fprintf(stderr, "sugartrail: picture \"%s\" is missing from %s\n", frameName.c_str(),
+                         kGameSpriteSheet);
+    }
+    return frame;
+}
+
+void givePlaceholderSize(engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    if (size.width <= 0 || size.height <= 0) node->setContentSize(engine::Size(kPlaceholderSide, kPlaceholderSide));
+}
+
+engine::Sprite* boardSprite(const std::string& frameName) {
+    engine::SpriteFrame* frame = boardFrame(frameName);
+    engine::Sprite* sprite = frame ? engine::Sprite::createWithSpriteFrame(frame) : engine::Sprite::create();
+    givePlaceholderSize(sprite);
+    return sprite;
+}
+
+void scaleContentTo(engine::Node* node, float width, float height) {
+    const engine::Size size = node->getContentSize();
+    node->setScale(width / size.width, height / size.height);
+}
+
+void scaleContentToWidth(engine::Node* node, float width) {
+    node->setScale(width / node->getContentSize().width);
+}
+
+void scaleContentToHeight(engine::Node* node, float height) {
+    node->setScale(height / node->getContentSize().height);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Making and sizing the board's pictures. Every picture is a frame of the
+// game's sprite sheet; a missing one is reported once on stderr and stands in
+// as an empty square, so a broken sheet shows gaps instead of stopping the game.
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+
+// The frame, or null (reported once per name) when the sheet lacks it.
+engine::SpriteFrame* boardFrame(const std::string& frameName);
+// A sprite of that frame; an empty placeholder square when it is missing.
+engine::Sprite* boardSprite(const std::string& frameName);
+// Gives a node without a picture the placeholder's size, so it can be scaled.
+void givePlaceholderSize(engine::Node* node);
+
+// Scales the node per axis so that its content comes out at width x height.
+void scaleContentTo(engine::Node* node, float width, float height);
+// Uniform scale so that the content comes out `width` wide / `height` high.
+void scaleContentToWidth(engine::Node* node, float width);
+void scaleContentToHeight(engine::Node* node, float height);

@@ -1,0 +1,678 @@
+#include "board/GamingArcade.h"
+
+#include <cmath>
+#include <new>
+
+#include "board/BoardLayout.h"
+#include "board/BoardPictures.h"
+#include "board/CellBlock.h"
+#include "board/CellFinish.h"
+#include "board/CellNormal.h"
+#include "board/CellReady.h"
+#include "board/MapCheck.h"
+#include "board/PointList.h"
+#include "board/ScoreRules.h"
+#include "common/FileHelpers.h"
+#include "common/PictureHelpers.h"
+#include "common/TextHelpers.h"
+#include "engine/Action.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/EventLog.h"
+#include "engine/Particles.h"
+#include "engine/Utils.h"
+#include "state/Database.h"
+#include "widgets/ButtonX.h"
+
+namespace {
+
+constexpr const char* kCollectedSound = "Audio/collected.wav";
+constexpr const char* kWinSound = "Audio/win.wav";
+constexpr const char* kLoseSound = "Audio/lose.wav";
+constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
+// One tile of the boy's walk takes this long.
+constexpr float kStepSeconds = 0.1f;
+// A candy on the path is dimmed to this opacity; collected or undone it is whole again.
+constexpr uint8_t kDimmedCandy = 100;
+// The boy stands on a tile when his position matches its centre this closely.
+constexpr float kOnTileTolerance = 1e-3f;
+
+bool samePlace(engine::Vec2 a, engine::Vec2 b) {
+    return std::fabs(a.x - b.x) <= kOnTileTolerance && std::fabs(a.y - b.y) <= kOnTileTolerance;
+}
+
+float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
+float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
+
+}  // namespace
+
+// --- creation ---------------------------------------------------------------------------
+
+GamingArcade* GamingArcade::create() {
+    auto* layer = new (std::nothrow) GamingArcade();
+    return engine::finishCreate(layer, layer && layer->init());
+}
+
+bool GamingArcade::initBaseLayer() {
+    return Layer::init();
+}
+
+bool GamingArcade::init() {
+    if (!initBaseLayer()) return false;
+    tileCount = 0;
+    level = 1;
+    elapsed = 0;
+    playState = kPlaying;
+    resultDelay = 0.5f;
+    resultTimer = 0;
+
+    auto* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](int code) { onKeyReleased(code); };
+    addKeyListener(keys);
+
+    auto* touches = engine::TouchListener::create();
+    touches->setSwallowTouches(false);
+    touches->onTouchBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
+    touches->onTouchMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
+    touches->onTouchEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
+    addTouchListener(touches);
+
+    // The fire trail under the finger: stopped until a touch begins.
+    if (auto* particle = engine::ParticleSystem::create("FireParticle.plist")) {
+        particle->stopSystem();
+        addChild(particle, 100, "particle");
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void GamingArcade::draw(engine::Renderer& renderer, const engine::Affine& toWorld, uint8_t parentOpacity) {
+    if (fillsColour()) ColorLayer::draw(renderer, toWorld, parentOpacity);
+}
+
+bool GamingArcade::MapInit(int levelNumber) {
+    level = levelNumber;
+    std::vector<std::string> lines;
+    readAllLine(mapFolder() + integer2string(levelNumber) + ".txt", lines);
+    levelMap = readLevelMapLines(lines);
+    if (!isPlayableLevelMap(levelMap)) {
+        std::fprintf(stderr, "sugartrail: level %s%d has no board (missing or empty file, or no start and finish)\n",
+                     mapFolder().c_str(), levelNumber);
+        return false;
+    }
+    buildBackground();
+    createBoard();
+    return true;
+}
+
+void GamingArcade::buildBackground() {
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    engine::Sprite* background = boardSprite("Background.png");
+    scaleContentTo(background, win.width, win.height);
+    background->setPosition(win.width / 2, win.height / 2);
+    addChild(background, 0, "background");
+}
+
+// --- the board ----------------------------------------------------------------------------
+
+void GamingArcade::createBoard() {
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const float W = win.width, H = win.height;
+    const int rows = int(levelMap.size());
+    const int cols = int(levelMap.front().size());
+    const board::BoardLayout layout = board::computeBoardLayout(W, H, rows, cols);
+    tileSide = layout.tileSide;
+
+    // The frame: the bar above the board is the picture "Bottom.png", the one below "Top.png".
+    engine::Sprite* top = boardSprite("Bottom.png");
+    engine::Sprite* bottom = boardSprite("Top.png");
+    scaleContentTo(top, layout.frameWidth, layout.unit);
+    scaleContentTo(bottom, layout.frameWidth, layout.unit);
+    top->setPosition(layout.topBar);
+    bottom->setPosition(layout.bottomBar);
+    engine::Sprite* left = boardSprite("Left.png");
+    engine::Sprite* right = boardSprite("Right.png");
+    scaleContentTo(left, layout.sideBarWidth, layout.sideBarHeight);
+    scaleContentTo(right, layout.sideBarWidth, layout.sideBarHeight);
+    left->setPosition(layout.leftBar);
+    right->setPosition(layout.rightBar);
+    addChild(right, 4, "trig");
+    addChild(left, 4, "tlef");
+    addChild(top, 4, "ttop");
+    addChild(bottom, 4, "tbot");
+
+    // Ties binding the corners; the left ones are mirrored.
+    const float upperTieY = top->getPositionY() - boxHeight(top) / 2 + 10;
+    const float lowerTieY = bottom->getPositionY() + boxHeight(bottom) / 2;
+    const struct {
+        float x, y;
+        bool flipped;
+        const char* name;
+    } ties[] = {
+        {right->getPositionX(), upperTieY, false, "tie1"},
+        {left->getPositionX(), upperTieY, true, "tie2"},
+        {right->getPositionX(), lowerTieY, false, "tie3"},
+        {left->getPositionX(), lowerTieY, true, "tie4"},
+    };
+    for (const auto& t : ties) {
+        engine::Sprite* tie = boardSprite("Tie.png");
+        tie->setFlippedX(t.flipped);
+        tie->setScale(left->getScaleX(), 1);
+        tie->setPosition(t.x, t.y);
+        addChild(tie, 5, t.name);
+    }
+
+    // The long rope down the left edge carries the button column.
+    engine::Sprite* longRope = boardSprite("longRope.png");
+    longRope->setScaleY(H / longRope->getContentSize().height);
+    longRope->setPosition(H / 12, boxHeight(longRope) / 2);
+    addChild(longRope, 1);
+    ButtonInit(2 * longRope->getPositionX());
+
+    // Two ropes from which the frame hangs.
+    for (int side : {-1, 1}) {
+        engine::Sprite* rope = boardSprite("Rope.png");
+        rope->setScaleX(0.6f);
+        rope->setPosition(top->getPositionX() + side * boxWidth(top) * 1.5f / 5,
+                          top->getPositionY() + boxHeight(rope) / 2);
+        addChild(rope, 5, side < 0 ? "rop1" : "rop2");
+    }
+
+    // The backing between the bars, and the cat at the bottom right.
+    engine::Sprite* base = boardSprite("Base.png");
+    scaleContentTo(base, right->getPositionX() - left->getPositionX(), top->getPositionY() - bottom->getPositionY());
+    base->setPosition(top->getPositionX(), left->getPositionY());
+    engine::Sprite* cat = boardSprite("meo.png");
+    cat->setScale(float(double(H) * 0.8 / cat->getContentSize().height));
+    cat->setPosition(W - boxWidth(cat) / 2 + 30, boxHeight(cat) / 2);
+    addChild(cat, 1, "meo");
+    addChild(base, 1, "tbas");
+
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < int(levelMap[i].size()); ++j) placeMapEntry(i, j, levelMap[i][j]);
+
+    buildStarCounter();
+    buildCaptions();
+}
+
+GamingArcade::MapEntry GamingArcade::makeEntry(int code, bool startTaken) {
+    MapEntry entry;
+    if (code == MapCandy) {
+        entry.tile = CellNormal::createWithSpriteFrame(boardFrame(getRandomNormalCell(1, 8)));
+        entry.candy = true;
+        entry.counted = true;
+    } else if (code == MapPerson && !startTaken) {
+        entry.tile = CellReady::createWithSpriteFrame(boardFrame(getRandomNormalCell(1, 8)));
+        entry.counted = true;
+        entry.start = true;
+    } else if (code == MapPerson) {
+        entry.tile = CellFinish::createWithSpriteFrame(boardFrame(getRandomNormalCell(1, 8)));
+        entry.counted = true;
+        entry.finish = true;
+    } else if (code == MapBrick) {
+        entry.tile = CellBlock::createWithSpriteFrame(boardFrame(getRandomBlockCell(1, 2)));
+    }
+    return entry;
+}
+
+void GamingArcade::placeMapEntry(int row, int col, int code) {
+    const MapEntry entry = makeEntry(code, boyHead != nullptr);
+    Cell* tile = entry.tile;
+    if (!tile) return;
+    if (entry.counted) ++tileCount;
+    givePlaceholderSize(tile);
+    scaleContentTo(tile, tileSide, tileSide);
+
+    // Measured from the inner edges of the left and bottom bars, in double precision.
+    const engine::Node* left = getChildByName("tlef");
+    const engine::Node* bottom = getChildByName("tbot");
+    const int rows = int(levelMap.size());
+    const double x = double(left->getPositionX()) + double(boxWidth(left)) / 2 + (col + 0.5) * double(tileSide);
+    const double y = double(bottom->getPositionY()) + double(boxHeight(bottom)) / 2 + (rows - row - 0.5) * double(tileSide);
+    tile->setPosition(float(x), float(y));
+    cells.pushBack(tile);
+    addChild(tile, 2);
+
+    if (entry.candy) {
+        engine::Sprite* candy = boardSprite(getRandomCandy(1, 4));
+        candy->setPosition(tile->getPosition());
+        candies.pushBack(candy);
+        candy->setScale(tileSide * 0.9f / candy->getContentSize().width);
+        addChild(candy, 3);
+    }
+    if (entry.start) {
+        currentCell = tile;
+        tile->setPassed(true);
+        boyHead = boardSprite("head_boy.png");
+        boyHead->setPosition(tile->getPosition());
+        boyHead->setScale(tileSide / boyHead->getContentSize().width);
+        addChild(boyHead, 4);
+        path.push_back(tile->getPosition());
+        boyTrail.assign(1, tile->getPosition());
+    }
+    if (entry.finish) {
+        girlHead = boardSprite("head_girl1.png");
+        girlHead->setPosition(tile->getPosition());
+        girlHead->setScale(tileSide / girlHead->getContentSize().height);
+        addChild(girlHead, 4);
+    }
+    onEntryPlaced(entry, code);
+}
+
+void GamingArcade::buildStarCounter() {
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const float H = win.height;
+    const engine::Node* top = getChildByName("ttop");
+
+    engine::Sprite* star = boardSprite("star.png");
+    star->setScale((H / 10) / boxHeight(star));
+    star->setPosition(top->getPositionX() - boxWidth(top) / 2 + boxWidth(star), top->getPositionY());
+    engine::Sprite* border = boardSprite("border.png");
+    border->setScale(H * 0.08f / boxHeight(border));
+    border->setPosition(star->getPositionX() + boxWidth(border) / 2.2f, star->getPositionY());
+    border->setColor(engine::Color::black());
+    starLabel = engine::Label::createWithTTF(integer2string(Database::getInstance().getMoney()), kCaptionFont,
+                                             boxHeight(border) / 2);
+    addChild(border, 5);
+    if (starLabel) {
+        starLabel->setPosition(border->getPosition());
+        addChild(starLabel, 7);
+    }
+    addChild(star, 6);
+}
+
+void GamingArcade::buildCaptions() {
+    if (!girlHead) return;
+    adultLabel = engine::Label::createWithTTF("18+", kCaptionFont, tileSide / 3);
+    childLabel = engine::Label::createWithTTF("not for child", kCaptionFont, tileSide / 6);
+    if (!adultLabel || !childLabel) return;
+    const float a = boxHeight(adultLabel);
+    const float b = boxHeight(childLabel);
+    const float gap = (tileSide - a - b) / 2;
+    adultLabel->setPosition(girlHead->getPositionX(), girlHead->getPositionY() + tileSide / 2 - gap - a / 2);
+    childLabel->setPosition(adultLabel->getPositionX(), adultLabel->getPositionY() - a / 2 - b / 2);
+    adultLabel->setScale(0);
+    childLabel->setScale(0);
+    addChild(adultLabel, 9);
+    addChild(childLabel, 9);
+}
+
+// --- buttons ------------------------------------------------------------------------------------
+
+void GamingArcade::ButtonInit(float x) {
+    const float H = engine::Director::getInstance().getWindowSize().height;
+    const engine::Node* top = getChildByName("ttop");
+    const board::ButtonColumnLayout column = board::computeButtonColumn(x, H);
+    const struct {
+        ButtonX** button;
+        const char* normal;
+        const char* touched;
+    } buttons[] = {
+        {&undoButton, "Undo_Normal.png", "Undo_Touched.png"},
+        {&resetButton, "Reset_Normal.png", "Reset_Touched.png"},
+        {&redoButton, "Redo_Normal.png", "Redo_Touched.png"},
+        {&menuButton, "Menu_Normal.png", "Menu_Touched.png"},
+        {&pauseButton, "freeze.png", "freeze_.png"},
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        ButtonX* button = ButtonX::createWithSpriteFrame(boardFrame(buttons[i].normal), boardFrame(buttons[i].touched),
+                                                         column.side, column.side);
+        givePlaceholderSize(button);
+        button->setPosition(column.x, column.y[i]);
+        addChild(button, 3);
+        *buttons[i].button = button;
+    }
+
+    // The sound toggle rides on the right end of the top bar; touched means music off.
+    soundButton = ButtonX::createWithSpriteFrame(boardFrame("sound_on.png"), boardFrame("sound_off.png"),
+                                                 boxHeight(top) * 0.8f, 0);
+    givePlaceholderSize(soundButton);
+    soundButton->setPosition(top->getPositionX() + boxWidth(top) / 2, top->getPositionY());
+    soundButton->setTouch(!Database::getInstance().getMusic(), false);
+    addChild(soundButton, 5, "sound");
+}
+
+void GamingArcade::TouchButtonControl(const engine::Touch& touch) {
+    for (ButtonX* button : {undoButton, redoButton, resetButton, menuButton, pauseButton}) {
+        if (!button || button->isDisable()) continue;
+        const bool inside = isTouched(touch, button);
+        if (inside && !button->isTouching())
+            button->setTouch(true, true);
+        else if (!inside && button->isTouching())
+            button->setTouch(false, true);
+    }
+}
+
+bool GamingArcade::payOneStar() {
+    Database& record = Database::getInstance();
+    board::StarBalance balance{record.getMoneyReal(), record.getMoneyActive()};
+    if (!board::payStars(balance, 1)) return false;
+    record.setMoneyReal(balance.real);
+    record.setMoneyActive(balance.active);
+    if (starLabel) starLabel->setString(integer2string(balance.total()));
+    return true;
+}
+
+void GamingArcade::runButtonActions(const engine::Touch& touch) {
+    if (soundButton && isTouched(touch, soundButton)) {
+        const bool on = soundButton->isTouching();
+        soundButton->setTouch(!on, true);
+        Database::getInstance().setMusic(on);
+        return;
+    }
+    const struct {
+        ButtonX* button;
+        void (GamingArcade::*command)();
+    } paying[] = {
+        {undoButton, &GamingArcade::Undo},
+        {redoButton, &GamingArcade::Redo},
+        {resetButton, &GamingArcade::Reset},
+    };
+    for (const auto& p : paying) {
+        if (p.button && p.button->isTouching()) {
+            p.button->setTouch(false, true);
+            if (payOneStar()) (this->*p.command)();
+            return;
+        }
+    }
+    // The pause overlay and the level selection plug in here; until they do,
+    // these two buttons only click.
+    for (ButtonX* leaving : {pauseButton, menuButton}) {
+        if (leaving && leaving->isTouching()) {
+            leaving->setTouch(false, true);
+            return;
+        }
+    }
+}
+
+// --- touches and keys -------------------------------------------------------------------------------
+
+bool GamingArcade::onTouchBegan(const engine::Touch& touch) {
+    if (touchesActive()) {
+        TouchCellControl(touch);
+        TouchButtonControl(touch);
+        TouchParticleControl(touch, this, true);
+    }
+    return true;
+}
+
+void GamingArcade::onTouchMoved(const engine::Touch& touch) {
+    if (!touchesActive()) return;
+    TouchCellControl(touch);
+    TouchButtonControl(touch);
+    TouchParticleControl(touch, this, false);
+}
+
+void GamingArcade::onTouchEnded(const engine::Touch& touch) {
+    if (auto* particle = dynamic_cast<engine::ParticleSystem*>(getChildByName("particle"))) particle->stopSystem();
+    runButtonActions(touch);
+}
+
+void GamingArcade::onKeyReleased(int keyCode) {
+    if (keyCode == engine::KEY_BACK) setPlayState(kLost, kLoseSound);
+}
+
+void GamingArcade::TouchCellControl(const engine::Touch& touch) {
+    if (playState != kPlaying) return;
+    for (Cell* tile : cells) {
+        if (!isTouched(touch, tile)) continue;
+        if (!path.empty()) {
+            if (!tile->Pass(currentCell)) continue;
+            currentCell = tile;
+            path.push_back(tile->getPosition());
+            redoList.clear();
+            if (dynamic_cast<CellFinish*>(tile)) {
+                playState = kPathComplete;
+            } else {
+                for (engine::Sprite* candy : candies)
+                    if (candy->getPosition() == tile->getPosition()) {
+                        candy->setOpacity(kDimmedCandy);
+                        break;
+                    }
+            }
+        } else if (dynamic_cast<CellReady*>(tile)) {
+            tile->setPassed(true);
+            currentCell = tile;
+            path.push_back(tile->getPosition());
+            redoList.clear();
+        }
+    }
+}
+
+int GamingArcade::NumAvailablilityCell(Cell* cell, engine::RefList<Cell> tiles) {
+    if (!cell) return 0;
+    std::vector<board::NeighbourCandidate> candidates;
+    candidates.reserve(tiles.size());
+    for (Cell* t : tiles) {
+        const auto* normal = dynamic_cast<const CellNormal*>(t);
+        const bool walkable = (normal && !normal->getTrapped()) || dynamic_cast<const CellFinish*>(t);
+        candidates.push_back({t->tileBox(), t->getPassed(), walkable});
+    }
+    return board::countFreeNeighbours(cell->tileBox(), candidates);
+}
+
+// --- the play loop ------------------------------------------------------------------------------------
+
+void GamingArcade::Update(float dt) {
+    const int stars = starLabel ? engine::stringToInt(starLabel->getString()) : Database::getInstance().getMoney();
+    if (boyHead && (playState == kPlaying || playState == kPathComplete)) {
+        elapsed += dt;
+        playStepExtras(dt);
+        if (boyHead->getNumberOfRunningActions() == 0) {
+            collectCandyUnderBoy();
+            if (!path.empty() && boyHead->getPosition() != path.back())
+                walkBoy();
+            else
+                applyDeadEndRule();
+        }
+        enablePayingButtons(stars);
+        applyArrivalRule();
+        updateCells(dt);
+        for (ButtonX* button : {undoButton, redoButton, resetButton, menuButton, soundButton, pauseButton})
+            if (button) button->Update(dt);
+    } else if (boyHead) {
+        showArrival();
+        if (resultTimer < resultDelay) {
+            resultTimer += dt;
+        } else if (!levelFinished) {
+            levelFinished = true;
+            finishLevel();
+        }
+    }
+    Database::getInstance().Update();
+}
+
+void GamingArcade::updateCells(float dt) {
+    for (Cell* tile : cells) tile->Update(dt);
+}
+
+void GamingArcade::finishLevel() {
+    // The result overlay takes the level over from here; the board stands still.
+    pause();
+}
+
+void GamingArcade::setPlayState(int state, const char* sound) {
+    playState = state;
+    engine::Audio::getInstance().playEffect(sound);
+}
+
+void GamingArcade::collectCandyUnderBoy() {
+    const engine::Vec2 boy = boyHead->getPosition();
+    for (engine::Sprite* candy : candies) {
+        if (candy->getPosition() != boy || !isChild(candy)) continue;
+        // The candy of the step just undone stays put while the boy still stands there.
+        if (!redoList.empty() && redoList.back() == candy->getPosition()) continue;
+        explodeCandy(candy);
+        removeChild(candy, true);
+        engine::Audio::getInstance().playEffect(kCollectedSound);
+        return;
+    }
+}
+
+void GamingArcade::explodeCandy(engine::Sprite* candy) {
+    engine::ParticleSystem* burst = engine::ParticleSystem::createExplosion();
+    if (!burst) return;
+    const float width = boxWidth(candy);
+    if (engine::SpriteFrame* frame = candy->getSpriteFrame()) burst->setTexture(frame->getTexture(), frame->getRect());
+    burst->setPosition(candy->getPosition());
+    burst->setDuration(0.1f);
+    burst->setStartColor(engine::Color::white());
+    burst->setStartColorVar(engine::Color(0, 0, 0, 255));
+    burst->setEndColor(engine::Color::white());
+    burst->setEndColorVar(engine::Color(0, 0, 0, 255));
+    burst->setSpeed(width);
+    burst->setLife(0.5f);
+    burst->setLifeVar(0.5f);
+    burst->setStartSizeVar(width / 2);
+    burst->setEndSize(0);
+    burst->setAutoRemoveOnFinish(true);
+    addChild(burst, 100);
+}
+
+Cell* GamingArcade::cellAt(engine::Vec2 position) const {
+    for (Cell* tile : cells)
+        if (tile->getPosition() == position) return tile;
+    return nullptr;
+}
+
+void GamingArcade::moveBoyTo(engine::Vec2 target) {
+    // The trail is the boy's own walk: going back to where he came from shortens it.
+    if (boyTrail.size() >= 2 && boyTrail[boyTrail.size() - 2] == target)
+        boyTrail.pop_back();
+    else
+        boyTrail.push_back(target);
+    boyHead->runAction(engine::MoveTo::create(kStepSeconds, target));
+}
+
+void GamingArcade::walkBoy() {
+    const engine::Vec2 boy = boyHead->getPosition();
+    const Cell* under = nullptr;
+    for (Cell* tile : cells)
+        if (samePlace(tile->getPosition(), boy)) {
+            under = tile;
+            break;
+        }
+    if (!under) return;
+    const engine::Vec2 at = under->getPosition();
+    if (int k = indexOfPoint(path, at); k >= 0) {
+        moveBoyTo(path[std::size_t(k) + 1]);
+    } else if (int r = indexOfPoint(redoList, at); r >= 0) {
+        // Back along the undone steps, newest last, then onto the end of the path.
+        moveBoyTo(std::size_t(r) + 1 < redoList.size() ? redoList[std::size_t(r) + 1] : path.back());
+    } else if (boyTrail.size() >= 2) {
+        // His tile has dropped out of both lists (undone, then a new step cleared
+        // the redo list before he walked back): he retraces his own steps.
+        moveBoyTo(boyTrail[boyTrail.size() - 2]);
+    }
+}
+
+void GamingArcade::applyDeadEndRule() {
+    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && NumAvailablilityCell(currentCell, cells) == 0)
+        setPlayState(kLost, kLoseSound);
+}
+
+void GamingArcade::applyArrivalRule() {
+    if (!girlHead || boyHead->getPosition() != girlHead->getPosition()) return;
+    if (int(path.size()) == tileCount)
+        setPlayState(kWon, kWinSound);
+    else
+        setPlayState(kLost, kLoseSound);
+}
+
+void GamingArcade::enablePayingButtons(int stars) {
+    const bool canPay = stars > 0;
+    const auto want = [](ButtonX* button, bool enabled) {
+        if (button && button->isDisable() == enabled) button->setDisable(!enabled);
+    };
+    want(resetButton, canPay && (!redoList.empty() || path.size() > 1));
+    want(redoButton, canPay && !redoList.empty());
+    want(undoButton, canPay && path.size() > 1);
+}
+
+void GamingArcade::showArrival() {
+    if (!girlHead || boyHead->getPosition() != girlHead->getPosition()) return;
+    if (boyHead->getScaleX() != 0 || boyHead->getScaleY() != 0) boyHead->setScale(0);
+    if (girlHead->getScaleX() != 0 || girlHead->getScaleY() != 0) girlHead->setScale(0);
+    for (engine::Label* caption : {adultLabel, childLabel})
+        if (caption && caption->getScaleX() == 0) caption->setScale(1);
+}
+
+// --- path commands -------------------------------------------------------------------------------------
+
+void GamingArcade::Undo() {
+    if (path.size() <= 1) return;
+    const engine::Vec2 last = path.back();
+    redoList.push_back(last);
+    for (Cell* tile : cells)
+        if (tile->getPosition() == last) tile->Reset();
+    for (engine::Sprite* candy : candies) {
+        if (candy->getPosition() != last) continue;
+        candy->setOpacity(255);
+        if (!isChild(candy)) addChild(candy, 3);
+    }
+    path.pop_back();
+    currentCell = cellAt(path.back());
+    if (currentCell) currentCell->Undo();
+    // The path no longer reaches the girl: drawing goes on.
+    if (playState == kPathComplete) playState = kPlaying;
+}
+
+void GamingArcade::Redo() {
+    if (redoList.empty()) return;
+    const engine::Vec2 next = redoList.back();
+    if (Cell* tile = cellAt(next)) {
+        tile->Pass(currentCell);
+        currentCell = tile;
+    }
+    for (engine::Sprite* candy : candies)
+        if (candy->getPosition() == next) candy->setOpacity(kDimmedCandy);
+    path.push_back(next);
+    redoList.pop_back();
+    if (playState == kPlaying && dynamic_cast<CellFinish*>(currentCell)) playState = kPathComplete;
+}
+
+void GamingArcade::Reset() {
+    path.clear();
+    redoList.clear();
+    for (Cell* tile : cells) tile->Reset();
+    for (engine::Sprite* candy : candies) {
+        if (isChild(candy)) removeChild(candy, true);
+        addChild(candy, 3);
+        candy->setOpacity(255);
+    }
+    for (Cell* tile : cells) {
+        if (!dynamic_cast<CellReady*>(tile)) continue;
+        currentCell = tile;
+        tile->setPassed(true);
+        path.push_back(tile->getPosition());
+        break;
+    }
+    if (boyHead && !path.empty()) {
+        boyHead->stopAllActions();
+        boyHead->setPosition(path.front());
+        boyTrail.assign(1, path.front());
+    }
+    if (playState == kPathComplete) playState = kPlaying;
+}
+
+int GamingArcade::Rating() {
+    const float h = float(tileCount) * 0.5f;
+    return board::starsForTime(elapsed, h, h * 1.5f);
+}
+
+// --- dump -------------------------------------------------------------------------------------------------
+
+void GamingArcade::dumpFields(engine::DumpWriter& out) const {
+    engine::DumpWriter state;
+    dumpState(state);
+    out.fieldJson("state", state.str());
+}
+
+void GamingArcade::dumpState(engine::DumpWriter& state) const {
+    state.field("playState", playState);
+    state.field("elapsed", double(elapsed));
+    state.field("tileCount", tileCount);
+    state.field("level", level);
+    state.fieldJson("path", pointsJson(path));
+    state.fieldJson("redoList", pointsJson(redoList));
+}

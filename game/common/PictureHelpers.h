@@ -1,0 +1,38 @@
+#pragma once
+// Pictures and touches: frames of the game's sprite sheet, random tile and
+// candy pictures, the hit test of the push buttons and tiles, and the fire
+// trail that follows the finger.
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace engine {
+class Layer;
+}
+
+// The sprite sheet every named picture of the game lives in.
+inline constexpr const char* kGameSpriteSheet = "TP/TP.plist";
+
+// The frame of that name from the game's sprite sheet (loaded on first use),
+// or null when the sheet has no such picture.
+engine::SpriteFrame* getGlobalSpriteFrame(const std::string& frameName);
+
+// prefix + k + ".png" with k = a + the whole part of r * (b - a + 1), for r in
+// [0, 1); empty when b < a. The random pickers below call it with the engine's
+// seeded random number, so a headless run with a seed always draws the same board.
+std::string pictureNameFor(const std::string& prefix, int a, int b, float r);
+std::string getRandomNormalCell(int a, int b);  // "Normal<k>.png", a floor tile
+std::string getRandomBlockCell(int a, int b);   // "Block<k>.png", a brick
+std::string getRandomCandy(int a, int b);       // "Candy<k>.png"
+
+// Strictly inside the box: a point on an edge is outside.
+bool isInsideBox(engine::Vec2 point, const engine::Rect& box);
+// The touch lies strictly inside the node's bounding box (in its parent's
+// coordinates; every caller's nodes sit on a full-window layer). False for null.
+bool isTouched(const engine::Touch& touch, const engine::Node* node);
+
+// Moves the layer's "particle" emitter to the touch, restarting it first when
+// `restart` is set (a new touch). Nothing happens when the layer has none.
+void TouchParticleControl(const engine::Touch& touch, engine::Node* layer, bool restart);
