@@ -32,7 +32,7 @@ protected:
         ::tzset();
     }
     static void setClock(int64_t epochSeconds) {
-        engine::Director::getInstance().setWallClock(static_cast<double>(epochSeconds), false);
+        engine::Director::getInstance().setWallClock(static_cast<double>(epochSeconds), true);
     }
 
     // The six record lines of an instant in the current time zone.

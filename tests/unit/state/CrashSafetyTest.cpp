@@ -1,0 +1,66 @@
+// A game killed while it saves: a child process saves the player record and a
+// progress file over and over and is killed at random moments; each time both
+// files must hold a complete old or new version, never a torn or empty one.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "RecordFixture.h"
+#include "common/FileHelpers.h"
+
+namespace {
+
+using CrashSafetyTest = RecordFixture;
+
+TEST_F(CrashSafetyTest, AKilledSaveLeavesTheOldOrTheNewFile) {
+    const std::string progressName = "Maps/time/Level.txt";
+    const std::vector<std::string> progress[2] = {{"3", "2", "1", "0", "-1", "-1"}, {"1", "0", "-1", "-1", "-1", "-1"}};
+    const std::string progressText[2] = {"3\n2\n1\n0\n-1\n-1", "1\n0\n-1\n-1\n-1\n-1"};
+    const int stars[2] = {1234567, 7654321};
+
+    // The two complete versions of the record that the child alternates between.
+    db.Write();
+    std::string record[2];
+    for (int v = 0; v < 2; ++v) {
+        db.setMoneyReal(stars[v]);
+        record[v] = recordOnDisk();
+    }
+    ASSERT_NE(record[0], record[1]);
+    ASSERT_TRUE(write(progressName, progress[1]));
+
+    std::mt19937 random(20261223);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+    int sawRecord[2] = {0, 0};
+    for (int kill = 0; kill < 300; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (unsigned i = 0;; ++i) {
+                db.setMoneyReal(stars[i % 2]);
+                write(progressName, progress[i % 2]);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string onDisk = recordOnDisk();
+        ASSERT_TRUE(onDisk == record[0] || onDisk == record[1]) << "after kill " << kill << ": " << onDisk;
+        ++sawRecord[onDisk == record[1] ? 1 : 0];
+        const std::string progressOnDisk = TempFolder::read(data.path() + progressName);
+        ASSERT_TRUE(progressOnDisk == progressText[0] || progressOnDisk == progressText[1])
+            << "after kill " << kill << ": " << progressOnDisk;
+        std::vector<std::string> lines;
+        readAllLine(progressName, lines);
+        ASSERT_EQ(lines.size(), 6u);
+    }
+    // The child really was saving when it was killed.
+    EXPECT_GT(sawRecord[0], 0);
+    EXPECT_GT(sawRecord[1], 0);
+}
+
+}  // namespace

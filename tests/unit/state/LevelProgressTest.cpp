@@ -1,0 +1,120 @@
+// Level progress: reading the player's or the shipped copy, level states, the
+// first open level and recording a win.
+#include "state/LevelProgress.h"
+
+#include <sys/stat.h>
+
+#include "RecordFixture.h"
+
+namespace {
+
+class LevelProgressTest : public RecordFixture {
+protected:
+    static constexpr const char* kArcade = "Maps/arcade/";
+
+    void ship(const std::string& text) { assets.put("Maps/arcade/Level.txt", text); }
+    std::string playerCopyPath() const { return data.path() + "Maps/arcade/Level.txt"; }
+    std::string playerCopy() const { return TempFolder::read(playerCopyPath()); }
+    ino_t playerCopyInode() const {
+        struct stat st{};
+        return ::stat(playerCopyPath().c_str(), &st) == 0 ? st.st_ino : 0;
+    }
+
+    // Reads the mode's progress afresh, as the result screen does, and records a win.
+    int win(int level, int rating) {
+        auto lines = readProgress(kArcade);
+        return recordWin(kArcade, lines, level, rating);
+    }
+};
+
+TEST_F(LevelProgressTest, LevelStatesAndTheFirstOpenLevel) {
+    const std::vector<std::string> lines{"-1", "0", "2", "7", "-5", "abc", "3"};
+    struct Case {
+        int level;
+        bool locked;
+        int stars;
+    } cases[] = {{0, true, 0}, {1, false, 0}, {2, false, 2}, {3, false, 3},
+                 {4, false, 0}, {5, false, 0}, {6, false, 3}, {7, true, 0}, {-1, true, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(isLevelLocked(lines, c.level), c.locked) << "level " << c.level;
+        EXPECT_EQ(levelStars(lines, c.level), c.stars) << "level " << c.level;
+    }
+    struct First {
+        std::vector<std::string> lines;
+        int level;
+    } firsts[] = {{{"0", "-1", "-1"}, 0}, {{"3", "-1", "0"}, 2}, {{"3", "2", "-1"}, -1}, {{}, -1}};
+    for (const auto& f : firsts) EXPECT_EQ(firstOpenLevel(f.lines), f.level) << testing::PrintToString(f.lines);
+}
+
+TEST_F(LevelProgressTest, WinsPayBetterRatingsAndOpenOnlyTheNextLevel) {
+    ship("0\n-1\n-1");
+    EXPECT_EQ(readProgress(kArcade), (std::vector<std::string>{"0", "-1", "-1"}));
+    EXPECT_EQ(firstOpenLevel(readProgress(kArcade)), 0);
+
+    EXPECT_EQ(win(0, 2), 2);
+    EXPECT_EQ(playerCopy(), "2\n0\n-1");
+    EXPECT_EQ(db.getMoneyReal(), 2);
+    EXPECT_FALSE(isLevelLocked(readProgress(kArcade), 1));
+
+    EXPECT_EQ(win(0, 3), 1);
+    EXPECT_EQ(playerCopy(), "3\n0\n-1");
+    EXPECT_EQ(db.getMoneyReal(), 3);
+
+    const ino_t before = playerCopyInode();
+    EXPECT_EQ(win(0, 1), 0);
+    EXPECT_EQ(playerCopy(), "3\n0\n-1");
+    EXPECT_EQ(playerCopyInode(), before) << "an unchanged file is not rewritten";
+    EXPECT_EQ(db.getMoneyReal(), 3);
+}
+
+TEST_F(LevelProgressTest, WinningDoesNotTouchALevelThatHasStars) {
+    ship("1\n2\n-1");
+    EXPECT_EQ(win(0, 3), 2);
+    EXPECT_EQ(playerCopy(), "3\n2\n-1");
+}
+
+TEST_F(LevelProgressTest, WinningTheLastLevelWritesNothingPastTheEnd) {
+    ship("3\n0");
+    EXPECT_EQ(win(1, 2), 2);
+    EXPECT_EQ(playerCopy(), "3\n2");
+    ship("0");
+    std::vector<std::string> one{"0"};
+    EXPECT_EQ(recordWin("Maps/dark/", one, 0, 1), 1);
+    EXPECT_EQ(TempFolder::read(data.path() + "Maps/dark/Level.txt"), "1");
+}
+
+TEST_F(LevelProgressTest, ALevelOutsideTheFileRecordsNothing) {
+    ship("0\n-1");
+    EXPECT_EQ(win(2, 3), 0);
+    EXPECT_EQ(win(-1, 3), 0);
+    EXPECT_EQ(playerCopyInode(), 0u);
+    EXPECT_EQ(db.getMoneyReal(), 0);
+}
+
+TEST_F(LevelProgressTest, ALockedLevelWonPaysOnlyItsStars) {
+    ship("0\n-1\n-1");
+    EXPECT_EQ(win(2, 3), 3);
+    EXPECT_EQ(playerCopy(), "0\n-1\n3");
+}
+
+TEST_F(LevelProgressTest, ShippedCarriageReturnsReadLikeLineFeedsAndGoAtTheFirstWrite) {
+    ship("0\r\n-1\r\n-1\r\n");
+    EXPECT_EQ(readProgress(kArcade), (std::vector<std::string>{"0", "-1", "-1"}));
+    win(0, 1);
+    EXPECT_EQ(playerCopy(), "1\n0\n-1");
+}
+
+TEST_F(LevelProgressTest, ThePlayersCopyHidesLaterShippedLines) {
+    ship("0\n-1");
+    win(0, 1);
+    ship("0\n-1\n-1\n-1");
+    EXPECT_EQ(readProgress(kArcade), (std::vector<std::string>{"1", "0"}));
+}
+
+TEST_F(LevelProgressTest, TheFirstWinCreatesThePlayersCopyEvenWhenNothingChanges) {
+    ship("3\n1");
+    EXPECT_EQ(win(0, 2), 0);
+    EXPECT_EQ(playerCopy(), "3\n1");
+}
+
+}  // namespace
