@@ -177,3 +177,185 @@ def brick_red(d, w, h):
 @picture("Block2", 128, 128)
 def brick_stone(d, w, h):
     return _bricks(d, w, h, "#a88c7c", "#6f564a", "#d8c7b0", 23)
+
+
+# ---------------------------------------------------------------- the frame
+
+def _plank_h(d, w, h, seed, light=WOOD_LIGHT, mid=WOOD, dark=WOOD_DARK):
+    """A horizontal wooden bar with rounded ends and grain."""
+    fill = d.linear([(0, light), (0.45, mid), (1, dark)])
+    r = h * 0.3
+    body = (rect(2, 3, w - 4, h - 4, r, fill="#3a1c06", opacity=0.35) +
+            rect(2, 1, w - 4, h - 5, r, fill=fill) +
+            group(wood_grain_lines(2, 1, w - 4, h - 5, 5, seed) + knots(2, 1, w - 4, h - 5, 2, seed),
+                  clip_path=d.clip(rect(2, 1, w - 4, h - 5, r))) +
+            rect(8, 5, w - 16, h * 0.14, h * 0.07, fill="#ffffff", opacity=0.3) +
+            rect(2, 1, w - 4, h - 5, r, fill="none", stroke=OUTLINE, stroke_width=4))
+    for x in (h * 0.55, w - h * 0.55):  # nails
+        body += circle(x, h * 0.48, h * 0.09, fill="#d9d2c4", stroke=OUTLINE, stroke_width=2)
+    return document(w, h, d, body)
+
+
+def _plank_v(d, w, h, seed):
+    fill = d.linear([(0, WOOD_LIGHT), (0.5, WOOD), (1, WOOD_DARK)], x2=1, y2=0)
+    r = w * 0.35
+    body = (rect(3, 2, w - 5, h - 4, r, fill="#3a1c06", opacity=0.3) +
+            rect(1, 2, w - 5, h - 4, r, fill=fill) +
+            group(wood_grain_lines(1, 2, w - 5, h - 4, 3, seed, horizontal=False),
+                  clip_path=d.clip(rect(1, 2, w - 5, h - 4, r))) +
+            rect(5, 8, w * 0.16, h - 16, w * 0.08, fill="#ffffff", opacity=0.28) +
+            rect(1, 2, w - 5, h - 4, r, fill="none", stroke=OUTLINE, stroke_width=3.5))
+    return document(w, h, d, body)
+
+
+@picture("Bottom", 700, 100)   # the bar above the board
+def bar_above(d, w, h):
+    return _plank_h(d, w, h, 5)
+
+
+@picture("Top", 700, 100)      # the bar below the board
+def bar_below(d, w, h):
+    return _plank_h(d, w, h, 9)
+
+
+@picture("Left", 40, 400)
+def bar_left(d, w, h):
+    return _plank_v(d, w, h, 3)
+
+
+@picture("Right", 40, 400)
+def bar_right(d, w, h):
+    return _plank_v(d, w, h, 8)
+
+
+def _rope_strands(d, w, h, pitch):
+    """A twisted rope: light and dark strands turning round it."""
+    fill = d.linear([(0, ROPE_DARK), (0.35, ROPE_LIGHT), (0.7, ROPE), (1, ROPE_DARK)], x2=1, y2=0)
+    body = rect(w * 0.1, 0, w * 0.8, h, w * 0.3, fill=fill)
+    strands = ""
+    y = -pitch
+    while y < h + pitch:
+        strands += path(f"M{w * 0.1:.1f},{y:.1f} Q{w * 0.5:.1f},{y + pitch * 0.25:.1f} {w * 0.9:.1f},{y + pitch * 0.75:.1f}",
+                        fill="none", stroke=ROPE_DARK, stroke_width=max(1.5, w * 0.09), opacity=0.8)
+        y += pitch * 0.5
+    body += group(strands, clip_path=d.clip(rect(w * 0.1, 0, w * 0.8, h, w * 0.3)))
+    body += path(f"M{w * 0.1:.1f},0 V{h} M{w * 0.9:.1f},0 V{h}", stroke=OUTLINE,
+                 stroke_width=max(1.5, w * 0.08), opacity=0.8)
+    return body
+
+
+@picture("Rope", 30, 400)
+def rope(d, w, h):
+    return document(w, h, d, _rope_strands(d, w, h, 22))
+
+
+@picture("longRope", 24, 720)
+def long_rope(d, w, h):
+    return document(w, h, d, _rope_strands(d, w, h, 18))
+
+
+@picture("Tie", 56, 64)
+def tie(d, w, h):
+    """Rope lashed round a corner of the frame, with its loose end."""
+    body = ""
+    for k, y in enumerate((14, 28, 42)):
+        body += path(f"M4,{y + 6} Q28,{y - 10} 52,{y - 4} L52,{y + 6} Q28,{y} 4,{y + 16}Z",
+                     fill=ROPE if k % 2 else ROPE_LIGHT, stroke=OUTLINE, stroke_width=2.5,
+                     stroke_linejoin="round")
+        body += path(f"M12,{y + 8} Q28,{y - 2} 44,{y}", fill="none", stroke=ROPE_DARK,
+                     stroke_width=2, opacity=0.8)
+    body += path("M40,50 Q46,58 42,63", fill="none", stroke=OUTLINE, stroke_width=7,
+                 stroke_linecap="round")
+    body += path("M40,50 Q46,58 42,63", fill="none", stroke=ROPE, stroke_width=4,
+                 stroke_linecap="round")
+    return document(w, h, d, body)
+
+
+@picture("Base", 256, 256)
+def board_base(d, w, h):
+    """The board's backing between the bars: a dark chocolate panel."""
+    fill = d.radial([(0, "#7a4422"), (1, "#4a240f")], r=0.75)
+    body = rect(0, 0, w, h, 10, fill=fill)
+    for k in range(1, 4):
+        body += path(f"M0,{k * 64} H{w}", stroke="#2e1607", stroke_width=2, opacity=0.35)
+    body += wood_grain_lines(0, 0, w, h, 8, 21, colour="#2e1607", opacity=0.25)
+    return document(w, h, d, body)
+
+
+# ---------------------------------------------------------------- the cast
+from characters import boy_head, girl_head, cat  # noqa: E402
+
+
+@picture("head_boy", 128, 128)
+def head_boy(d, w, h):
+    return document(w, h, d, boy_head(d, 62, 72, 48))
+
+
+@picture("head_girl1", 128, 128)
+def head_girl(d, w, h):
+    return document(w, h, d, girl_head(d, 64, 66, 50))
+
+
+@picture("meo", 300, 540)
+def meo(d, w, h):
+    return document(w, h, d, cat(d, w, h))
+
+
+# ---------------------------------------------------------------- background
+
+def _lollipop(cx, base_y, height, r, colours, d):
+    out = rect(cx - 4, base_y - height, 8, height, 3, fill="#fff6ea", stroke=OUTLINE,
+               stroke_width=2.5, opacity=0.95)
+    cy = base_y - height
+    out += circle(cx, cy, r, fill=colours[0], stroke=OUTLINE, stroke_width=3)
+    out += path(f"M{cx:.1f},{cy:.1f} m{-r * 0.7:.1f},0 a{r * 0.7:.1f},{r * 0.7:.1f} 0 1,1 {r * 0.7:.1f},{r * 0.7:.1f} "
+                f"a{r * 0.45:.1f},{r * 0.45:.1f} 0 1,1 {-r * 0.45:.1f},{-r * 0.45:.1f} a{r * 0.2:.1f},{r * 0.2:.1f} 0 1,1 {r * 0.2:.1f},{r * 0.2:.1f}",
+                fill="none", stroke=colours[1], stroke_width=r * 0.22, stroke_linecap="round")
+    out += gloss(cx - r * 0.35, cy - r * 0.4, r * 0.25, r * 0.14, 0.6, -30)
+    return out
+
+
+def _cloud(cx, cy, s, opacity=0.9):
+    return group(
+        ellipse(cx, cy, 70 * s, 28 * s) + circle(cx - 30 * s, cy - 12 * s, 30 * s) +
+        circle(cx + 18 * s, cy - 22 * s, 38 * s) + circle(cx + 52 * s, cy - 4 * s, 24 * s),
+        fill="#ffffff", opacity=opacity)
+
+
+@picture("Background", 1280, 720)
+def background(d, w, h):
+    sky = d.linear([(0, "#ffc9de"), (0.55, "#ffe3d6"), (1, "#fff3d1")])
+    out = rect(0, 0, w, h, 0, fill=sky)
+    sun = d.radial([(0, "#fff9e0", 0.95), (0.5, "#ffe9a8", 0.5), (1, "#ffe9a8", 0)])
+    out += circle(1040, 120, 220, fill=sun)
+    rays = ""
+    for k in range(12):
+        rays += polygon([(1040, 120), (1040 + 700 * math.cos(math.radians(k * 30)), 120 + 700 * math.sin(math.radians(k * 30))),
+                         (1040 + 700 * math.cos(math.radians(k * 30 + 12)), 120 + 700 * math.sin(math.radians(k * 30 + 12)))],
+                        fill="#ffffff", opacity=0.12)
+    out += rays
+    for (x, y, s) in ((180, 110, 1.2), (520, 70, 0.8), (760, 150, 1.0), (1180, 260, 0.7), (330, 250, 0.6)):
+        out += _cloud(x, y, s, 0.85)
+    # far hills of mint ice cream, near hills of strawberry
+    far = d.linear([(0, "#c9f0d6"), (1, "#9fdcb6")])
+    out += path(f"M0,{h * 0.62:.0f} Q160,{h * 0.5:.0f} 330,{h * 0.6:.0f} T700,{h * 0.58:.0f} T1050,{h * 0.6:.0f} T1280,{h * 0.52:.0f} V{h} H0Z",
+                fill=far, stroke="#7cc79a", stroke_width=4)
+    near = d.linear([(0, "#ffc4d6"), (1, "#f59ab8")])
+    out += path(f"M0,{h * 0.78:.0f} Q200,{h * 0.68:.0f} 420,{h * 0.76:.0f} T860,{h * 0.74:.0f} T1280,{h * 0.72:.0f} V{h} H0Z",
+                fill=near, stroke="#e07aa0", stroke_width=4)
+    # icing drips along the near hill
+    for x in range(20, 1280, 60):
+        out += ellipse(x, h * 0.85 + 10 * math.sin(x * 0.05), 10, 6, fill="#ffffff", opacity=0.35)
+    for (x, ht, r, c) in ((70, 150, 36, ("#ff6f91", "#ffffff")), (1220, 190, 42, ("#7ac7ff", "#ffffff")),
+                          (300, 110, 26, ("#ffd65a", "#ff8a3c")), (1010, 120, 28, ("#9be27a", "#ffffff"))):
+        out += _lollipop(x, h * 0.8 + 10, ht, r, c, d)
+    rnd = random.Random(77)
+    colours = ["#ff7aa2", "#7ac7ff", "#ffd65a", "#8be08b", "#c89bff", "#ffffff"]
+    for _ in range(90):
+        x, y = rnd.uniform(0, w), rnd.uniform(h * 0.8, h)
+        out += rect(x, y, 12, 4, 2, fill=rnd.choice(colours), opacity=0.8,
+                    transform=f"rotate({rnd.uniform(0, 180):.0f} {x:.1f} {y:.1f})")
+    # a soft light in the middle, where the board stands
+    glow = d.radial([(0, "#ffffff", 0.35), (1, "#ffffff", 0)])
+    out += ellipse(w / 2, h / 2, w * 0.4, h * 0.45, fill=glow)
+    return document(w, h, d, out)
