@@ -1,0 +1,98 @@
+#include "HarnessDriver.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+std::string shellQuote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+    GameRun run;
+    run.dir = dir;
+    std::string command = "cd " + shellQuote(dir.string()) + " && TZ=UTC " + shellQuote(SUGARTRAIL_BINARY);
+    for (const auto& arg : args) command += " " + shellQuote(arg);
+    command += " </dev/null >stdout.txt 2>stderr.txt";
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.errors = readText(dir / "stderr.txt");
+    return run;
+}
+
+}  // namespace
+
+std::filesystem::path freshFolder() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
+    for (char& c : name)
+        if (c == '/') c = '_';
+    const auto dir = std::filesystem::temp_directory_path() / ("sugartrail-e2e-" + std::to_string(getpid())) / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+GameRun runHeadless(const std::filesystem::path& dir, const std::string& script,
+                    const std::vector<std::string>& extraArgs) {
+    std::ofstream(dir / "script.txt", std::ios::binary) << script;
+    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(),
+                                     "--script", (dir / "script.txt").string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    return runCommand(dir, args);
+}
+
+GameRun runWithArgs(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+    return runCommand(dir, args);
+}
+
+nlohmann::json readJson(const std::filesystem::path& file) {
+    return nlohmann::json::parse(readText(file));
+}
+
+std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(readText(file));
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
+    if (!node.is_object()) return nullptr;
+    if (node.value("name", "") == name) return &node;
+    if (const auto children = node.find("children"); children != node.end())
+        for (const auto& child : *children)
+            if (const auto* found = findNode(child, name)) return found;
+    return nullptr;
+}
+
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+    const std::string bytes = readText(file);
+    static const std::string kSignature = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
+    auto be32 = [&](std::size_t at) {
+        return int((uint8_t(bytes[at]) << 24) | (uint8_t(bytes[at + 1]) << 16) | (uint8_t(bytes[at + 2]) << 8) |
+                   uint8_t(bytes[at + 3]));
+    };
+    return {be32(16), be32(20)};
+}
+
+}  // namespace e2e

@@ -1,0 +1,40 @@
+#pragma once
+// Drives the game binary the way a test of a whole flow needs it: a fresh
+// folder per run (data folder, script, outputs), the script written there, the
+// game run headless with TZ=UTC, and its dumps and event log read back as JSON.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+struct GameRun {
+    int status = -1;          // the process exit status
+    std::string errors;       // what it wrote on stderr
+    std::filesystem::path dir;  // the run's folder; relative file names in scripts land here
+};
+
+// A fresh empty folder under the system's temporary folder, named after the running test.
+std::filesystem::path freshFolder();
+
+// Runs `sugartrail --headless --data-dir DIR/data --script DIR/script.txt ARGS...`
+// with DIR as the working folder, so "dump d.json" writes DIR/d.json.
+GameRun runHeadless(const std::filesystem::path& dir, const std::string& script,
+                    const std::vector<std::string>& extraArgs = {});
+
+// Runs the binary with exactly these arguments (for argument errors).
+GameRun runWithArgs(const std::filesystem::path& dir, const std::vector<std::string>& args);
+
+nlohmann::json readJson(const std::filesystem::path& file);
+// One JSON object per line.
+std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file);
+
+// The first node of the subtree (depth first, itself included) with that name; null when none.
+const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name);
+
+// Width and height from a PNG file's header; {0, 0} when it is not a PNG.
+std::pair<int, int> pngSize(const std::filesystem::path& file);
+
+}  // namespace e2e

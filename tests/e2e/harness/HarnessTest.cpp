@@ -1,0 +1,152 @@
+// The game binary driven headless: what a test script can see of the demo, how
+// it reports mistakes, and that the background really stops the game.
+#include <gtest/gtest.h>
+
+#include "HarnessDriver.h"
+
+namespace {
+
+using nlohmann::json;
+
+const json& node(const json& tree, const std::string& name) {
+    const json* found = e2e::findNode(tree, name);
+    if (!found) throw std::runtime_error("no node named " + name + " in the dump");
+    return *found;
+}
+
+TEST(Harness, DemoRunLeavesAScreenshotADumpAndAnEventLog) {
+    const auto dir = e2e::freshFolder();
+    const auto run = e2e::runHeadless(dir,
+                                      "wait 30\n"
+                                      "screenshot shot.png\n"
+                                      "dump early.json\n"
+                                      "wait 6s   # past the first page change and its transition\n"
+                                      "dump late.json\n",
+                                      {"--size", "640x360", "--clock", "1798761600", "--seed", "7", "--log",
+                                       "events.jsonl"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    // The picture has the device's size.
+    EXPECT_EQ(e2e::pngSize(dir / "shot.png"), std::make_pair(640, 360));
+
+    const json early = e2e::readJson(dir / "early.json");
+    EXPECT_EQ(early["frame"], 30);
+    EXPECT_EQ(early["size"], json::array({640, 360}));
+    EXPECT_EQ(early["database"], json::object());
+    const json& scene = early["scene"];
+    EXPECT_EQ(scene["type"], "Scene");
+    const json& demo = node(scene, "demo");
+    EXPECT_EQ(demo["type"], "DemoScene");
+    EXPECT_EQ(demo["actions"], 1);  // waiting to turn the page
+    EXPECT_EQ(node(demo, "title")["type"], "Label");
+    EXPECT_EQ(node(demo, "title")["text"], "Sugar Trail");
+    EXPECT_EQ(node(demo, "particle")["type"], "ParticleSystem");
+    const json& walker = node(demo, "walker");
+    EXPECT_EQ(walker["actions"], 1);
+    EXPECT_GT(walker["x"].get<double>(), 640 * 0.12);  // half a second on its way to the girl
+    EXPECT_LT(walker["x"].get<double>(), 640 * 0.88);
+
+    // The next page came in through a transition and is the only scene left.
+    const json late = e2e::readJson(dir / "late.json");
+    EXPECT_EQ(late["frame"], 30 + 360);
+    EXPECT_EQ(late["scene"]["children"].size(), 1u);
+    EXPECT_EQ(node(late["scene"], "caption")["text"], "arrived by page-turn-forward");
+
+    const auto events = e2e::readJsonLines(dir / "events.jsonl");
+    ASSERT_FALSE(events.empty());
+    int sceneEvents = 0;
+    bool sawTransition = false;
+    for (const auto& e : events) {
+        if (e["event"] != "scene") continue;
+        if (++sceneEvents == 1) {
+            EXPECT_EQ(e["action"], "run");  // the first scene comes without a transition
+        }
+        if (e["action"] == "replace") {
+            EXPECT_EQ(e["transition"], "page-turn-forward");
+            EXPECT_EQ(e["duration"], 1);
+            EXPECT_NEAR(e["frame"].get<double>(), 300, 1);  // five seconds into the page
+            sawTransition = true;
+        }
+    }
+    EXPECT_TRUE(sawTransition);
+    EXPECT_EQ(events.back()["event"], "exit");
+    EXPECT_EQ(events.back()["code"], 0);
+    EXPECT_EQ(events.back()["frame"], 390);
+}
+
+TEST(Harness, BackgroundStopsFramesUntilForeground) {
+    const auto dir = e2e::freshFolder();
+    const auto run = e2e::runHeadless(dir,
+                                      "wait 10\n"
+                                      "dump before.json\n"
+                                      "background\n"
+                                      "wait 120\n"
+                                      "tap 480 270\n"
+                                      "key back\n"
+                                      "dump away.json\n"
+                                      "foreground\n"
+                                      "wait 1\n"
+                                      "dump back.json\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json before = e2e::readJson(dir / "before.json");
+    const json away = e2e::readJson(dir / "away.json");
+    const json back = e2e::readJson(dir / "back.json");
+
+    EXPECT_EQ(away["frame"], before["frame"]);
+    EXPECT_EQ(node(away["scene"], "walker")["x"], node(before["scene"], "walker")["x"]);
+    EXPECT_EQ(node(away["scene"], "particle")["x"], node(before["scene"], "particle")["x"]);  // the tap reached nobody
+
+    EXPECT_EQ(back["frame"], before["frame"].get<int>() + 1);
+    EXPECT_NE(node(back["scene"], "walker")["x"], node(before["scene"], "walker")["x"]);
+}
+
+TEST(Harness, TouchesReachTheScene) {
+    const auto dir = e2e::freshFolder();
+    const auto run = e2e::runHeadless(dir, "swipe 100 100 300 200 4\ndump d.json\ndown 50 60\ndump e.json\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json d = e2e::readJson(dir / "d.json");
+    EXPECT_EQ(d["frame"], 6);  // down, four moves, up
+    EXPECT_EQ(node(d["scene"], "particle")["x"], 300);  // the fire followed the finger to the end
+    EXPECT_EQ(node(d["scene"], "particle")["y"], 200);
+    const json e = e2e::readJson(dir / "e.json");
+    EXPECT_EQ(node(e["scene"], "particle")["x"], 50);
+}
+
+struct BadRun {
+    std::vector<std::string> args;
+    std::string script;  // empty: the arguments alone are the mistake
+    std::string mentions;
+};
+
+class HarnessRefuses : public testing::TestWithParam<BadRun> {};
+
+// Mistakes end the run with status 2 and a message, before the game starts:
+// the dump in front of the bad line is never written.
+TEST_P(HarnessRefuses, WithStatusTwoAndAMessage) {
+    const auto dir = e2e::freshFolder();
+    const BadRun& bad = GetParam();
+    const auto run = bad.script.empty() ? e2e::runWithArgs(dir, bad.args)
+                                        : e2e::runHeadless(dir, "dump first.json\n" + bad.script, bad.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.errors.find(bad.mentions), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "first.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, HarnessRefuses,
+    testing::Values(BadRun{{}, "wait 1\n# fine so far\nhop 3 4\n", "line 4: unknown command \"hop\""},
+                    BadRun{{}, "tap 10\n", "line 2: "},
+                    BadRun{{"--no-render"}, "wait 1\nscreenshot s.png\n", "line 3: screenshot needs drawn frames"},
+                    BadRun{{"--headless", "--size", "640by360"}, "", "--size"},
+                    BadRun{{"--script", "x.txt"}, "", "--script needs --headless"}));
+
+TEST(Harness, NoRenderStillRunsTheLogicAndDumps) {
+    const auto dir = e2e::freshFolder();
+    const auto run = e2e::runHeadless(dir, "wait 20\ndump d.json\nquit\nwait 1\n", {"--no-render"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json d = e2e::readJson(dir / "d.json");
+    EXPECT_EQ(d["frame"], 20);
+    EXPECT_EQ(node(d["scene"], "walker")["actions"], 1);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "harness/ScriptParser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::ScriptCommand;
+using engine::ScriptOp;
+
+engine::ScriptParseContext context(bool rendering = true) {
+    engine::ScriptParseContext c;
+    c.fps = 60;
+    c.rendering = rendering;
+    c.extraCommands = {"adclosed"};
+    return c;
+}
+
+TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
+    const std::string script =
+        "# a comment line\n"
+        "\n"
+        "wait 5\n"
+        "wait 1.5s   # seconds become frames at the run's rate\n"
+        "down 10 20\n"
+        "move 10.5 -3\n"
+        "up 1e2 0\n"
+        "tap 480 270\n"
+        "swipe 0 0 100 50\n"
+        "swipe 0 0 100 50 3\n"
+        "key back\n"
+        "background\n"
+        "foreground\n"
+        "clock +600\n"
+        "clock -30.5\n"
+        "adclosed\n"
+        "screenshot out/shot one.png\n"
+        "dump d.json\n"
+        "quit\n";
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    ASSERT_TRUE(engine::parseScript(script, context(), cmds, error)) << error;
+    ASSERT_EQ(cmds.size(), 17u);
+
+    EXPECT_EQ(cmds[0].op, ScriptOp::Wait);
+    EXPECT_EQ(cmds[0].frames, 5);
+    EXPECT_EQ(cmds[0].line, 3);
+    EXPECT_EQ(cmds[1].frames, 90);
+    EXPECT_EQ(cmds[2].op, ScriptOp::Down);
+    EXPECT_EQ(cmds[2].a, engine::Vec2(10, 20));
+    EXPECT_EQ(cmds[3].a, engine::Vec2(10.5f, -3));
+    EXPECT_EQ(cmds[4].a, engine::Vec2(100, 0));
+    EXPECT_EQ(cmds[5].op, ScriptOp::Tap);
+    EXPECT_EQ(cmds[6].op, ScriptOp::Swipe);
+    EXPECT_EQ(cmds[6].steps, 10);
+    EXPECT_EQ(cmds[6].b, engine::Vec2(100, 50));
+    EXPECT_EQ(cmds[7].steps, 3);
+    EXPECT_EQ(cmds[8].op, ScriptOp::KeyBack);
+    EXPECT_EQ(cmds[9].op, ScriptOp::Background);
+    EXPECT_EQ(cmds[10].op, ScriptOp::Foreground);
+    EXPECT_DOUBLE_EQ(cmds[11].seconds, 600);
+    EXPECT_DOUBLE_EQ(cmds[12].seconds, -30.5);
+    EXPECT_EQ(cmds[13].op, ScriptOp::Extra);
+    EXPECT_EQ(cmds[13].text, "adclosed");
+    EXPECT_EQ(cmds[14].op, ScriptOp::Screenshot);
+    EXPECT_EQ(cmds[14].text, "out/shot one.png");
+    EXPECT_EQ(cmds[15].op, ScriptOp::Dump);
+    EXPECT_EQ(cmds[16].op, ScriptOp::Quit);
+}
+
+struct BadLine {
+    std::string line;
+    std::string mentions;
+};
+
+class ScriptParserRejects : public testing::TestWithParam<BadLine> {};
+
+// The bad line comes third, after a good line and a comment, so the number must count both.
+TEST_P(ScriptParserRejects, NamingTheLineNumber) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    EXPECT_FALSE(engine::parseScript("wait 1\n# comment\n" + GetParam().line + "\nwait 1\n", context(), cmds, error));
+    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;
+    EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadLines, ScriptParserRejects,
+    testing::Values(BadLine{"jump 3", "unknown command \"jump\""},
+                    BadLine{"wait", "wait N"},
+                    BadLine{"wait -1", "wait"},
+                    BadLine{"wait 2.5", "wait"},
+                    BadLine{"wait xs", "wait"},
+                    BadLine{"tap 10", "tap X Y"},
+                    BadLine{"tap 10 twenty", "two numbers"},
+                    BadLine{"down 1 2 3", "down X Y"},
+                    BadLine{"swipe 0 0 10", "swipe X1 Y1 X2 Y2"},
+                    BadLine{"swipe 0 0 10 10 0", "STEPS"},
+                    BadLine{"key home", "key back"},
+                    BadLine{"clock 600", "signed seconds"},
+                    BadLine{"clock +soon", "signed seconds"},
+                    BadLine{"background now", "background"},
+                    BadLine{"adclosed 1", "adclosed"},
+                    BadLine{"dump", "needs a FILE"},
+                    BadLine{"screenshot   ", "needs a FILE"}));
+
+TEST(ScriptParser, ScreenshotIsRefusedUpFrontWithoutDrawing) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    EXPECT_FALSE(engine::parseScript("wait 1\nscreenshot a.png\n", context(false), cmds, error));
+    EXPECT_EQ(error, "line 2: screenshot needs drawn frames, but this run has --no-render");
+}
+
+TEST(ScriptParser, GameCommandsAreUnknownUnlessTheGameRegistersThem) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    engine::ScriptParseContext bare = context();
+    bare.extraCommands.clear();
+    EXPECT_FALSE(engine::parseScript("adclosed\n", bare, cmds, error));
+    EXPECT_EQ(error, "line 1: unknown command \"adclosed\"");
+}
+
+}  // namespace
