@@ -24,19 +24,24 @@ protected:
     Node* target_ = nullptr;
 };
 
-// An action with a duration; update(t) receives progress 0..1 and is called with exactly 1 at the end.
+// An action with a duration; update(t) receives progress 0..1 and is called
+// with exactly 1 at the end. The frame that starts an action already counts:
+// a 0.1 s action at 60 frames per second finishes on its sixth step.
 class IntervalAction : public Action {
 public:
     float getDuration() const { return duration_; }
+    float getElapsed() const { return elapsed_; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
     virtual void update(float t) = 0;
+    // Time past the end in the step that finished the action (handed on by sequences).
+    float overshoot() const;
 
 protected:
     bool initWithDuration(float d);
     float duration_ = 0, elapsed_ = 0;
-    bool firstTick_ = true;
+    bool done_ = false;
 };
 
 // Moves to a point over a duration; ends exactly on the target point.
@@ -63,6 +68,7 @@ public:
 class CallFunc : public IntervalAction {
 public:
     static CallFunc* create(std::function<void()> fn);
+    void startWithTarget(Node* target) override;
     void update(float t) override;
     Action* clone() const override;
 

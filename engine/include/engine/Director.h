@@ -14,6 +14,11 @@ namespace engine {
 class Scene;
 class Node;
 class Backend;
+class Renderer;
+struct InputEvent;
+
+// What the machine tells the application besides input.
+enum class AppEvent { Background, Foreground, Quit };
 
 // Transitions between scenes. During a transition neither scene gets input;
 // the incoming scene's callbacks start when it has finished.
@@ -69,14 +74,34 @@ public:
 
     Backend* backend() const;
     void setBackend(Backend* backend);  // engine-internal wiring; the app's main does it
+    Renderer* renderer() const;         // null until a backend is set
+
+    // Background, foreground and quit arrive from the backend during stepFrame.
+    // Without a handler, going to the background stops the frame loop, coming
+    // back starts it and quit ends the Director.
+    void setAppEventHandler(std::function<void(AppEvent)> handler);
+    // Off for runs that only need the logic (no drawing at all).
+    void setDrawingEnabled(bool on);
+    bool isDrawingEnabled() const;
+    void setClearColor(Color c);
 
     // Ends the process's main loop with a status.
     void end(int status = 0);
     bool hasEnded() const;
     int exitStatus() const;
 
+    // Drops the running, pending and transition scenes, the touch in progress
+    // and the message boxes; the frame counter starts again at 0. For tests and
+    // for shutdown.
+    void reset();
+
+    struct Impl;  // engine-internal state
+
 private:
-    Director() = default;
+    Director();
+    void dispatchInput(const InputEvent& e);
+    Impl& impl() const { return *impl_; }
+    Impl* impl_;
     bool displayStats_ = false;
     double interval_ = 1.0 / 60.0;
 };

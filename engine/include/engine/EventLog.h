@@ -21,12 +21,16 @@ public:
 class DumpWriter {
 public:
     void field(const std::string& key, const std::string& value);
+    void field(const std::string& key, const char* value);  // else a literal would pick the bool overload
     void field(const std::string& key, double value);
     void field(const std::string& key, int value);
     void field(const std::string& key, bool value);
     // Raw JSON (an object or list built by the caller).
     void fieldJson(const std::string& key, const std::string& json);
     std::string str() const;
+    // A number as JSON: the shortest text that reads back as the same float
+    // (or double, when the value needs it); null for NaN and infinities.
+    static std::string number(double value);
 
 private:
     std::string body_;

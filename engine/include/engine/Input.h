@@ -10,10 +10,15 @@
 
 namespace engine {
 
+class Node;
+
 struct Touch {
-    Vec2 location;       // design units, y up
-    Vec2 startLocation;  // where the touch began
+    Vec2 location;          // design units, y up
+    Vec2 startLocation;     // where the touch began
+    Vec2 previousLocation;  // the location of the event before this one
     Vec2 getLocation() const { return location; }
+    Vec2 getStartLocation() const { return startLocation; }
+    Vec2 getPreviousLocation() const { return previousLocation; }
 };
 
 class TouchListener : public Ref {
@@ -25,10 +30,14 @@ public:
     std::function<void(const Touch&)> onTouchCancelled;
     void setSwallowTouches(bool s) { swallow_ = s; }
     bool isSwallowTouches() const { return swallow_; }
+    // The node the listener is attached to; null once detached.
+    Node* owner() const { return owner_; }
 
 private:
+    friend class Node;
     TouchListener() = default;
     bool swallow_ = false;
+    Node* owner_ = nullptr;
 };
 
 // Key codes as the game sees them.
@@ -38,9 +47,12 @@ class KeyListener : public Ref {
 public:
     static KeyListener* create();
     std::function<void(int keyCode)> onKeyReleased;
+    Node* owner() const { return owner_; }
 
 private:
+    friend class Node;
     KeyListener() = default;
+    Node* owner_ = nullptr;
 };
 
 }  // namespace engine

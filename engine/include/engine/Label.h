@@ -7,6 +7,7 @@
 namespace engine {
 
 class Texture;
+struct TextStyle;
 
 enum class TextHAlign { Left, Center, Right };
 enum class TextVAlign { Top, Center, Bottom };
@@ -37,7 +38,12 @@ protected:
     Label();
 
 private:
+    bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size boxSize,
+                     TextHAlign h, TextVAlign v);
+    void changed();  // re-measures now; the picture is re-rendered at the next draw
     void rebuild();  // re-rasterises only when text, font, box or colours changed
+    TextStyle style() const;
+    std::string fontPath_;  // full path, resolved once
     std::string text_, fontFile_;
     float fontSize_ = 12;
     Size box_;

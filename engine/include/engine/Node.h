@@ -1,6 +1,7 @@
 #pragma once
 // The scene graph's node: transform, children, actions, schedules, input
 // listeners and the pause state of its subtree.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,6 +102,8 @@ public:
     void addTouchListener(TouchListener* listener);
     void addKeyListener(KeyListener* listener);
     void removeAllListeners();
+    const std::vector<TouchListener*>& touchListeners() const { return touchListeners_; }
+    const std::vector<KeyListener*>& keyListeners() const { return keyListeners_; }
 
     // --- pause ------------------------------------------------------------
     // Pausing stops, for this node and all its descendants, updates, schedules,
@@ -111,7 +114,15 @@ public:
     bool isEffectivelyPaused() const;  // this node or an ancestor is paused
 
     // --- drawing / harness ----------------------------------------------------
+    // Draws this node and its subtree: children with negative z first, then the
+    // node itself, then the other children. Invisible subtrees are skipped.
+    void visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity);
+    // Draws the node's own content; `toWorld` maps its local space to the scene.
+    // `parentOpacity` is what the ancestors leave (255 = opaque); see displayedOpacity.
     virtual void draw(Renderer& renderer, const Affine& toWorld, uint8_t parentOpacity);
+    // This node's opacity times its ancestors'; the colour to draw with (tint + that opacity).
+    uint8_t displayedOpacity(uint8_t parentOpacity) const;
+    Color displayedColor(uint8_t parentOpacity) const;
     // Class name for the dump ("Node", "Sprite", "GamingArcade", ...).
     virtual std::string typeName() const { return "Node"; }
     // Extra fields of the dump: sprites add "frame", labels "text"; game classes
@@ -136,18 +147,24 @@ protected:
     Size contentSize_;
 
 private:
-    friend class Director;
-    void sortChildren();
+    friend class Scheduler;
+    friend class ActionManager;
+    void insertChildSorted(Node* child);
+    void detachChild(std::size_t index, bool cleanup);
+    void stopActionsOfSubtree();
+    void cleanupSubtree();
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    std::vector<Node*> children_;  // retained, sorted by (z, arrival)
     int z_ = 0;
-    unsigned arrival_ = 0;  // tie-break among equal z
-    unsigned nextArrival_ = 0;
-    bool childrenDirty_ = false;
+    uint64_t arrival_ = 0;  // tie-break among equal z: later additions draw above
     std::string name_;
     bool running_ = false;
     bool pausedSelf_ = false;
+    unsigned scheduleCount_ = 0;  // entries in the scheduler (skips scans when 0)
+    unsigned actionCount_ = 0;    // running actions
+    std::vector<TouchListener*> touchListeners_;  // retained
+    std::vector<KeyListener*> keyListeners_;      // retained
 };
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
 namespace engine {
+
+struct Image;
 
 // An image uploaded to the backend. Pixel size; the engine draws one texel per design unit at scale 1.
 class Texture : public Ref {
@@ -17,11 +20,13 @@ public:
     Size getContentSize() const { return Size(float(width_), float(height_)); }
     uint32_t backendHandle() const { return handle_; }
     const std::string& path() const { return path_; }
+    // Uploads decoded pixels to the Director's backend; null (with a line on
+    // stderr) when there is no backend or the upload fails. Not cached.
+    static Texture* createFromImage(const Image& image, const std::string& name);
     ~Texture() override;
 
 private:
     friend class TextureCache;
-    friend class Label;
     Texture() = default;
     int width_ = 0, height_ = 0;
     uint32_t handle_ = 0;

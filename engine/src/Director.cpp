@@ -1,0 +1,381 @@
+// The frame loop, the running scene and scene changes.
+#include "engine/Director.h"
+
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "backend/Backend.h"
+#include "engine/EventLog.h"
+#include "engine/Layer.h"
+#include "engine/Ref.h"
+#include "engine/Renderer.h"
+#include "MessageBox.h"
+#include "scene/ActionManager.h"
+#include "scene/InputDispatcher.h"
+#include "scene/Scheduler.h"
+#include "scene/Transition.h"
+
+namespace engine {
+
+const char* transitionName(TransitionKind kind) {
+    switch (kind) {
+        case TransitionKind::None: return "none";
+        case TransitionKind::PageTurnForward: return "page-turn-forward";
+        case TransitionKind::PageTurnBackward: return "page-turn-backward";
+        case TransitionKind::TurnOffTiles: return "turn-off-tiles";
+        case TransitionKind::SlideInFromLeft: return "slide-in-left";
+        case TransitionKind::RotateAndZoom: return "rotate-zoom";
+        case TransitionKind::FlipAboutVerticalAxis: return "flip-x";
+    }
+    return "none";
+}
+
+struct Director::Impl {
+    Backend* backend = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    Size designSize;
+    Color clearColor = Color::black();
+    bool drawing = true;
+
+    Scene* running = nullptr;  // retained
+    struct Pending {
+        Scene* scene = nullptr;  // retained
+        TransitionKind kind = TransitionKind::None;
+        float duration = 0;
+    } pending;
+    Transition transition;  // its incoming scene is retained while it runs
+
+    bool animating = true;
+    uint64_t frame = 0;
+    bool ended = false;
+    int status = 0;
+
+    // Wall clock: the system's, or a set value that follows frames, or the
+    // system's shifted by what was set and advanced.
+    bool clockSet = false, clockFollowsFrames = false;
+    double clockValue = 0, clockOffset = 0;
+
+    InputDispatcher input;
+    bool touchSwallowedByMessageBox = false;
+    std::vector<InputEvent> events;
+    std::function<void(AppEvent)> appHandler;
+};
+
+Director::Director() : impl_(new Impl()) {}
+
+Director& Director::getInstance() {
+    static Director director;
+    return director;
+}
+
+// --- view ------------------------------------------------------------------------------
+
+bool Director::hasView() const { return impl().backend && impl().backend->hasView(); }
+
+void Director::createView(const std::string& title, int width, int height) {
+    if (!impl().backend) return;
+    impl().backend->openView(title, width, height);
+    setDesignResolution(Size(float(width), float(height)));
+}
+
+Size Director::getWindowSize() const {
+    if (impl().designSize.width > 0) return impl().designSize;
+    if (hasView()) return getFrameSize();
+    return Size();
+}
+
+Size Director::getFrameSize() const {
+    if (!hasView()) return Size();
+    return Size(float(impl().backend->viewWidth()), float(impl().backend->viewHeight()));
+}
+
+void Director::setDesignResolution(Size s) {
+    impl().designSize = s;
+    if (impl().backend) impl().backend->setDesignSize(int(std::lround(s.width)), int(std::lround(s.height)));
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) interval_ = seconds;
+}
+
+Backend* Director::backend() const { return impl().backend; }
+
+void Director::setBackend(Backend* backend) {
+    impl().backend = backend;
+    impl().renderer = backend ? std::make_unique<Renderer>(*backend) : nullptr;
+}
+
+Renderer* Director::renderer() const { return impl().renderer.get(); }
+
+void Director::setAppEventHandler(std::function<void(AppEvent)> handler) { impl().appHandler = std::move(handler); }
+
+void Director::setDrawingEnabled(bool on) { impl().drawing = on; }
+
+bool Director::isDrawingEnabled() const { return impl().drawing; }
+
+void Director::setClearColor(Color c) { impl().clearColor = c; }
+
+// --- scenes ---------------------------------------------------------------------------------
+
+namespace {
+void logScene(const char* action, TransitionKind kind, float duration) {
+    EventLog::getInstance().writeRaw("scene", std::string("\"action\": ") + jsonQuote(action) +
+                                                  ", \"transition\": " + jsonQuote(transitionName(kind)) +
+                                                  ", \"duration\": " + DumpWriter::number(duration));
+}
+}  // namespace
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    Impl& d = impl();
+    if (d.running || d.transition.isActive()) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    d.running = scene;
+    logScene("run", TransitionKind::None, 0);
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) { replaceScene(scene, TransitionKind::None, 0); }
+
+void Director::replaceScene(Scene* scene, TransitionKind kind, float duration) {
+    if (!scene) return;
+    Impl& d = impl();
+    if (!d.running && !d.transition.isActive()) {
+        runWithScene(scene);
+        return;
+    }
+    // The change happens after this frame's actions, never under a running
+    // callback of the old scene. A later request in the same frame wins.
+    scene->retain();
+    if (d.pending.scene) d.pending.scene->release();
+    d.pending.scene = scene;
+    d.pending.kind = duration > 0 ? kind : TransitionKind::None;
+    d.pending.duration = duration > 0 ? duration : 0;
+    logScene("replace", d.pending.kind, d.pending.duration);
+}
+
+Scene* Director::getRunningScene() const { return impl().running; }
+
+bool Director::isInTransition() const { return impl().transition.isActive(); }
+
+namespace {
+void finishTransition(Director::Impl& d);
+}
+
+// The scene change, applied between the actions and the drawing of a frame.
+static void applyPendingScene(Director::Impl& d);
+
+// --- frame loop ---------------------------------------------------------------------------------
+
+void Director::stopAnimation() { impl().animating = false; }
+
+void Director::startAnimation() { impl().animating = true; }
+
+bool Director::isAnimating() const { return impl().animating; }
+
+uint64_t Director::frameCount() const { return impl().frame; }
+
+void Director::stepFrame(float dt) {
+    Impl& d = impl();
+    if (d.clockSet && d.clockFollowsFrames) d.clockValue += dt;
+
+    d.events.clear();
+    if (d.backend) d.backend->pollEvents(d.events);
+    // Background, foreground and quit are handled even while the loop stands still.
+    bool sawInput = false;
+    for (const InputEvent& e : d.events) {
+        if (e.type == InputType::Background || e.type == InputType::Foreground || e.type == InputType::Quit) {
+            const AppEvent a = e.type == InputType::Background ? AppEvent::Background
+                               : e.type == InputType::Foreground ? AppEvent::Foreground
+                                                                  : AppEvent::Quit;
+            if (d.appHandler)
+                d.appHandler(a);
+            else if (a == AppEvent::Background)
+                stopAnimation();
+            else if (a == AppEvent::Foreground)
+                startAnimation();
+            else
+                end(0);
+        } else {
+            sawInput = true;
+        }
+    }
+    if (!d.animating) return;  // no frame: no input, updates, actions or drawing
+
+    ++d.frame;
+    if (sawInput)
+        for (const InputEvent& e : d.events) dispatchInput(e);
+
+    Scheduler::getInstance().update(dt);
+    ActionManager::getInstance().update(dt);
+
+    if (d.transition.isActive() && d.transition.advance(dt)) finishTransition(d);
+    applyPendingScene(d);
+
+    if (d.drawing && d.renderer && d.backend && d.backend->hasView()) {
+        d.backend->beginFrame(d.clearColor);
+        if (d.transition.isActive())
+            d.transition.draw(*d.renderer);
+        else if (d.running)
+            d.running->visit(*d.renderer, Affine{}, 255);
+        MessageBox::getInstance().draw(*d.renderer, getWindowSize());
+        d.backend->endFrame();
+    }
+
+    AutoreleasePool::current().drain();
+}
+
+void Director::dispatchInput(const InputEvent& e) {
+    Impl& d = impl();
+    switch (e.type) {
+        case InputType::TouchDown:
+            // A message box takes the whole next touch: it closes and nothing below sees it.
+            if (MessageBox::getInstance().isShowing()) {
+                MessageBox::getInstance().dismiss();
+                d.touchSwallowedByMessageBox = true;
+                return;
+            }
+            d.touchSwallowedByMessageBox = false;
+            if (d.transition.isActive()) return;  // nobody gets input during a transition
+            d.input.touchDown(d.running, e.location);
+            break;
+        case InputType::TouchMove:
+            if (d.touchSwallowedByMessageBox || d.transition.isActive()) return;
+            d.input.touchMove(e.location);
+            break;
+        case InputType::TouchUp:
+            if (d.touchSwallowedByMessageBox) {
+                d.touchSwallowedByMessageBox = false;
+                return;
+            }
+            if (d.transition.isActive()) return;
+            d.input.touchUp(e.location);
+            break;
+        case InputType::KeyReleased:
+            if (d.transition.isActive()) return;
+            d.input.keyReleased(d.running, e.keyCode);
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+void finishTransition(Director::Impl& d) {
+    Scene* out = d.transition.outgoing();
+    Scene* in = d.transition.incoming();
+    d.transition.clear();
+    // Only now does the new scene start: its callbacks, actions and input.
+    d.running = in;  // the transition's reference passes to the running slot
+    if (out) {
+        out->onExit();
+        out->release();
+    }
+    in->onEnter();
+}
+}  // namespace
+
+static void applyPendingScene(Director::Impl& d) {
+    if (!d.pending.scene) return;
+    Scene* next = d.pending.scene;
+    const TransitionKind kind = d.pending.kind;
+    const float duration = d.pending.duration;
+    d.pending = Director::Impl::Pending{};
+    if (d.transition.isActive()) finishTransition(d);  // a change during a change: the first one completes at once
+    d.input.cancelTouch();  // the touch in progress belongs to the old scene
+    Scene* old = d.running;
+    if (kind == TransitionKind::None) {
+        d.running = next;
+        if (old) {
+            old->onExit();
+            old->release();
+        }
+        next->onEnter();
+    } else {
+        // The old scene keeps running while it is drawn going away; the new one
+        // waits, drawn but without callbacks, actions or input.
+        d.transition.start(kind, duration, old, next, Director::getInstance().getWindowSize());
+    }
+}
+
+// --- wall clock -------------------------------------------------------------------------------------
+
+namespace {
+double systemSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+}  // namespace
+
+int64_t Director::wallClock() const {
+    const Impl& d = impl();
+    if (d.clockSet && d.clockFollowsFrames) return int64_t(std::floor(d.clockValue));
+    return int64_t(std::floor(systemSeconds() + d.clockOffset));
+}
+
+void Director::setWallClock(double epochSeconds, bool followFrames) {
+    Impl& d = impl();
+    d.clockSet = true;
+    d.clockFollowsFrames = followFrames;
+    if (followFrames) {
+        d.clockValue = epochSeconds;
+        d.clockOffset = 0;
+    } else {
+        d.clockOffset = epochSeconds - systemSeconds();
+    }
+}
+
+void Director::advanceWallClock(double seconds) {
+    Impl& d = impl();
+    if (d.clockSet && d.clockFollowsFrames)
+        d.clockValue += seconds;
+    else
+        d.clockOffset += seconds;
+}
+
+// --- end and reset -------------------------------------------------------------------------------------
+
+void Director::end(int status) {
+    impl().ended = true;
+    impl().status = status;
+}
+
+bool Director::hasEnded() const { return impl().ended; }
+
+int Director::exitStatus() const { return impl().status; }
+
+void Director::reset() {
+    Impl& d = impl();
+    d.input.cancelTouch();
+    d.touchSwallowedByMessageBox = false;
+    MessageBox::getInstance().clear();
+    if (d.pending.scene) d.pending.scene->release();
+    d.pending = Impl::Pending{};
+    if (d.transition.isActive()) {
+        Scene* out = d.transition.outgoing();
+        Scene* in = d.transition.incoming();
+        d.transition.clear();
+        if (out) {
+            out->onExit();
+            out->release();
+        }
+        in->release();
+    } else if (d.running) {
+        d.running->onExit();
+        d.running->release();
+    }
+    d.running = nullptr;
+    d.frame = 0;
+    d.ended = false;
+    d.status = 0;
+    d.animating = true;
+    AutoreleasePool::current().drain();
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+// TrueType text labels: measured when they change, rasterised when next drawn.
+#include "engine/Label.h"
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "backend/Backend.h"
+#include "engine/EventLog.h"
+#include "engine/Files.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+Label::Label() { anchor_ = Vec2(0.5f, 0.5f); }
+
+Label::~Label() {
+    if (texture_) texture_->release();
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size boxSize,
+                            TextHAlign h, TextVAlign v) {
+    auto* l = new (std::nothrow) Label();
+    return finishCreate(l, l && l->initWithTTF(text, fontFile, fontSize, boxSize, h, v));
+}
+
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size boxSize,
+                        TextHAlign h, TextVAlign v) {
+    if (!init()) return false;
+    text_ = text;
+    fontFile_ = fontFile;
+    fontSize_ = fontSize;
+    box_ = boxSize;
+    hAlign_ = h;
+    vAlign_ = v;
+    fontPath_ = Files::getInstance().fullPathForFilename(fontFile);
+    // A missing font leaves an empty label rather than no label: the screen still works.
+    if (fontPath_.empty()) std::fprintf(stderr, "label: font %s not found\n", fontFile.c_str());
+    changed();
+    return true;
+}
+
+TextStyle Label::style() const {
+    TextStyle s;
+    s.fontPath = fontPath_;
+    s.size = fontSize_;
+    s.boxWidth = int(std::lround(box_.width));
+    s.boxHeight = int(std::lround(box_.height));
+    s.hAlign = hAlign_ == TextHAlign::Left ? 0 : hAlign_ == TextHAlign::Center ? 1 : 2;
+    s.vAlign = vAlign_ == TextVAlign::Top ? 0 : vAlign_ == TextVAlign::Center ? 1 : 2;
+    s.color = Color(textColor_.r, textColor_.g, textColor_.b, textColor_.a);
+    s.shadow = shadow_;
+    s.shadowColor = shadowColor_;
+    s.shadowDx = int(std::lround(shadowOffset_.width));
+    s.shadowDy = int(std::lround(shadowOffset_.height));
+    s.shadowBlur = shadowBlur_;
+    return s;
+}
+
+void Label::changed() {
+    dirty_ = true;
+    if (box_.width > 0 && box_.height > 0) {
+        contentSize_ = box_;
+        return;
+    }
+    int w = 0, h = 0;
+    if (!fontPath_.empty() && !measureText(text_, style(), w, h)) w = h = 0;
+    contentSize_ = Size(float(w), float(h));
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    changed();
+}
+
+void Label::setTextColor(Color c) {
+    if (c == textColor_) return;
+    textColor_ = c;
+    dirty_ = true;
+}
+
+void Label::enableShadow(Color shadowColor, Size offset, int blurRadius) {
+    if (shadow_ && shadowColor_ == shadowColor && shadowOffset_ == offset && shadowBlur_ == blurRadius) return;
+    shadow_ = true;
+    shadowColor_ = shadowColor;
+    shadowOffset_ = offset;
+    shadowBlur_ = blurRadius;
+    dirty_ = true;
+}
+
+void Label::disableShadow() {
+    if (!shadow_) return;
+    shadow_ = false;
+    dirty_ = true;
+}
+
+void Label::setDimensions(float width, float height) {
+    if (box_ == Size(width, height)) return;
+    box_ = Size(width, height);
+    changed();
+}
+
+void Label::setAlignment(TextHAlign h, TextVAlign v) {
+    if (h == hAlign_ && v == vAlign_) return;
+    hAlign_ = h;
+    vAlign_ = v;
+    dirty_ = true;
+}
+
+void Label::rebuild() {
+    dirty_ = false;
+    if (texture_) {
+        texture_->release();
+        texture_ = nullptr;
+    }
+    if (fontPath_.empty() || text_.empty()) return;
+    Image image;
+    std::string error;
+    if (!renderText(text_, style(), image, error)) {
+        std::fprintf(stderr, "label \"%s\": %s\n", text_.c_str(), error.c_str());
+        return;
+    }
+    texture_ = Texture::createFromImage(image, "label:" + text_);
+    if (texture_) texture_->retain();
+}
+
+void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t parentOpacity) {
+    if (dirty_) rebuild();
+    if (!texture_) return;
+    // The rendered picture is centred on the content box (a shadow may make it a little larger).
+    const float w = float(texture_->pixelsWide()), h = float(texture_->pixelsHigh());
+    const Rect local((contentSize_.width - w) / 2, (contentSize_.height - h) / 2, w, h);
+    renderer.drawTexturedQuad(texture_->backendHandle(),
+                              makeQuad(toWorld, local, 0, 0, 1, 1, displayedColor(parentOpacity)));
+}
+
+void Label::dumpFields(DumpWriter& out) const { out.field("text", text_); }
+
+}  // namespace engine

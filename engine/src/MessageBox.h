@@ -1,0 +1,40 @@
+#pragma once
+// The non-blocking message box: a rounded panel with a title and a text drawn
+// above the running scene. The game keeps running; the next touch closes the
+// box and is consumed. Several boxes queue up and close one touch at a time.
+#include <deque>
+#include <string>
+
+#include "engine/Types.h"
+
+namespace engine {
+
+class Label;
+class Renderer;
+class Texture;
+
+class MessageBox {
+public:
+    static MessageBox& getInstance();
+    void show(const std::string& title, const std::string& text);
+    bool isShowing() const { return !boxes_.empty(); }
+    const std::string& currentTitle() const;
+    const std::string& currentText() const;
+    void dismiss();  // closes the front box
+    void clear();
+    void draw(Renderer& renderer, Size window);
+
+private:
+    struct Box {
+        std::string title, text;
+        Label* titleLabel = nullptr;  // retained; made when first drawn
+        Label* textLabel = nullptr;
+        Texture* panel = nullptr;
+        Size panelSize;
+    };
+    void build(Box& box, Size window);
+    static void release(Box& box);
+    std::deque<Box> boxes_;
+};
+
+}  // namespace engine

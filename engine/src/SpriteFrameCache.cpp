@@ -1,0 +1,178 @@
+// The global cache of named sprite frames, filled from property-list sprite sheets.
+//
+// A sheet is an XML property list with a "frames" dictionary (one entry per
+// picture) and a "metadata" dictionary naming the texture. Entries come in the
+// keys of the common packers: frame / offset / rotated / sourceSize (format 2),
+// textureRect / spriteOffset / textureRotated / spriteSourceSize (format 3) and
+// the plain numbers x / y / width / height / offsetX / offsetY /
+// originalWidth / originalHeight (format 0).
+#include <cstdio>
+#include <cstdlib>
+#include <pugixml.hpp>
+
+#include "engine/Files.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+namespace {
+
+// The numbers of a property-list geometry string such as "{{2,4},{30,20}}".
+std::vector<float> numbersIn(const std::string& text) {
+    std::vector<float> out;
+    const char* p = text.c_str();
+    while (*p) {
+        if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
+            char* end = nullptr;
+            const float v = std::strtof(p, &end);
+            if (end == p) {
+                ++p;
+                continue;
+            }
+            out.push_back(v);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return out;
+}
+
+// A property-list dictionary: <key> elements each followed by their value.
+pugi::xml_node valueFor(const pugi::xml_node& dict, const char* key) {
+    for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
+        if (std::string(k.child_value()) == key) return k.next_sibling();
+    return {};
+}
+
+bool boolValue(const pugi::xml_node& v) { return v && std::string(v.name()) == "true"; }
+
+float numberValue(const pugi::xml_node& v) { return v ? std::strtof(v.child_value(), nullptr) : 0.0f; }
+
+std::string stringValue(const pugi::xml_node& v) { return v ? std::string(v.child_value()) : std::string(); }
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+struct FrameGeometry {
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size sourceSize;
+};
+
+bool readFrame(const pugi::xml_node& entry, FrameGeometry& g) {
+    if (auto v = valueFor(entry, "frame")) {  // format 1/2
+        const auto r = numbersIn(stringValue(v));
+        if (r.size() < 4) return false;
+        g.rect = Rect(r[0], r[1], r[2], r[3]);
+        g.rotated = boolValue(valueFor(entry, "rotated"));
+        const auto o = numbersIn(stringValue(valueFor(entry, "offset")));
+        if (o.size() >= 2) g.offset = Vec2(o[0], o[1]);
+        const auto s = numbersIn(stringValue(valueFor(entry, "sourceSize")));
+        g.sourceSize = s.size() >= 2 ? Size(s[0], s[1]) : g.rect.size;
+        return true;
+    }
+    if (auto v = valueFor(entry, "textureRect")) {  // format 3
+        const auto r = numbersIn(stringValue(v));
+        if (r.size() < 4) return false;
+        g.rect = Rect(r[0], r[1], r[2], r[3]);
+        g.rotated = boolValue(valueFor(entry, "textureRotated"));
+        const auto o = numbersIn(stringValue(valueFor(entry, "spriteOffset")));
+        if (o.size() >= 2) g.offset = Vec2(o[0], o[1]);
+        const auto s = numbersIn(stringValue(valueFor(entry, "spriteSourceSize")));
+        g.sourceSize = s.size() >= 2 ? Size(s[0], s[1]) : g.rect.size;
+        return true;
+    }
+    if (valueFor(entry, "width")) {  // format 0
+        g.rect = Rect(numberValue(valueFor(entry, "x")), numberValue(valueFor(entry, "y")),
+                      numberValue(valueFor(entry, "width")), numberValue(valueFor(entry, "height")));
+        g.offset = Vec2(numberValue(valueFor(entry, "offsetX")), numberValue(valueFor(entry, "offsetY")));
+        const float ow = numberValue(valueFor(entry, "originalWidth"));
+        const float oh = numberValue(valueFor(entry, "originalHeight"));
+        g.sourceSize = ow > 0 && oh > 0 ? Size(std::abs(ow), std::abs(oh)) : g.rect.size;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::getInstance() {
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
+    if (isSheetLoaded(plistPath)) return true;
+    auto fail = [&](const std::string& why) {
+        std::fprintf(stderr, "sprite sheet %s: %s\n", plistPath.c_str(), why.c_str());
+        return false;
+    };
+    const std::string text = Files::getInstance().getStringFromFile(plistPath);
+    if (text.empty()) return fail("file not found or empty");
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    if (!parsed) return fail(std::string("not a property list: ") + parsed.description());
+    const pugi::xml_node root = doc.child("plist").child("dict");
+    const pugi::xml_node frames = valueFor(root, "frames");
+    if (!frames || std::string(frames.name()) != "dict") return fail("no \"frames\" dictionary");
+
+    // The texture sits next to the sheet: metadata textureFileName, else the sheet's name with .png.
+    std::string textureName = stringValue(valueFor(valueFor(root, "metadata"), "textureFileName"));
+    if (textureName.empty()) textureName = stringValue(valueFor(valueFor(root, "metadata"), "realTextureFileName"));
+    std::string texturePath;
+    if (textureName.empty()) {
+        const auto dot = plistPath.find_last_of('.');
+        texturePath = (dot == std::string::npos ? plistPath : plistPath.substr(0, dot)) + ".png";
+    } else {
+        texturePath = folderOf(plistPath) + textureName;
+    }
+    Texture* texture = TextureCache::getInstance().addImage(texturePath);
+    if (!texture) return fail("its texture " + texturePath + " did not load");
+
+    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+        const pugi::xml_node entry = key.next_sibling();
+        FrameGeometry g;
+        if (!entry || !readFrame(entry, g)) {
+            std::fprintf(stderr, "sprite sheet %s: frame %s has no geometry, skipped\n", plistPath.c_str(),
+                         key.child_value());
+            continue;
+        }
+        SpriteFrame* frame = SpriteFrame::create(texture, g.rect, g.rotated, g.offset, g.sourceSize);
+        if (!frame) continue;
+        frame->setName(key.child_value());
+        frame->retain();
+        auto [it, inserted] = frames_.emplace(frame->getName(), frame);
+        if (!inserted) {  // a later sheet replaces a frame of the same name
+            it->second->release();
+            it->second = frame;
+        }
+    }
+    sheets_[plistPath] = true;
+    return true;
+}
+
+bool SpriteFrameCache::isSheetLoaded(const std::string& plistPath) const { return sheets_.count(plistPath) != 0; }
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> SpriteFrameCache::frameNames() const {
+    std::vector<std::string> names;
+    names.reserve(frames_.size());
+    for (const auto& [name, frame] : frames_) names.push_back(name);
+    return names;
+}
+
+void SpriteFrameCache::removeAll() {
+    for (auto& [name, frame] : frames_) frame->release();
+    frames_.clear();
+    sheets_.clear();
+}
+
+}  // namespace engine

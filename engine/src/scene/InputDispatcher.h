@@ -1,0 +1,41 @@
+#pragma once
+// Delivers touches and key releases to the listeners of the running scene.
+//
+// One touch at a time. When it begins, the listeners are asked from the top of
+// the drawing order down; every listener whose began answers true claims the
+// touch, and a claiming listener that swallows stops the asking. Moved and
+// ended go to the claimers. Paused subtrees get nothing; invisible subtrees
+// get no new touches.
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace engine {
+
+class Node;
+
+class InputDispatcher {
+public:
+    ~InputDispatcher();
+    void touchDown(Node* root, Vec2 location);
+    void touchMove(Vec2 location);
+    void touchUp(Vec2 location);
+    // Tells the claimers the touch is gone (scene change) and forgets it.
+    void cancelTouch();
+    bool hasActiveTouch() const { return active_; }
+    void keyReleased(Node* root, int keyCode);
+
+private:
+    void collectTouch(Node* node);
+    void collectKeys(Node* node);
+    void releaseClaimers();
+
+    // Scratch lists kept between events so a touch allocates nothing once warm.
+    std::vector<TouchListener*> touchOrder_;  // bottom of the drawing order first
+    std::vector<KeyListener*> keyOrder_;
+    std::vector<TouchListener*> claimers_;    // retained while the touch lasts
+    Touch touch_;
+    bool active_ = false;
+};
+
+}  // namespace engine
