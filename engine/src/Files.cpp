@@ -56,7 +56,11 @@ std::string defaultWritablePath() {
         return withSeparator(xdg) + "sugartrail/";
     if (const char* home = std::getenv("HOME"); home && isAbsolute(home))
         return withSeparator(home) + ".local/share/sugartrail/";
-    return "./";
+    // No home folder: beside the current folder, still as a full path so that
+    // it is never mistaken for an asset name.
+    char current[4096];
+    if (::getcwd(current, sizeof current)) return withSeparator(current) + "sugartrail-data/";
+    return "/tmp/sugartrail-data/";
 }
 
 bool writeAll(int fd, const std::string& contents) {
