@@ -1,6 +1,7 @@
 // A game killed while it saves: a child process saves the player record and a
 // progress file over and over and is killed at random moments; each time both
 // files must hold a complete old or new version, never a torn or empty one.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,9 +31,14 @@ TEST_F(CrashSafetyTest, AKilledSaveLeavesTheOldOrTheNewFile) {
     ASSERT_NE(record[0], record[1]);
     ASSERT_TRUE(write(progressName, progress[1]));
 
+    // The child reports each finished pair of saves with a byte on this pipe.
+    int finished[2];
+    ASSERT_EQ(::pipe(finished), 0);
+    ::fcntl(finished[0], F_SETFL, O_NONBLOCK);
+    long finishedSaves = 0;
+
     std::mt19937 random(20261223);
     std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
-    int sawRecord[2] = {0, 0};
     for (int kill = 0; kill < 300; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -40,9 +46,13 @@ TEST_F(CrashSafetyTest, AKilledSaveLeavesTheOldOrTheNewFile) {
             for (unsigned i = 0;; ++i) {
                 db.setMoneyReal(stars[i % 2]);
                 write(progressName, progress[i % 2]);
+                [[maybe_unused]] const auto ignored = ::write(finished[1], "s", 1);
             }
         }
-        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        // Mostly short waits that land in the middle of a save; now and then a
+        // long one so that even a slow disk finishes some saves.
+        const int wait = kill % 50 == 49 ? 100000 : delayMicroseconds(random);
+        ::usleep(static_cast<useconds_t>(wait));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -50,17 +60,19 @@ TEST_F(CrashSafetyTest, AKilledSaveLeavesTheOldOrTheNewFile) {
 
         const std::string onDisk = recordOnDisk();
         ASSERT_TRUE(onDisk == record[0] || onDisk == record[1]) << "after kill " << kill << ": " << onDisk;
-        ++sawRecord[onDisk == record[1] ? 1 : 0];
         const std::string progressOnDisk = TempFolder::read(data.path() + progressName);
         ASSERT_TRUE(progressOnDisk == progressText[0] || progressOnDisk == progressText[1])
             << "after kill " << kill << ": " << progressOnDisk;
         std::vector<std::string> lines;
         readAllLine(progressName, lines);
         ASSERT_EQ(lines.size(), 6u);
+
+        char reports[4096];
+        for (ssize_t n; (n = ::read(finished[0], reports, sizeof reports)) > 0;) finishedSaves += n;
     }
-    // The child really was saving when it was killed.
-    EXPECT_GT(sawRecord[0], 0);
-    EXPECT_GT(sawRecord[1], 0);
+    ::close(finished[0]);
+    ::close(finished[1]);
+    EXPECT_GT(finishedSaves, 0) << "the child never finished a save, so no kill tested a replace";
 }
 
 }  // namespace
