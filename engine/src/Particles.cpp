@@ -1,0 +1,428 @@
+// Particle emitters in "gravity" mode: each particle leaves the emitter with a
+// speed and direction, is pulled by gravity (plus optional radial and
+// tangential acceleration), and fades from its start to its end colour and
+// size over its life. Settings come from a particle-designer property list or
+// from the explosion preset. Particles live in the emitter's parent space, so
+// a moving emitter (the finger's fire) leaves a trail behind it.
+#include "engine/Particles.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <new>
+#include <vector>
+
+#include "backend/Backend.h"
+#include "engine/Director.h"
+#include "engine/EventLog.h"
+#include "engine/Files.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "engine/Utils.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// A colour as fractions, so that colours can change smoothly over a life.
+struct ColorF {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+ColorF toColorF(Color c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+
+// Uniform in [-1, 1) from the engine's seeded generator.
+float randomMinus1To1() { return randomFloat01() * 2.0f - 1.0f; }
+
+float vary(float base, float variance) { return base + variance * randomMinus1To1(); }
+
+ColorF varyColor(const ColorF& base, const ColorF& variance) {
+    return {std::clamp(vary(base.r, variance.r), 0.0f, 1.0f), std::clamp(vary(base.g, variance.g), 0.0f, 1.0f),
+            std::clamp(vary(base.b, variance.b), 0.0f, 1.0f), std::clamp(vary(base.a, variance.a), 0.0f, 1.0f)};
+}
+
+uint8_t toByte(float fraction) { return static_cast<uint8_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255)); }
+
+// The end size of a particle-designer file that means "keep the start size".
+constexpr float kEndSizeEqualsStart = -1;
+
+struct Particle {
+    Vec2 pos;       // parent space (or emitter space when grouped)
+    Vec2 velocity;  // units per second
+    float radialAccel = 0, tangentialAccel = 0;
+    ColorF color, colorDelta;  // delta per second
+    float size = 0, sizeDelta = 0;
+    float timeLeft = 0;
+};
+
+// Everything the designer file or the preset sets.
+struct EmitterSettings {
+    int totalParticles = 100;
+    float duration = -1;  // -1 = for ever
+    float emissionRate = 0;  // particles per second; 0 = total / life
+    bool rateFollowsDuration = false;  // the explosion: all particles within the duration
+    float life = 1, lifeVar = 0;
+    float speed = 0, speedVar = 0;
+    float angle = 90, angleVar = 0;  // degrees, counter-clockwise from +x (y up)
+    Vec2 gravity;
+    float radialAccel = 0, radialAccelVar = 0, tangentialAccel = 0, tangentialAccelVar = 0;
+    Vec2 positionVar;
+    ColorF startColor, startColorVar{0, 0, 0, 0}, endColor{1, 1, 1, 0}, endColorVar{0, 0, 0, 0};
+    float startSize = 10, startSizeVar = 0, endSize = kEndSizeEqualsStart, endSizeVar = 0;
+    bool additive = false;
+    bool grouped = false;  // particles move with the emitter instead of staying where they were born
+};
+
+// The plist's top-level dictionary as key -> text of the value element.
+using PlistValues = std::map<std::string, std::string>;
+
+bool parsePlist(const std::string& xml, PlistValues& out) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(xml.data(), xml.size())) return false;
+    pugi::xml_node dict = doc.child("plist").child("dict");
+    if (!dict) return false;
+    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+        pugi::xml_node value = key.next_sibling();
+        if (!value) break;
+        std::string name = value.name();
+        if (name == "true" || name == "false")
+            out[key.text().get()] = name == "true" ? "1" : "0";
+        else
+            out[key.text().get()] = value.text().get();
+    }
+    return true;
+}
+
+float number(const PlistValues& v, const std::string& key, float fallback) {
+    auto it = v.find(key);
+    if (it == v.end() || it->second.empty()) return fallback;
+    char* end = nullptr;
+    float f = std::strtof(it->second.c_str(), &end);
+    return end == it->second.c_str() || !std::isfinite(f) ? fallback : f;
+}
+
+ColorF colorOf(const PlistValues& v, const std::string& prefix, ColorF fallback) {
+    return {number(v, prefix + "Red", fallback.r), number(v, prefix + "Green", fallback.g),
+            number(v, prefix + "Blue", fallback.b), number(v, prefix + "Alpha", fallback.a)};
+}
+
+// Designer files write blend factors as the numbers of the usual graphics
+// library constants: a destination factor of 1 (ONE) means light adds up.
+constexpr int kBlendOne = 1;
+
+void applyPlist(const PlistValues& v, EmitterSettings& s) {
+    s.totalParticles = std::max(0, static_cast<int>(number(v, "maxParticles", float(s.totalParticles))));
+    s.duration = number(v, "duration", s.duration);
+    s.life = number(v, "particleLifespan", s.life);
+    s.lifeVar = number(v, "particleLifespanVariance", s.lifeVar);
+    s.speed = number(v, "speed", s.speed);
+    s.speedVar = number(v, "speedVariance", s.speedVar);
+    s.angle = number(v, "angle", s.angle);
+    s.angleVar = number(v, "angleVariance", s.angleVar);
+    s.gravity = {number(v, "gravityx", 0), number(v, "gravityy", 0)};
+    s.radialAccel = number(v, "radialAcceleration", 0);
+    s.radialAccelVar = number(v, "radialAccelVariance", 0);
+    s.tangentialAccel = number(v, "tangentialAcceleration", 0);
+    s.tangentialAccelVar = number(v, "tangentialAccelVariance", 0);
+    s.positionVar = {number(v, "sourcePositionVariancex", 0), number(v, "sourcePositionVariancey", 0)};
+    s.startColor = colorOf(v, "startColor", s.startColor);
+    s.startColorVar = colorOf(v, "startColorVariance", s.startColorVar);
+    s.endColor = colorOf(v, "finishColor", s.endColor);
+    s.endColorVar = colorOf(v, "finishColorVariance", s.endColorVar);
+    s.startSize = number(v, "startParticleSize", s.startSize);
+    s.startSizeVar = number(v, "startParticleSizeVariance", s.startSizeVar);
+    s.endSize = number(v, "finishParticleSize", s.endSize);
+    s.endSizeVar = number(v, "finishParticleSizeVariance", s.endSizeVar);
+    s.additive = number(v, "blendFuncDestination", 771) == kBlendOne || number(v, "blendAdditive", 0) != 0;
+    s.grouped = number(v, "positionType", 0) == 2;
+    if (v.count("emissionRate")) s.emissionRate = number(v, "emissionRate", 0);
+}
+
+// A soft round dot, drawn when an emitter has no picture of its own.
+Image softDotImage() {
+    constexpr int kSize = 32;
+    Image img;
+    img.width = img.height = kSize;
+    img.rgba.resize(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+            uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * kSize + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = toByte(a * a);
+        }
+    return img;
+}
+
+}  // namespace
+
+// The emitter's state. The public class has no room for members of its own,
+// so every emitter is created as this subclass and reaches its state through it.
+class ParticleSystemState : public ParticleSystem {
+public:
+    ParticleSystemState() = default;
+    ~ParticleSystemState() override {
+        if (texture_) texture_->release();
+        // The fallback dot belongs to the backend that made it; only that one may free it.
+        if (dotHandle_ && dotOwner_ && Director::getInstance().backend() == dotOwner_) dotOwner_->destroyTexture(dotHandle_);
+    }
+
+    EmitterSettings settings;
+    std::vector<Particle> particles;
+    bool active = true;
+    bool autoRemove = false;
+    float elapsed = 0;
+    float emitCounter = 0;
+
+    Texture* texture_ = nullptr;
+    Rect textureRect;  // pixels, origin top-left
+    uint32_t dotHandle_ = 0;
+    Backend* dotOwner_ = nullptr;
+
+    float rate() const {
+        if (settings.rateFollowsDuration && settings.duration > 0) return settings.totalParticles / settings.duration;
+        if (settings.emissionRate > 0) return settings.emissionRate;
+        return settings.life > 0 ? settings.totalParticles / settings.life : 0;
+    }
+
+    void emitOne() {
+        const EmitterSettings& s = settings;
+        Particle p;
+        p.timeLeft = std::max(0.0f, vary(s.life, s.lifeVar));
+        if (p.timeLeft <= 0) return;  // born dead: nothing to show
+        Vec2 origin = s.grouped ? Vec2() : getPosition();
+        p.pos = {origin.x + s.positionVar.x * randomMinus1To1(), origin.y + s.positionVar.y * randomMinus1To1()};
+        float angle = vary(s.angle, s.angleVar) * kPi / 180.0f;
+        float speed = vary(s.speed, s.speedVar);
+        p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+        p.radialAccel = vary(s.radialAccel, s.radialAccelVar);
+        p.tangentialAccel = vary(s.tangentialAccel, s.tangentialAccelVar);
+        ColorF start = varyColor(s.startColor, s.startColorVar);
+        ColorF end = varyColor(s.endColor, s.endColorVar);
+        p.color = start;
+        p.colorDelta = {(end.r - start.r) / p.timeLeft, (end.g - start.g) / p.timeLeft, (end.b - start.b) / p.timeLeft,
+                        (end.a - start.a) / p.timeLeft};
+        p.size = std::max(0.0f, vary(s.startSize, s.startSizeVar));
+        float endSize = s.endSize == kEndSizeEqualsStart ? p.size : std::max(0.0f, vary(s.endSize, s.endSizeVar));
+        p.sizeDelta = (endSize - p.size) / p.timeLeft;
+        particles.push_back(p);
+    }
+
+    void step(float dt) {
+        if (active) {
+            float perSecond = rate();
+            if (perSecond > 0) {
+                float interval = 1.0f / perSecond;
+                emitCounter += dt;
+                while (particles.size() < static_cast<std::size_t>(settings.totalParticles) && emitCounter > interval) {
+                    emitOne();
+                    emitCounter -= interval;
+                }
+                // A full emitter does not save up particles for later.
+                emitCounter = std::min(emitCounter, interval);
+            }
+            elapsed += dt;
+            if (settings.duration >= 0 && elapsed >= settings.duration) active = false;
+        }
+
+        Vec2 centre = settings.grouped ? Vec2() : getPosition();
+        std::size_t alive = 0;
+        for (Particle& p : particles) {
+            p.timeLeft -= dt;
+            if (p.timeLeft <= 0) continue;
+            Vec2 radial = p.pos - centre;
+            float len = std::sqrt(radial.x * radial.x + radial.y * radial.y);
+            radial = len > 0 ? radial * (1.0f / len) : Vec2();
+            Vec2 tangential{-radial.y, radial.x};
+            Vec2 accel = settings.gravity + radial * p.radialAccel + tangential * p.tangentialAccel;
+            p.velocity = p.velocity + accel * dt;
+            p.pos = p.pos + p.velocity * dt;
+            p.color = {p.color.r + p.colorDelta.r * dt, p.color.g + p.colorDelta.g * dt, p.color.b + p.colorDelta.b * dt,
+                       p.color.a + p.colorDelta.a * dt};
+            p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
+            particles[alive++] = p;
+        }
+        particles.resize(alive);
+
+        if (!active && particles.empty() && autoRemove && getParent()) removeFromParent(true);
+    }
+
+    uint32_t pictureHandle(Renderer& renderer, float& u0, float& v0, float& u1, float& v1) {
+        if (texture_ && texture_->backendHandle() && texture_->pixelsWide() > 0 && texture_->pixelsHigh() > 0) {
+            float w = float(texture_->pixelsWide()), h = float(texture_->pixelsHigh());
+            Rect r = textureRect.size.width > 0 && textureRect.size.height > 0 ? textureRect : Rect(0, 0, w, h);
+            u0 = r.minX() / w;
+            v0 = r.minY() / h;
+            u1 = r.maxX() / w;
+            v1 = r.maxY() / h;
+            return texture_->backendHandle();
+        }
+        Backend& backend = renderer.backend();
+        if (!dotHandle_ || dotOwner_ != &backend) {
+            dotHandle_ = backend.createTexture(softDotImage());
+            dotOwner_ = &backend;
+        }
+        u0 = v0 = 0;
+        u1 = v1 = 1;
+        return dotHandle_;
+    }
+
+    // The dump shows whether the emitter still emits and how many particles fly.
+    void dumpFields(DumpWriter& out) const override {
+        out.fieldJson("state", std::string("{\"active\": ") + (active ? "true" : "false") +
+                                   ", \"particleCount\": " + std::to_string(particles.size()) + "}");
+    }
+
+    void render(Renderer& renderer, const Affine& toWorld, uint8_t parentOpacity) {
+        if (particles.empty()) return;
+        // Free particles are stored in the parent's space: undo this node's own transform.
+        Affine space = toWorld;
+        if (!settings.grouped) {
+            Affine own = nodeToParentTransform();
+            if (std::fabs(own.a * own.d - own.b * own.c) < 1e-12f) return;  // scaled to nothing
+            space = own.inverse().then(toWorld);
+        }
+        float u0, v0, u1, v1;
+        uint32_t handle = pictureHandle(renderer, u0, v0, u1, v1);
+        float opacity = getOpacity() / 255.0f * parentOpacity / 255.0f;
+        Color tint = getColor();
+        if (settings.additive) renderer.backend().setBlendMode(BlendMode::Additive);
+        for (const Particle& p : particles) {
+            float half = p.size / 2;
+            if (half <= 0) continue;
+            Quad q;
+            q.corners[0] = space.apply({p.pos.x - half, p.pos.y - half});
+            q.corners[1] = space.apply({p.pos.x + half, p.pos.y - half});
+            q.corners[2] = space.apply({p.pos.x + half, p.pos.y + half});
+            q.corners[3] = space.apply({p.pos.x - half, p.pos.y + half});
+            q.uv[0] = {u0, v1};
+            q.uv[1] = {u1, v1};
+            q.uv[2] = {u1, v0};
+            q.uv[3] = {u0, v0};
+            q.color = Color(toByte(p.color.r * tint.r / 255.0f), toByte(p.color.g * tint.g / 255.0f),
+                            toByte(p.color.b * tint.b / 255.0f), toByte(p.color.a * opacity));
+            renderer.drawTexturedQuad(handle, q);
+        }
+        if (settings.additive) renderer.backend().setBlendMode(BlendMode::Normal);
+    }
+};
+
+namespace {
+ParticleSystemState& stateOf(ParticleSystem* system) { return *static_cast<ParticleSystemState*>(system); }
+const ParticleSystemState& stateOf(const ParticleSystem* system) {
+    return *static_cast<const ParticleSystemState*>(system);
+}
+}  // namespace
+
+ParticleSystem::ParticleSystem() = default;
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    std::string xml = Files::getInstance().getStringFromFile(plistFile);
+    PlistValues values;
+    if (xml.empty() || !parsePlist(xml, values)) {
+        std::fprintf(stderr, "particle file %s: missing or not a property list\n", plistFile.c_str());
+        return nullptr;
+    }
+    auto* system = new (std::nothrow) ParticleSystemState();
+    if (!system) return nullptr;
+    applyPlist(values, system->settings);
+
+    // The picture sits next to the particle file, or is an asset of its own.
+    auto tex = values.find("textureFileName");
+    if (tex != values.end() && !tex->second.empty()) {
+        std::string full = Files::getInstance().fullPathForFilename(plistFile);
+        std::string dir = full.substr(0, full.find_last_of('/') + 1);
+        Texture* texture = nullptr;
+        if (!dir.empty() && Files::getInstance().isFileExist(dir + tex->second))
+            texture = TextureCache::getInstance().addImage(dir + tex->second);
+        if (!texture) texture = TextureCache::getInstance().addImage(tex->second);
+        if (texture) system->setTexture(texture, Rect());
+    }
+    system->scheduleUpdate();
+    return finishCreate<ParticleSystem>(system, true);
+}
+
+ParticleSystem* ParticleSystem::createExplosion() {
+    auto* system = new (std::nothrow) ParticleSystemState();
+    if (!system) return nullptr;
+    // A short burst in every direction; the caller sets picture, colours, speed and life.
+    EmitterSettings& s = system->settings;
+    s.totalParticles = 120;
+    s.duration = 0.1f;
+    s.rateFollowsDuration = true;
+    s.life = 1.0f;
+    s.lifeVar = 0.5f;
+    s.speed = 70;
+    s.speedVar = 40;
+    s.angle = 90;
+    s.angleVar = 360;
+    s.startColor = {1, 1, 1, 1};
+    s.endColor = {1, 1, 1, 0};
+    s.startSize = 16;
+    s.startSizeVar = 8;
+    s.endSize = kEndSizeEqualsStart;
+    system->scheduleUpdate();
+    return finishCreate<ParticleSystem>(system, true);
+}
+
+void ParticleSystem::stopSystem() { stateOf(this).active = false; }
+
+void ParticleSystem::resetSystem() {
+    ParticleSystemState& s = stateOf(this);
+    s.active = true;
+    s.elapsed = 0;
+    s.emitCounter = 0;
+}
+
+bool ParticleSystem::isActive() const { return stateOf(this).active; }
+void ParticleSystem::setAutoRemoveOnFinish(bool on) { stateOf(this).autoRemove = on; }
+std::size_t ParticleSystem::getParticleCount() const { return stateOf(this).particles.size(); }
+
+void ParticleSystem::setTexture(Texture* texture, const Rect& rectInPixels) {
+    ParticleSystemState& s = stateOf(this);
+    if (texture) texture->retain();
+    if (s.texture_) s.texture_->release();
+    s.texture_ = texture;
+    s.textureRect = rectInPixels;
+}
+
+void ParticleSystem::setDuration(float seconds) { stateOf(this).settings.duration = seconds; }
+void ParticleSystem::setSpeed(float v) { stateOf(this).settings.speed = v; }
+void ParticleSystem::setSpeedVar(float v) { stateOf(this).settings.speedVar = v; }
+void ParticleSystem::setLife(float v) { stateOf(this).settings.life = v; }
+void ParticleSystem::setLifeVar(float v) { stateOf(this).settings.lifeVar = v; }
+void ParticleSystem::setStartColor(Color c) { stateOf(this).settings.startColor = toColorF(c); }
+void ParticleSystem::setStartColorVar(Color c) { stateOf(this).settings.startColorVar = toColorF(c); }
+void ParticleSystem::setEndColor(Color c) { stateOf(this).settings.endColor = toColorF(c); }
+void ParticleSystem::setEndColorVar(Color c) { stateOf(this).settings.endColorVar = toColorF(c); }
+void ParticleSystem::setStartSize(float v) { stateOf(this).settings.startSize = v; }
+void ParticleSystem::setStartSizeVar(float v) { stateOf(this).settings.startSizeVar = v; }
+void ParticleSystem::setEndSize(float v) { stateOf(this).settings.endSize = v; }
+
+void ParticleSystem::setTotalParticles(int n) {
+    ParticleSystemState& s = stateOf(this);
+    s.settings.totalParticles = std::max(0, n);
+    if (s.particles.size() > static_cast<std::size_t>(s.settings.totalParticles))
+        s.particles.resize(s.settings.totalParticles);
+}
+
+void ParticleSystem::setEmissionRate(float perSecond) {
+    EmitterSettings& s = stateOf(this).settings;
+    s.emissionRate = std::max(0.0f, perSecond);
+    s.rateFollowsDuration = false;
+}
+
+void ParticleSystem::update(float dt) { stateOf(this).step(dt); }
+
+void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld, uint8_t parentOpacity) {
+    stateOf(this).render(renderer, toWorld, parentOpacity);
+}
+
+}  // namespace engine

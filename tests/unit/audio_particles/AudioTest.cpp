@@ -1,0 +1,110 @@
+#include "engine/Audio.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ScratchFolder.h"
+#include "backend/HeadlessBackend.h"
+#include "engine/Director.h"
+#include "engine/EventLog.h"
+#include "engine/Files.h"
+
+namespace engine {
+namespace {
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("assets/Audio/collected.wav", "RIFF");
+        folder.write("assets/Audio/music.wav", "RIFF");
+        Files::getInstance().setSearchRoots({folder.file("assets")});
+        EventLog::getInstance().open(folder.file("log.jsonl"));
+        Director::getInstance().setBackend(&backend);
+    }
+    void TearDown() override {
+        Audio::getInstance().stopBackgroundMusic();
+        Director::getInstance().setBackend(nullptr);
+        EventLog::getInstance().open("");
+    }
+    std::vector<std::string> logLines() {
+        std::ifstream in(folder.file("log.jsonl"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    bool deviceHeard(const std::string& call) {
+        for (const auto& c : backend.audioCalls())
+            if (c == call) return true;
+        return false;
+    }
+
+    ScratchFolder folder{"audio_test"};
+    HeadlessBackend backend{false};
+    Audio& audio = Audio::getInstance();
+};
+
+TEST_F(AudioTest, EveryHeardCallIsLoggedAndReachesTheDeviceWithFullPathsAndFractions) {
+    audio.playBackgroundMusic("Audio/music.wav", true);
+    audio.setBackgroundMusicVolume(50);
+    audio.pauseBackgroundMusic();
+    audio.resumeBackgroundMusic();
+    audio.playEffect("Audio/collected.wav");
+    audio.setEffectsVolume(25);
+
+    auto lines = logLines();
+    ASSERT_EQ(lines.size(), 6u);
+    const char* expected[] = {
+        R"("event": "music", "action": "play", "file": "Audio/music.wav"})",
+        R"("event": "music", "action": "volume", "volume": "50"})",
+        R"("event": "music", "action": "pause"})",
+        R"("event": "music", "action": "resume"})",
+        R"("event": "sound", "file": "Audio/collected.wav"})",
+        R"("event": "effects-volume", "volume": "25"})",
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+        EXPECT_EQ(lines[i].rfind("{\"frame\": ", 0), 0u) << lines[i];
+    }
+
+    EXPECT_TRUE(deviceHeard("playMusic " + folder.file("assets/Audio/music.wav") + " loop"));
+    EXPECT_TRUE(deviceHeard("setMusicVolume 0.5"));
+    EXPECT_TRUE(deviceHeard("playEffect " + folder.file("assets/Audio/collected.wav")));
+    EXPECT_TRUE(deviceHeard("setEffectsVolume 0.25"));
+}
+
+TEST_F(AudioTest, PlayingStateFollowsPlayPauseResumeAndStop) {
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << "nothing was ever played";
+    audio.playBackgroundMusic("Audio/music.wav");
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.pauseBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.stopBackgroundMusic();
+    audio.resumeBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioTest, VolumesAreKeptInRangeAndMissingFilesAreStillLoggedButNotSent) {
+    audio.setBackgroundMusicVolume(140);
+    EXPECT_FLOAT_EQ(audio.getBackgroundMusicVolume(), 100);
+    audio.setEffectsVolume(-5);
+    EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0);
+    EXPECT_TRUE(deviceHeard("setEffectsVolume 0"));
+
+    audio.playEffect("Audio/missing.wav");
+    EXPECT_NE(logLines().back().find("Audio/missing.wav"), std::string::npos);
+    for (const auto& c : backend.audioCalls()) EXPECT_EQ(c.find("missing"), std::string::npos) << c;
+
+    // Without any backend (early start, or tests of other parts) nothing breaks.
+    Director::getInstance().setBackend(nullptr);
+    audio.playBackgroundMusic("Audio/music.wav");
+    audio.playEffect("Audio/collected.wav");
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+}
+
+}  // namespace
+}  // namespace engine
