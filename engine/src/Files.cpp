@@ -178,8 +178,7 @@ bool Files::writeFileAtomically(const std::string& fullPath, const std::string& 
 
     if (baseNameOf(fullPath).empty() || isDirectory(fullPath)) {
         errno = EISDIR;
-        EventLog::getInstance().write("write-failed", {{"file", logged}, {"error", std::strerror(errno)}});
-        return false;
+        return fail(-1);
     }
 
     // Keep the old file's permissions; a new file gets the usual rw-r--r--.
