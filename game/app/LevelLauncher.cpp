@@ -1,8 +1,46 @@
 #include "app/LevelLauncher.h"
 
 #include <cstdio>
+#include <functional>
+#include <map>
+
+#include "board/GamingArcade.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Utils.h"
+
+namespace {
+
+// The game layer of each mode that can be opened.
+const std::map<std::string, std::function<GamingArcade*()>>& gameLayerMakers() {
+    static const std::map<std::string, std::function<GamingArcade*()>> makers = {
+        {"arcade", [] { return GamingArcade::create(); }},
+    };
+    return makers;
+}
+
+}  // namespace
 
 int openLevelAtLaunch(const std::string& mode, int level) {
-    std::fprintf(stderr, "cannot open %s:%d: opening levels is not built yet\n", mode.c_str(), level);
-    return 2;
+    const auto maker = gameLayerMakers().find(mode);
+    if (maker == gameLayerMakers().end()) {
+        std::fprintf(stderr, "cannot open %s:%d: the %s mode cannot be played yet\n", mode.c_str(), level,
+                     mode.c_str());
+        return 2;
+    }
+    GamingArcade* game = maker->second();
+    if (!game || !game->MapInit(level)) {
+        std::fprintf(stderr, "cannot open %s:%d: the level file %s%d.txt is missing, empty or has no start and finish\n",
+                     mode.c_str(), level, game ? game->mapFolder().c_str() : "", level);
+        engine::messageBox("This level cannot be opened.", "Info");
+        return 2;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(game, 0, "gaming");
+    auto& director = engine::Director::getInstance();
+    if (director.getRunningScene())
+        director.replaceScene(scene);
+    else
+        director.runWithScene(scene);
+    return 0;
 }

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/LevelLauncher.h"
 #include "engine/Runner.h"
+#include "state/Database.h"
 
 #ifndef SUGARTRAIL_DEFAULT_ASSETS
 #define SUGARTRAIL_DEFAULT_ASSETS "assets"
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
         const LevelToOpen level = *commandLine.open;
         options.afterLaunch = [level] { return openLevelAtLaunch(level.mode, level.level); };
     }
+
+    // Dumps show the player record under "database".
+    options.dumpDatabaseJson = [] { return Database::getInstance().dumpJson(); };
 
     AppDelegate app;
     return engine::run(app, options);

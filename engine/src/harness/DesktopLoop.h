@@ -1,25 +1,20 @@
 #pragma once
 // The real-time frame loop of a desktop window: one frame per frame interval,
-// sleeping in between, dt the real time since the last frame. Minimising the
-// window sends the application to the background, restoring brings it back.
+// sleeping in between, dt the real time since the last frame. Window events
+// (closing, minimising, restoring) reach the application through the
+// Director's application-event handler while frames are polled.
 namespace engine {
 
-class Application;
-class InputFeedBackend;
+class Backend;
 
 class DesktopLoop {
 public:
-    DesktopLoop(Application& app, InputFeedBackend& feed) : app_(app), feed_(feed) {}
+    explicit DesktopLoop(Backend& backend) : backend_(backend) {}
     // Runs until the window is closed (0) or the game ends the Director (its status).
     int run();
 
 private:
-    // Hands touches and keys on; answers false when the window was closed.
-    bool handleSystemEvents();
-
-    Application& app_;
-    InputFeedBackend& feed_;
-    double lastFrame_ = 0;
+    Backend& backend_;
 };
 
 }  // namespace engine

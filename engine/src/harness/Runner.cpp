@@ -16,7 +16,7 @@
 #include "engine/Files.h"
 #include "engine/Utils.h"
 #include "harness/DesktopLoop.h"
-#include "harness/InputFeedBackend.h"
+#include "backend/Backend.h"
 #include "harness/ScriptParser.h"
 #include "harness/ScriptRunner.h"
 
@@ -26,8 +26,8 @@ namespace {
 // Textures, sounds and the window belong to the backend, and the engine's
 // caches may still hold them while the process winds down, so the backend
 // lives until the very end of the process.
-std::unique_ptr<InputFeedBackend>& processBackend() {
-    static std::unique_ptr<InputFeedBackend> backend;
+std::unique_ptr<Backend>& processBackend() {
+    static std::unique_ptr<Backend> backend;
     return backend;
 }
 
@@ -91,15 +91,29 @@ int run(Application& app, const RunOptions& options) {
     if (options.seed) seedRandom(*options.seed);
     else seedRandom(options.headless ? 1 : std::random_device{}());
 
-    auto machine = options.headless ? makeHeadlessBackend(!options.noRender) : makeSdlBackend();
-    if (!machine) {
+    auto& backend = processBackend();
+    backend = options.headless ? makeHeadlessBackend(!options.noRender) : makeSdlBackend();
+    if (!backend) {
         std::fprintf(stderr, "no %s backend is available\n", options.headless ? "headless" : "window");
         return finish(kRunFailed);
     }
-    auto& feed = processBackend();
-    feed = std::make_unique<InputFeedBackend>(std::move(machine));
     Director& director = Director::getInstance();
-    director.setBackend(feed.get());
+    director.setBackend(backend.get());
+    director.setDrawingEnabled(!options.noRender);
+    // Closing, minimising and restoring the window go through the application object.
+    director.setAppEventHandler([&app, &director](AppEvent event) {
+        switch (event) {
+        case AppEvent::Background:
+            if (director.isAnimating()) app.applicationDidEnterBackground();
+            break;
+        case AppEvent::Foreground:
+            if (!director.isAnimating()) app.applicationWillEnterForeground();
+            break;
+        case AppEvent::Quit:
+            director.end(kRunOk);
+            break;
+        }
+    });
 
     // Headless time moves only with frames and script commands; a window follows the system clock.
     director.setWallClock(options.clockEpoch.value_or(systemEpochSeconds()), options.headless);
@@ -122,8 +136,11 @@ int run(Application& app, const RunOptions& options) {
     }
     if (director.hasEnded()) return finish(director.exitStatus());
 
-    if (options.headless) return finish(ScriptRunner(app, *feed, options).run(script));
-    return finish(DesktopLoop(app, *feed).run());
+    const int status =
+        options.headless ? ScriptRunner(app, *backend, options).run(script) : DesktopLoop(*backend).run();
+    // The game is gone with the run: later window events have nobody to tell.
+    director.setAppEventHandler(nullptr);
+    return finish(status);
 }
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "harness/SceneDump.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/Action.h"
 #include "engine/EventLog.h"
 #include "engine/Node.h"
@@ -11,13 +8,7 @@
 namespace engine {
 namespace {
 
-// Shortest text that reads back as the same float; whole numbers without a fraction.
-std::string number(float value) {
-    if (!std::isfinite(value)) return "null";
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : "null";
-}
+std::string number(float value) { return DumpWriter::number(value); }
 
 std::string numberList(std::initializer_list<float> values) {
     std::string out = "[";

@@ -7,13 +7,13 @@
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/Layer.h"
-#include "harness/InputFeedBackend.h"
+#include "backend/HeadlessBackend.h"
 #include "harness/SceneDump.h"
 
 namespace engine {
 
-ScriptRunner::ScriptRunner(Application& app, InputFeedBackend& feed, const RunOptions& options)
-    : app_(app), feed_(feed), options_(options), dt_(1.0f / float(options.fps)) {}
+ScriptRunner::ScriptRunner(Application& app, Backend& backend, const RunOptions& options)
+    : app_(app), backend_(backend), options_(options), dt_(1.0f / float(options.fps)) {}
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& cmd : commands) {
@@ -25,20 +25,16 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
 std::optional<int> ScriptRunner::frames(long count) {
     Director& director = Director::getInstance();
     for (long i = 0; i < count; ++i) {
-        if (director.isAnimating()) {
-            director.stepFrame(dt_);
-        } else {
-            // In the background no frame runs, but the world's time goes on.
-            director.advanceWallClock(dt_);
-        }
+        // In the background the Director runs no frame, but the wall clock still moves.
+        director.stepFrame(dt_);
         if (director.hasEnded()) return director.exitStatus();
     }
     return std::nullopt;
 }
 
 std::optional<int> ScriptRunner::touchThenFrame(InputType type, Vec2 at) {
-    // A touch on an application in the background reaches nobody.
-    if (Director::getInstance().isAnimating()) feed_.inject(InputEvent{type, at, 0});
+    // In the background the frame does not run and the touch reaches nobody.
+    injectEvent(backend_, InputEvent{type, at, 0});
     return frames(1);
 }
 
@@ -64,11 +60,9 @@ std::optional<int> ScriptRunner::execute(const ScriptCommand& cmd) {
         }
         return touchThenFrame(InputType::TouchUp, cmd.b);
     }
-    case ScriptOp::KeyBack: {
-        if (Director::getInstance().isAnimating())
-            feed_.inject(InputEvent{InputType::KeyReleased, Vec2(), KEY_BACK});
+    case ScriptOp::KeyBack:
+        injectEvent(backend_, InputEvent{InputType::KeyReleased, Vec2(), KEY_BACK});
         return frames(1);
-    }
     case ScriptOp::Background:
         app_.applicationDidEnterBackground();
         return std::nullopt;
@@ -94,7 +88,7 @@ std::optional<int> ScriptRunner::execute(const ScriptCommand& cmd) {
 
 std::optional<int> ScriptRunner::screenshot(const ScriptCommand& cmd) {
     Image image;
-    if (!feed_.readFrame(image) || image.width <= 0 || image.height <= 0)
+    if (!backend_.readFrame(image) || image.width <= 0 || image.height <= 0)
         return fail(cmd, "screenshot: no frame has been drawn yet (wait 1 first)");
     if (!encodePng(image, cmd.text)) return fail(cmd, "screenshot: cannot write " + cmd.text);
     return std::nullopt;

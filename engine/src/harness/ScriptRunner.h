@@ -1,8 +1,8 @@
 #pragma once
 // Plays a parsed headless script against the launched application: every frame
-// lasts exactly 1/fps, touches and keys go in through the input feed, and
-// going to the background goes through the application object, so frames
-// stop until it comes back while the wall clock keeps moving.
+// lasts exactly 1/fps, touches and keys are queued on the headless backend for
+// the next frame, and going to the background goes through the application
+// object, so frames stop until it comes back while the wall clock keeps moving.
 #include <optional>
 #include <vector>
 
@@ -12,12 +12,12 @@
 namespace engine {
 
 class Application;
-class InputFeedBackend;
+class Backend;
 enum class InputType;
 
 class ScriptRunner {
 public:
-    ScriptRunner(Application& app, InputFeedBackend& feed, const RunOptions& options);
+    ScriptRunner(Application& app, Backend& backend, const RunOptions& options);
 
     // Returns the exit status: 0 at the end of the script or at "quit", the
     // game's own status when it ends the Director, 2 when a command fails (the
@@ -34,7 +34,7 @@ private:
     std::optional<int> fail(const ScriptCommand& cmd, const std::string& why);
 
     Application& app_;
-    InputFeedBackend& feed_;
+    Backend& backend_;
     const RunOptions& options_;
     float dt_;
 };

@@ -32,7 +32,7 @@ TEST(Harness, DemoRunLeavesAScreenshotADumpAndAnEventLog) {
     const json early = e2e::readJson(dir / "early.json");
     EXPECT_EQ(early["frame"], 30);
     EXPECT_EQ(early["size"], json::array({640, 360}));
-    EXPECT_EQ(early["database"], json::object());
+    EXPECT_EQ(early["database"]["life"], 5);  // a first run has every life
     const json& scene = early["scene"];
     EXPECT_EQ(scene["type"], "Scene");
     const json& demo = node(scene, "demo");
@@ -91,6 +91,7 @@ TEST(Harness, BackgroundStopsFramesUntilForeground) {
     const json before = e2e::readJson(dir / "before.json");
     const json away = e2e::readJson(dir / "away.json");
     const json back = e2e::readJson(dir / "back.json");
+    EXPECT_EQ(before["size"], json::array({960, 540}));  // no --size: the game's own desktop window
 
     EXPECT_EQ(away["frame"], before["frame"]);
     EXPECT_EQ(node(away["scene"], "walker")["x"], node(before["scene"], "walker")["x"]);
