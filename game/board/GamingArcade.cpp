@@ -5,6 +5,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardPictures.h"
+#include "board/BoyRoute.h"
 #include "board/CellBlock.h"
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
@@ -120,7 +121,7 @@ void GamingArcade::createBoard() {
     const float W = win.width, H = win.height;
     const int rows = int(levelMap.size());
     const int cols = int(levelMap.front().size());
-    const board::BoardLayout layout = board::computeBoardLayout(W, H, rows, cols);
+    layout = board::computeBoardLayout(W, H, rows, cols);
     tileSide = layout.tileSide;
 
     // The frame: the bar above the board is the picture "Bottom.png", the one below "Top.png".
@@ -223,13 +224,7 @@ void GamingArcade::placeMapEntry(int row, int col, int code) {
     givePlaceholderSize(tile);
     scaleContentTo(tile, tileSide, tileSide);
 
-    // Measured from the inner edges of the left and bottom bars, in double precision.
-    const engine::Node* left = getChildByName("tlef");
-    const engine::Node* bottom = getChildByName("tbot");
-    const int rows = int(levelMap.size());
-    const double x = double(left->getPositionX()) + double(boxWidth(left)) / 2 + (col + 0.5) * double(tileSide);
-    const double y = double(bottom->getPositionY()) + double(boxHeight(bottom)) / 2 + (rows - row - 0.5) * double(tileSide);
-    tile->setPosition(float(x), float(y));
+    tile->setPosition(layout.tileCentre(row, col));
     cells.pushBack(tile);
     addChild(tile, 2);
 
@@ -248,7 +243,7 @@ void GamingArcade::placeMapEntry(int row, int col, int code) {
         boyHead->setScale(tileSide / boyHead->getContentSize().width);
         addChild(boyHead, 4);
         path.push_back(tile->getPosition());
-        boyTrail.assign(1, tile->getPosition());
+        boyRoute.reset(tile->getPosition());
     }
     if (entry.finish) {
         girlHead = boardSprite("head_girl1.png");
@@ -535,34 +530,15 @@ Cell* GamingArcade::cellAt(engine::Vec2 position) const {
     return nullptr;
 }
 
-void GamingArcade::moveBoyTo(engine::Vec2 target) {
-    // The trail is the boy's own walk: going back to where he came from shortens it.
-    if (boyTrail.size() >= 2 && boyTrail[boyTrail.size() - 2] == target)
-        boyTrail.pop_back();
-    else
-        boyTrail.push_back(target);
-    boyHead->runAction(engine::MoveTo::create(kStepSeconds, target));
-}
-
 void GamingArcade::walkBoy() {
     const engine::Vec2 boy = boyHead->getPosition();
-    const Cell* under = nullptr;
-    for (Cell* tile : cells)
-        if (samePlace(tile->getPosition(), boy)) {
-            under = tile;
-            break;
+    for (Cell* tile : cells) {
+        if (!samePlace(tile->getPosition(), boy)) continue;
+        if (const auto target = boyRoute.nextStep(tile->getPosition(), path, redoList)) {
+            boyRoute.stepTaken(*target);
+            boyHead->runAction(engine::MoveTo::create(kStepSeconds, *target));
         }
-    if (!under) return;
-    const engine::Vec2 at = under->getPosition();
-    if (int k = indexOfPoint(path, at); k >= 0) {
-        moveBoyTo(path[std::size_t(k) + 1]);
-    } else if (int r = indexOfPoint(redoList, at); r >= 0) {
-        // Back along the undone steps, newest last, then onto the end of the path.
-        moveBoyTo(std::size_t(r) + 1 < redoList.size() ? redoList[std::size_t(r) + 1] : path.back());
-    } else if (boyTrail.size() >= 2) {
-        // His tile has dropped out of both lists (undone, then a new step cleared
-        // the redo list before he walked back): he retraces his own steps.
-        moveBoyTo(boyTrail[boyTrail.size() - 2]);
+        return;
     }
 }
 
@@ -650,7 +626,7 @@ void GamingArcade::Reset() {
     if (boyHead && !path.empty()) {
         boyHead->stopAllActions();
         boyHead->setPosition(path.front());
-        boyTrail.assign(1, path.front());
+        boyRoute.reset(path.front());
     }
     if (playState == kPathComplete) playState = kPlaying;
 }

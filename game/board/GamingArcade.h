@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardLayout.h"
+#include "board/BoyRoute.h"
 #include "board/LevelMap.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
@@ -134,7 +136,6 @@ protected:
     void setPlayState(int state, const char* sound);
     void explodeCandy(engine::Sprite* candy);
     Cell* cellAt(engine::Vec2 position) const;
-    void moveBoyTo(engine::Vec2 target);
 
     // --- members, in the game's own names -----------------------------------------
     int tileCount = 0;
@@ -161,10 +162,10 @@ protected:
     ButtonX* pauseButton = nullptr;
     ButtonX* soundButton = nullptr;
 
-    // The tile side of the built board.
+    // Where the frame and the tiles of the built board go, and the tile side.
+    board::BoardLayout layout;
     float tileSide = 0;
-    // Where the boy has walked, start first; he retraces it when the tile he
-    // stands on has dropped out of both the path and the redo list.
-    std::vector<engine::Vec2> boyTrail;
+    // Where the boy walks next.
+    BoyRoute boyRoute;
     bool levelFinished = false;
 };

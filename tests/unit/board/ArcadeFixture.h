@@ -1,0 +1,164 @@
+#pragma once
+// An Arcade board on a 1280 x 720 headless view, played through the engine's
+// own input path: a level file written into a fresh writable folder, touches
+// injected into the backend, frames stepped one by one, and the sounds read
+// back from the event log. No assets: pictures are stand-in squares.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <filesystem>
+
+#include "../engine/EngineFixture.h"
+#include "backend/Backend.h"
+#include "../files/TempFolder.h"
+#include "board/BoardLayout.h"
+#include "board/Cell.h"
+#include "board/GamingArcade.h"
+#include "engine/EventLog.h"
+#include "engine/Files.h"
+#include "engine/Texture.h"
+#include "engine/Utils.h"
+#include "state/Database.h"
+#include "widgets/ButtonX.h"
+
+class ArcadeFixture : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Files::getInstance().setWritablePath(data.path());
+        engine::Files::getInstance().setSearchRoots({data.path()});
+        engine::seedRandom(7);
+        writeSpriteSheet();
+        writeFont();
+        Database::getInstance().Load();
+        setStars(0, 0);
+        logPath = data.path() + "events.jsonl";
+        engine::EventLog::getInstance().open(logPath);
+    }
+    void TearDown() override {
+        engine::EventLog::getInstance().open("");
+        director().reset();
+        engine::SpriteFrameCache::getInstance().removeAll();
+        engine::TextureCache::getInstance().removeAll();
+        EngineTest::TearDown();
+        engine::Files::getInstance().setSearchRoots({});
+    }
+
+    // Every picture the board names, as 100 x 100 frames of one small sheet:
+    // normal looks from the left half, touched looks ("_Touched", "_", "off") from the right.
+    void writeSpriteSheet() {
+        engine::Image image;
+        image.width = 200;
+        image.height = 100;
+        image.rgba.assign(std::size_t(image.width * image.height * 4), 255);
+        std::filesystem::create_directories(data.path() + "TP");
+        engine::encodePng(image, data.path() + "TP/TP.png");
+        std::string frames;
+        auto frame = [&](const std::string& name, int x) {
+            frames += "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
+                      ",0},{100,100}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                      "<key>sourceSize</key><string>{100,100}</string></dict>\n";
+        };
+        for (const char* name : {"Background.png", "Bottom.png", "Top.png", "Left.png", "Right.png", "Tie.png",
+                                 "longRope.png", "Base.png", "Rope.png", "meo.png", "head_boy.png",
+                                 "head_girl1.png", "star.png", "border.png", "Block1.png", "Block2.png",
+                                 "Undo_Normal.png", "Reset_Normal.png", "Redo_Normal.png", "Menu_Normal.png",
+                                 "freeze.png", "sound_on.png"})
+            frame(name, 0);
+        for (int k = 1; k <= 8; ++k) frame("Normal" + std::to_string(k) + ".png", 0);
+        for (int k = 1; k <= 4; ++k) frame("Candy" + std::to_string(k) + ".png", 0);
+        for (const char* name : {"Undo_Touched.png", "Reset_Touched.png", "Redo_Touched.png", "Menu_Touched.png",
+                                 "freeze_.png", "sound_off.png"})
+            frame(name, 100);
+        data.put("TP/TP.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                "<key>frames</key><dict>\n" + frames +
+                                "</dict><key>metadata</key><dict><key>textureFileName</key><string>TP.png"
+                                "</string></dict></dict></plist>\n");
+    }
+    // Any TrueType font of the system under the caption font's name, so labels measure their text.
+    void writeFont() {
+        for (const char* font : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+            if (std::filesystem::exists(font)) {
+                std::filesystem::create_directories(data.path() + "fonts");
+                std::filesystem::copy_file(font, data.path() + "fonts/Marker Felt.ttf");
+                return;
+            }
+    }
+
+    static void setStars(int real, int active) {
+        Database::getInstance().setMoneyReal(real);
+        Database::getInstance().setMoneyActive(active);
+    }
+
+    // Rows of the level, tab-separated as level files are.
+    GamingArcade* open(const std::vector<std::string>& rows, int levelNumber = 0) {
+        std::string text;
+        for (const std::string& row : rows) {
+            for (char c : row) text += c == ' ' ? '\t' : c;
+            text += '\n';
+        }
+        data.put("Maps/arcade/" + std::to_string(levelNumber) + ".txt", text);
+        layout = board::computeBoardLayout(1280, 720, int(rows.size()), int((rows[0].size() + 1) / 2));
+        game = GamingArcade::create();
+        if (!game->MapInit(levelNumber)) return nullptr;
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(game, 0, "gaming");
+        director().runWithScene(scene);
+        frame();
+        return game;
+    }
+
+    engine::Vec2 tile(int row, int col) const { return layout.tileCentre(row, col); }
+
+    void down(engine::Vec2 p) { backend.touch(engine::InputType::TouchDown, p.x, p.y), frame(); }
+    void move(engine::Vec2 p) { backend.touch(engine::InputType::TouchMove, p.x, p.y), frame(); }
+    void up(engine::Vec2 p) { backend.touch(engine::InputType::TouchUp, p.x, p.y), frame(); }
+    void tap(engine::Vec2 p) { down(p), up(p); }
+    // One touch through the centres of the given tiles.
+    void swipe(const std::vector<engine::Vec2>& points) {
+        down(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) move(points[i]);
+        up(points.back());
+    }
+    void pressBack() { backend.key(engine::KEY_BACK), frame(); }
+    void seconds(float s) { frame(int(s * 60 + 0.5f)); }
+
+    // The sound files played so far, in order.
+    std::vector<std::string> sounds() const {
+        std::vector<std::string> files;
+        std::ifstream in(logPath);
+        const std::string marker = "\"event\": \"sound\", \"file\": \"";
+        for (std::string line; std::getline(in, line);)
+            if (auto at = line.find(marker); at != std::string::npos) {
+                const auto start = at + marker.size();
+                files.push_back(line.substr(start, line.find('"', start) - start));
+            }
+        return files;
+    }
+    int count(const std::string& sound) const {
+        int n = 0;
+        for (const std::string& s : sounds()) n += s == sound;
+        return n;
+    }
+
+    std::vector<engine::Vec2> path(std::initializer_list<std::pair<int, int>> cells) const {
+        std::vector<engine::Vec2> points;
+        for (auto [r, c] : cells) points.push_back(tile(r, c));
+        return points;
+    }
+
+    engine::Sprite* candyAt(engine::Vec2 p) const {
+        for (engine::Sprite* candy : game->getCandies())
+            if (candy->getPosition() == p) return candy;
+        return nullptr;
+    }
+    bool collected(engine::Vec2 p) const { return !game->isChild(candyAt(p)); }
+
+    TempFolder data;
+    std::string logPath;
+    board::BoardLayout layout;
+    GamingArcade* game = nullptr;
+};
