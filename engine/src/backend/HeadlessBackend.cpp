@@ -1,6 +1,8 @@
 #include "backend/HeadlessBackend.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 namespace engine {
 
@@ -28,7 +30,8 @@ bool HeadlessBackend::openView(const std::string&, int width, int height) {
 void HeadlessBackend::setDesignSize(int width, int height) {
     // The offscreen target is the design size: screenshots show design units 1:1.
     if (render_) raster_.resize(width, height);
-    frameFinished_ = false;
+    hasFinished_ = false;
+    finishedRasterised_ = false;
 }
 
 uint32_t HeadlessBackend::createTexture(const Image& image) {
@@ -41,27 +44,53 @@ uint32_t HeadlessBackend::createTexture(const Image& image) {
 }
 
 void HeadlessBackend::destroyTexture(uint32_t handle) {
-    if (render_) raster_.destroyTexture(handle);
+    if (render_ && raster_.hasTexture(handle) && std::find(retired_.begin(), retired_.end(), handle) == retired_.end())
+        retired_.push_back(handle);
+}
+
+void HeadlessBackend::freeRetiredTextures() {
+    if (retired_.empty()) return;
+    std::unordered_set<uint32_t> inUse;
+    for (const DrawCommand& c : finished_.commands) inUse.insert(c.texture);
+    std::erase_if(retired_, [&](uint32_t handle) {
+        if (inUse.count(handle)) return false;
+        raster_.destroyTexture(handle);
+        return true;
+    });
 }
 
 void HeadlessBackend::beginFrame(Color clear) {
     if (!render_) return;
-    raster_.setBlendMode(BlendMode::Normal);
-    raster_.clear(clear);
+    building_.clear = clear;
+    building_.commands.clear();
+    blend_ = BlendMode::Normal;
 }
 
 void HeadlessBackend::drawQuad(uint32_t textureHandle, const Quad& quad) {
-    if (render_) raster_.drawQuad(textureHandle, quad);
+    if (render_) building_.commands.push_back({textureHandle, quad, blend_});
 }
 
-void HeadlessBackend::setBlendMode(BlendMode mode) {
-    if (render_) raster_.setBlendMode(mode);
-}
+void HeadlessBackend::setBlendMode(BlendMode mode) { blend_ = mode; }
 
-void HeadlessBackend::endFrame() { frameFinished_ = render_; }
+void HeadlessBackend::endFrame() {
+    if (!render_) return;
+    std::swap(building_, finished_);
+    building_.commands.clear();
+    hasFinished_ = true;
+    finishedRasterised_ = false;
+    freeRetiredTextures();
+}
 
 bool HeadlessBackend::readFrame(Image& out) {
-    if (!render_ || !frameFinished_) return false;
+    if (!render_ || !hasFinished_) return false;
+    if (!finishedRasterised_) {
+        raster_.clear(finished_.clear);
+        for (const DrawCommand& c : finished_.commands) {
+            raster_.setBlendMode(c.blend);
+            raster_.drawQuad(c.texture, c.quad);
+        }
+        finishedRasterised_ = true;
+    }
     raster_.read(out);
     return true;
 }

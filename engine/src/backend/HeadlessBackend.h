@@ -2,6 +2,10 @@
 // The backend of headless runs (tests, demos, benchmarks): an offscreen
 // software renderer, no audio device, input injected by the harness and a
 // clock that moves only when the harness moves it, so runs are repeatable.
+//
+// A frame's quads are recorded and only rasterised when somebody reads the
+// frame (a screenshot): most frames of a test run are never looked at, and
+// recording costs next to nothing while rasterising costs milliseconds.
 #include <deque>
 #include <string>
 #include <vector>
@@ -27,7 +31,7 @@ public:
     // the device. Only the last kAudioCallsKept are kept: long runs stay small.
     static constexpr std::size_t kAudioCallsKept = 256;
     const std::deque<std::string>& audioCalls() const { return audioCalls_; }
-    std::size_t textureCount() const { return raster_.textureCount(); }
+    std::size_t textureCount() const { return raster_.textureCount() - retired_.size(); }
 
     // --- Backend ---------------------------------------------------------------
     bool openView(const std::string& title, int width, int height) override;
@@ -60,14 +64,30 @@ public:
     void setEffectsVolume(float v) override;
 
 private:
+    struct DrawCommand {
+        uint32_t texture;
+        Quad quad;
+        BlendMode blend;
+    };
+    struct Frame {
+        Color clear;
+        std::vector<DrawCommand> commands;
+    };
     void recordAudio(std::string call);
+    void freeRetiredTextures();
 
     bool render_;
     bool hasView_ = false;
     int viewWidth_ = 0, viewHeight_ = 0;
-    bool frameFinished_ = false;
     double now_ = 0;
     SoftwareRasterizer raster_;
+    Frame building_, finished_;
+    bool hasFinished_ = false;
+    bool finishedRasterised_ = false;  // raster_ holds the finished frame's pixels
+    BlendMode blend_ = BlendMode::Normal;
+    // Destroyed textures that the finished frame may still draw; freed once no
+    // recorded frame refers to them.
+    std::vector<uint32_t> retired_;
     // Textures are still counted out and in without rendering, so the handles
     // the engine holds stay valid and distinct.
     uint32_t nextPlainHandle_ = 1;

@@ -32,6 +32,33 @@ TEST(HeadlessBackendTest, DrawsAtDesignSizeAndReadsTheFinishedFrame) {
     EXPECT_EQ(frame.rgba[15 * 4 + 2], 30);
 }
 
+TEST(HeadlessBackendTest, ScreenshotShowsTheLastFinishedFrameEvenAfterItsTextureIsDestroyed) {
+    HeadlessBackend backend(true);
+    backend.openView("Test", 4, 4);
+    Image red;
+    red.width = red.height = 1;
+    red.rgba = {255, 0, 0, 255};
+    uint32_t texture = backend.createTexture(red);
+    Quad q = fullQuad(4, 4, Color::white());
+    q.uv[0] = {0, 1};
+    q.uv[1] = {1, 1};
+    q.uv[2] = {1, 0};
+    q.uv[3] = {0, 0};
+    backend.beginFrame(Color::black());
+    backend.drawQuad(texture, q);
+    backend.endFrame();
+    backend.destroyTexture(texture);  // e.g. a label changed its text after the frame
+    backend.beginFrame(Color(0, 0, 255));  // the next frame is still being drawn
+    Image frame;
+    ASSERT_TRUE(backend.readFrame(frame));
+    EXPECT_EQ(frame.rgba[0], 255);
+    EXPECT_EQ(frame.rgba[2], 0);
+    EXPECT_EQ(backend.textureCount(), 0u);
+    backend.endFrame();
+    ASSERT_TRUE(backend.readFrame(frame));
+    EXPECT_EQ(frame.rgba[2], 255);
+}
+
 TEST(HeadlessBackendTest, WithoutRenderingTexturesStillGetHandlesButNoFrameIsRead) {
     HeadlessBackend backend(false);
     backend.openView("Test", 4, 4);
