@@ -119,6 +119,11 @@ struct BadRun {
     std::string mentions;
 };
 
+void PrintTo(const BadRun& c, std::ostream* os) {
+    for (const auto& arg : c.args) *os << arg << ' ';
+    for (char ch : c.script) *os << (ch == '\n' ? std::string(" / ") : std::string(1, ch));
+}
+
 class HarnessRefuses : public testing::TestWithParam<BadRun> {};
 
 // Mistakes end the run with status 2 and a message, before the game starts:

@@ -54,6 +54,11 @@ struct BadCase {
     std::string mentions;  // the message must name what is wrong
 };
 
+// Shown in test names and failures instead of the struct's bytes.
+void PrintTo(const BadCase& c, std::ostream* os) {
+    for (const auto& arg : c.args) *os << arg << ' ';
+}
+
 class CommandLineRejects : public testing::TestWithParam<BadCase> {};
 
 TEST_P(CommandLineRejects, WithAMessageNamingTheProblem) {

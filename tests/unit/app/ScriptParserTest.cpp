@@ -72,6 +72,8 @@ struct BadLine {
     std::string mentions;
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
 class ScriptParserRejects : public testing::TestWithParam<BadLine> {};
 
 // The bad line comes third, after a good line and a comment, so the number must count both.
