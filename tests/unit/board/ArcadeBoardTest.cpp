@@ -28,6 +28,12 @@ TEST_F(BoardBuild, BuildsOneTilePerEntryAndCountsCandiesStartAndFinish) {
     EXPECT_EQ(game->getBoyHead()->getPosition(), tile(0, 0));
     EXPECT_EQ(game->getGirlHead()->getPosition(), tile(3, 0));
     EXPECT_EQ(game->getPlayState(), GamingArcade::kPlaying);
+    // The captions wait, invisible, on the finish tile.
+    for (const char* text : {"18+", "not for child"}) {
+        ASSERT_NE(caption(text), nullptr) << text;
+        EXPECT_EQ(caption(text)->getScaleX(), 0) << text;
+        EXPECT_NEAR(caption(text)->getPositionX(), tile(3, 0).x, 1e-3) << text;
+    }
 }
 
 TEST_F(BoardBuild, TilesFillTheirSquaresRowZeroOnTop) {

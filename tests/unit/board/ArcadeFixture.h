@@ -155,6 +155,11 @@ protected:
             if (candy->getPosition() == p) return candy;
         return nullptr;
     }
+    engine::Label* caption(const std::string& text) const {
+        for (engine::Node* n : game->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(n); label && label->getString() == text) return label;
+        return nullptr;
+    }
     bool collected(engine::Vec2 p) const { return !game->isChild(candyAt(p)); }
 
     TempFolder data;
