@@ -6,6 +6,7 @@
 #include "backend/HeadlessBackend.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/Ref.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "engine/Utils.h"
@@ -45,6 +46,7 @@ protected:
     }
     void TearDown() override {
         parent->release();
+        AutoreleasePool::current().drain();  // what the end of a frame does
         TextureCache::getInstance().removeAll();
         Director::getInstance().setBackend(nullptr);
     }
