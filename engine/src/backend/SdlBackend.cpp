@@ -4,9 +4,45 @@
 #include <cmath>
 #include <cstdio>
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
 namespace {
+
+// Sound libraries print pages of complaints on stderr while they look for a
+// sound card that is not there. While it lives, this sends stderr to the null
+// device; the game then says in one line of its own why it plays silently.
+class QuietStderr {
+public:
+    QuietStderr() {
+#if defined(__unix__)
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+#endif
+    }
+    ~QuietStderr() {
+#if defined(__unix__)
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 // The key code the game knows as "back" (Android's back button).
 constexpr int kBackKeyCode = 6;
 
@@ -257,10 +293,14 @@ void SdlBackend::sleepSeconds(double s) {
 
 bool SdlBackend::audioReady() {
     if (audio_ == AudioState::Untried) {
-        bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (ok) {
-            Mix_Init(MIX_INIT_OGG);
-            ok = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        bool ok;
+        {
+            QuietStderr quiet;
+            ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+            if (ok) {
+                Mix_Init(MIX_INIT_OGG);
+                ok = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+            }
         }
         if (ok) {
             Mix_AllocateChannels(16);
