@@ -138,9 +138,12 @@ int run(Application& app, const RunOptions& options) {
 
     const int status =
         options.headless ? ScriptRunner(app, *backend, options).run(script) : DesktopLoop(*backend).run();
-    // The game is gone with the run: later window events have nobody to tell.
+    // The game is gone with the run: later window events have nobody to tell,
+    // and its scenes are released while the backend their textures live in still exists.
     director.setAppEventHandler(nullptr);
-    return finish(status);
+    const int code = finish(status);
+    director.reset();
+    return code;
 }
 
 }  // namespace engine
