@@ -43,12 +43,13 @@ Node* Node::create() {
 
 Affine Node::nodeToParentTransform() const {
     // Local point -> minus anchor -> scale -> clockwise rotation -> position.
-    float cosR = 1, sinR = 0;
-    if (rotation_ != 0) {
+    if (rotation_ != trigRotation_) {
         const float rad = rotation_ * float(M_PI) / 180.0f;
-        cosR = std::cos(rad);
-        sinR = std::sin(rad);
+        trigRotation_ = rotation_;
+        trigCos_ = std::cos(rad);
+        trigSin_ = std::sin(rad);
     }
+    const float cosR = trigCos_, sinR = trigSin_;
     Affine t;
     t.a = scaleX_ * cosR;
     t.b = -scaleX_ * sinR;

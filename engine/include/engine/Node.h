@@ -161,6 +161,9 @@ private:
     std::string name_;
     bool running_ = false;
     bool pausedSelf_ = false;
+    // cos and sin of the last rotation seen: most nodes never turn, and those
+    // that do rarely change angle every frame.
+    mutable float trigRotation_ = 0, trigCos_ = 1, trigSin_ = 0;
     unsigned scheduleCount_ = 0;  // entries in the scheduler (skips scans when 0)
     unsigned actionCount_ = 0;    // running actions
     std::vector<TouchListener*> touchListeners_;  // retained
