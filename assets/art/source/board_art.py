@@ -109,14 +109,17 @@ def _tile(d, w, h, index):
             x, y = rnd.uniform(18, 110), rnd.uniform(18, 110)
             deco += rect(x, y, 11, 4, 2, fill=rnd.choice(colours),
                          transform=f"rotate({rnd.uniform(0, 180):.0f} {x:.1f} {y:.1f})")
-    elif index == 3:  # icing swirl
-        deco += path("M64,64 m-34,0 a34,34 0 1,1 34,34 a24,24 0 1,1 -24,-24 a14,14 0 1,1 14,14",
-                     fill="none", stroke="#ffffff", stroke_width=5, opacity=0.55, stroke_linecap="round")
+    elif index == 3:  # icing drizzle
+        for k in range(3):
+            y = 34 + 30 * k
+            deco += path(f"M10,{y} q14,-12 27,0 t27,0 t27,0 t27,0", fill="none", stroke="#ffffff",
+                         stroke_width=5, opacity=0.6, stroke_linecap="round")
     elif index == 4:  # chocolate chips
         for _ in range(7):
-            x, y = rnd.uniform(24, 104), rnd.uniform(24, 104)
-            deco += path(f"M{x - 6:.1f},{y + 4:.1f} Q{x:.1f},{y - 9:.1f} {x + 6:.1f},{y + 4:.1f}Z",
-                         fill="#7a4a26", opacity=0.75)
+            x, y = rnd.uniform(26, 102), rnd.uniform(26, 102)
+            deco += ellipse(x, y, 6.5, 5, fill="#7a4a26", opacity=0.8,
+                            transform=f"rotate({rnd.uniform(0, 180):.0f} {x:.1f} {y:.1f})")
+            deco += circle(x - 2, y - 2, 1.6, fill="#ffffff", opacity=0.4)
     elif index == 5:  # soft checker
         for i in range(4):
             for j in range(4):

@@ -148,9 +148,9 @@ picture("sound_on", 128, 128)(lambda d, w, h: round_button(d, w, h, "#9b6bff", "
 picture("sound_off", 128, 128)(lambda d, w, h: round_button(d, w, h, "#9b6bff", "sound_off", True))
 
 
-def pill_button(d, w, h, colour, touched):
+def pill_button(d, w, h, colour, touched, touched_colour):
     """A wide candy pill; the screen writes its caption on it."""
-    face_colour = _shade(colour, 0.8) if touched else colour
+    face_colour = touched_colour if touched else colour
     sink = h * 0.06 if touched else 0
     r = (h - 16) / 2
     face = d.linear([(0, _shade(face_colour, 1.3)), (0.6, face_colour), (1, _shade(face_colour, 0.85))])
@@ -164,7 +164,7 @@ def pill_button(d, w, h, colour, touched):
     return document(w, h, d, out)
 
 
-picture("button", 360, 120)(lambda d, w, h: pill_button(d, w, h, "#ffd54f", False))
-picture("button_", 360, 120)(lambda d, w, h: pill_button(d, w, h, "#ffd54f", True))
-picture("Button", 256, 110)(lambda d, w, h: pill_button(d, w, h, "#ff8fb8", False))
-picture("Button_", 256, 110)(lambda d, w, h: pill_button(d, w, h, "#ff8fb8", True))
+picture("button", 360, 120)(lambda d, w, h: pill_button(d, w, h, "#ffd54f", False, "#f0a830"))
+picture("button_", 360, 120)(lambda d, w, h: pill_button(d, w, h, "#ffd54f", True, "#f0a830"))
+picture("Button", 256, 110)(lambda d, w, h: pill_button(d, w, h, "#ff8fb8", False, "#d9608e"))
+picture("Button_", 256, 110)(lambda d, w, h: pill_button(d, w, h, "#ff8fb8", True, "#d9608e"))

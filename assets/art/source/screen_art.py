@@ -33,10 +33,10 @@ def star(d, w, h):
 
 @picture("star_border", 128, 128)
 def star_border(d, w, h):
-    out = (path(_star_shape(), fill="#5b3416", opacity=0.35) +
-           path(_star_shape(), fill="none", stroke=OUTLINE, stroke_width=5, stroke_linejoin="round") +
-           path(rounded_star_path(64, 67, 52, 25, 5, 0.16), fill="none", stroke="#fff4dc",
-                stroke_width=3, opacity=0.55, stroke_dasharray="8 6"))
+    """An empty star: a light candy outline that shows on dark wood too."""
+    out = (path(_star_shape(), fill="#ffffff", opacity=0.2) +
+           path(_star_shape(), fill="none", stroke=OUTLINE, stroke_width=11, stroke_linejoin="round") +
+           path(_star_shape(), fill="none", stroke="#ffe9b8", stroke_width=5, stroke_linejoin="round"))
     return document(w, h, d, out)
 
 
