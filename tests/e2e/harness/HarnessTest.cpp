@@ -101,6 +101,28 @@ TEST(Harness, BackgroundStopsFramesUntilForeground) {
     EXPECT_NE(node(back["scene"], "walker")["x"], node(before["scene"], "walker")["x"]);
 }
 
+// The wall clock is what gives lives back: it keeps going while the game is
+// away, jumps with "clock", and moves by exactly one frame time per frame.
+// The player record's wait for the next ad life shows it.
+TEST(Harness, WallClockMovesInTheBackgroundAndWithClockCommands) {
+    const auto dir = e2e::freshFolder();
+    const auto run = e2e::runHeadless(dir,
+                                      "wait 1\n"
+                                      "dump start.json\n"
+                                      "background\n"
+                                      "wait 2s\n"
+                                      "foreground\n"
+                                      "clock +20\n"
+                                      "wait 60\n"
+                                      "dump later.json\n",
+                                      {"--clock", "1798761600"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const int start = e2e::readJson(dir / "start.json")["database"]["timeLeftToAddLife"];
+    const int later = e2e::readJson(dir / "later.json")["database"]["timeLeftToAddLife"];
+    ASSERT_GE(start, 23);
+    EXPECT_EQ(start - later, 2 + 20 + 1);
+}
+
 TEST(Harness, TouchesReachTheScene) {
     const auto dir = e2e::freshFolder();
     const auto run = e2e::runHeadless(dir, "swipe 100 100 300 200 4\ndump d.json\ndown 50 60\ndump e.json\n");
