@@ -78,21 +78,25 @@ void HeadlessBackend::endFrame() {
     building_.commands.clear();
     hasFinished_ = true;
     finishedRasterised_ = false;
+    if (rasteriseEveryFrame_) rasteriseFinished();
     freeRetiredTextures();
 }
 
 bool HeadlessBackend::readFrame(Image& out) {
     if (!render_ || !hasFinished_) return false;
-    if (!finishedRasterised_) {
-        raster_.clear(finished_.clear);
-        for (const DrawCommand& c : finished_.commands) {
-            raster_.setBlendMode(c.blend);
-            raster_.drawQuad(c.texture, c.quad);
-        }
-        finishedRasterised_ = true;
-    }
+    rasteriseFinished();
     raster_.read(out);
     return true;
+}
+
+void HeadlessBackend::rasteriseFinished() {
+    if (finishedRasterised_) return;
+    raster_.clear(finished_.clear);
+    for (const DrawCommand& c : finished_.commands) {
+        raster_.setBlendMode(c.blend);
+        raster_.drawQuad(c.texture, c.quad);
+    }
+    finishedRasterised_ = true;
 }
 
 void HeadlessBackend::pollEvents(std::vector<InputEvent>& out) {

@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,6 +39,26 @@ TEST(ImageCodecTest, PngRoundTripKeepsEveryPixelAndAlpha) {
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.rgba, img.rgba);
+}
+
+TEST(ImageCodecTest, JpegDecodesToOpaquePixelsOfTheRightColour) {
+    // A flat 8x4 orange picture saved as JPEG by the same library family.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 240, 140, 20, 255));
+    auto path = scratchPath("codec_test.jpg");
+    ASSERT_EQ(IMG_SaveJPG(surface, path.c_str(), 95), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    Image img;
+    std::string error;
+    ASSERT_TRUE(decodeImage(readAll(path), img, error)) << error;
+    std::filesystem::remove(path);
+    ASSERT_EQ(img.width, 8);
+    ASSERT_EQ(img.height, 4);
+    EXPECT_NEAR(img.rgba[0], 240, 8);
+    EXPECT_NEAR(img.rgba[1], 140, 8);
+    EXPECT_NEAR(img.rgba[2], 20, 8);
+    EXPECT_EQ(img.rgba[3], 255);
 }
 
 TEST(ImageCodecTest, GarbageAndEmptyDataAreClearErrors) {
