@@ -103,6 +103,7 @@ void MessageBox::build(Box& box, Size window) {
     if (box.textLabel && box.textLabel->getContentSize().width > maxTextWidth) {
         // Long messages wrap inside a box as wide as the dialog allows.
         box.textLabel->setDimensions(maxTextWidth, 0);
+        box.textLabel->setAlignment(TextHAlign::Center, TextVAlign::Top);
     }
     for (Label* l : {box.titleLabel, box.textLabel})
         if (l) {

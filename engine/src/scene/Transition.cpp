@@ -55,6 +55,7 @@ void PerspectiveEffect::set(float axisX, float centreY, float angle, float eyeDi
     cos_ = std::cos(angle);
     sin_ = std::sin(angle);
     eye_ = eyeDistance;
+    light_ = 0.55f + 0.45f * std::fabs(cos_);
 }
 
 Vec2 PerspectiveEffect::project(Vec2 p) const {
@@ -68,7 +69,8 @@ void PerspectiveEffect::drawQuad(Backend& backend, uint32_t textureHandle, const
     for (int i = 0; i < kStrips; ++i) {
         const float t0 = float(i) / kStrips, t1 = float(i + 1) / kStrips;
         Quad s;
-        s.color = quad.color;
+        s.color = Color(uint8_t(quad.color.r * light_), uint8_t(quad.color.g * light_), uint8_t(quad.color.b * light_),
+                        quad.color.a);
         const Vec2 c[4] = {lerp(quad.corners[0], quad.corners[1], t0), lerp(quad.corners[0], quad.corners[1], t1),
                            lerp(quad.corners[3], quad.corners[2], t1), lerp(quad.corners[3], quad.corners[2], t0)};
         s.uv[0] = lerp(quad.uv[0], quad.uv[1], t0);

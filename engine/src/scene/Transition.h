@@ -19,12 +19,13 @@ class Scene;
 class PerspectiveEffect : public QuadEffect {
 public:
     // angle in radians; positive turns the part right of the axis away from the viewer.
+    // A turned surface catches less light: colours darken towards edge-on.
     void set(float axisX, float centreY, float angle, float eyeDistance);
     void drawQuad(Backend& backend, uint32_t textureHandle, const Quad& quad) override;
 
 private:
     Vec2 project(Vec2 p) const;
-    float axisX_ = 0, centreY_ = 0, cos_ = 1, sin_ = 0, eye_ = 1000;
+    float axisX_ = 0, centreY_ = 0, cos_ = 1, sin_ = 0, eye_ = 1000, light_ = 1;
 };
 
 // Draws only the parts of quads that fall on tiles still switched on.

@@ -56,7 +56,10 @@ float area(const Quad& q) {
     return std::fabs(a) / 2;
 }
 
-bool sameColour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+// Same hue, any brightness: turned pages are drawn darker.
+bool sameColour(Color a, Color b) {
+    return (a.r > 0) == (b.r > 0) && (a.g > 0) == (b.g > 0) && (a.b > 0) == (b.b > 0) && (a.r | a.g | a.b) != 0;
+}
 
 bool isPlainWindow(const Quad& q) {
     return q.corners[0] == Vec2(0, 0) && q.corners[1] == Vec2(1280, 0) && q.corners[2] == Vec2(1280, 720) &&
