@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #if defined(__unix__)
 #include <fcntl.h>
@@ -47,6 +48,45 @@ private:
 constexpr int kBackKeyCode = 6;
 
 SDL_FPoint toPoint(float x, float y) { return SDL_FPoint{x, y}; }
+
+// Gives fully transparent texels the colour of their visible neighbours. The
+// window's renderer blends straight alpha, and smooth scaling mixes a visible
+// edge texel with its invisible neighbour; with the neighbour's colour being
+// black (as drawing programs save it) every picture would get a dark rim.
+void bleedIntoTransparentTexels(std::vector<uint8_t>& rgba, int width, int height) {
+    constexpr int kPasses = 2;  // smooth scaling reaches one texel; one more for safety
+    std::vector<uint8_t> known(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < known.size(); ++i) known[i] = rgba[i * 4 + 3] != 0;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::vector<uint8_t> nowKnown = known;
+        bool changed = false;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                std::size_t i = static_cast<std::size_t>(y) * width + x;
+                if (known[i]) continue;
+                int r = 0, g = 0, b = 0, n = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                        std::size_t j = static_cast<std::size_t>(ny) * width + nx;
+                        if (!known[j]) continue;
+                        r += rgba[j * 4];
+                        g += rgba[j * 4 + 1];
+                        b += rgba[j * 4 + 2];
+                        ++n;
+                    }
+                if (n == 0) continue;
+                rgba[i * 4] = static_cast<uint8_t>(r / n);
+                rgba[i * 4 + 1] = static_cast<uint8_t>(g / n);
+                rgba[i * 4 + 2] = static_cast<uint8_t>(b / n);
+                nowKnown[i] = 1;
+                changed = true;
+            }
+        known.swap(nowKnown);
+        if (!changed) break;
+    }
+}
 }  // namespace
 
 SdlBackend::~SdlBackend() {
@@ -150,7 +190,9 @@ uint32_t SdlBackend::createTexture(const Image& image) {
         std::fprintf(stderr, "cannot create a %dx%d texture: %s\n", image.width, image.height, SDL_GetError());
         return 0;
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    std::vector<uint8_t> pixels = image.rgba;
+    bleedIntoTransparentTexels(pixels, image.width, image.height);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     uint32_t handle = nextHandle_++;
     if (nextHandle_ == 0) nextHandle_ = 1;
