@@ -174,7 +174,7 @@ void DemoScene::addFireTrail(Size window) {
         fire->setStartSizeVar(6);
         fire->setEndSize(4);
     }
-    fire->setPosition(window.width / 2, window.height * 0.5f);
+    fire->setPosition(window.width * 0.85f, window.height * 0.84f);  // beside the title until touched
     addChild(fire, 4, "particle");
 
     // The fire follows the finger (the mouse on a desktop).
