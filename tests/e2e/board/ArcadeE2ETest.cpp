@@ -1,0 +1,131 @@
+// Arcade levels opened with --open and played by script: what the player sees
+// in the dump and hears in the event log when a level is won, lost by arriving
+// early, lost in a dead end and given up with the back key.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "HarnessDriver.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Levels of our own, laid into the player's folder where the game looks first.
+const char* const kLevels[] = {
+    "1\t0\t0\n3\t3\t0\n1\t0\t0\n",  // 0: one way round the bricks
+    "1\t0\t0\n0\t0\t0\n1\t0\t0\n",  // 1: the girl is right below the boy's neighbour
+    "0\t1\t0\t0\n3\t3\t3\t1\n",     // 2: a corner on the boy's left
+};
+
+// Centre of a tile of a 3-row board on the 1280 x 720 screen (tile side 720 / 7 * 5 / 3).
+std::string at(int row, int col, int rows = 3, int cols = 3) {
+    const double side = 720.0 / 7 * 5 / std::max(rows, cols);
+    const double x = 640 - cols * side / 2 + (col + 0.5) * side;
+    const double y = 360 - rows * side / 2 + (rows - row - 0.5) * side;
+    return std::to_string(int(x)) + " " + std::to_string(int(y));
+}
+
+struct Played {
+    e2e::GameRun run;
+    json dump;
+    std::vector<json> events;
+    const json& game() const { return *e2e::findNode(dump["scene"], "gaming"); }
+    int sounds(const std::string& file) const {
+        int n = 0;
+        for (const json& e : events) n += e["event"] == "sound" && e["file"] == file;
+        return n;
+    }
+};
+
+Played play(int level, const std::string& moves) {
+    const auto dir = e2e::freshFolder();
+    std::filesystem::create_directories(dir / "data/Maps/arcade");
+    for (int i = 0; i < 3; ++i) std::ofstream(dir / "data/Maps/arcade" / (std::to_string(i) + ".txt")) << kLevels[i];
+    Played p;
+    p.run = e2e::runHeadless(dir, "wait 5\n" + moves + "wait 1.5s\ndump end.json\n",
+                             {"--size", "1280x720", "--seed", "3", "--log", "events.jsonl", "--open",
+                              "arcade:" + std::to_string(level)});
+    if (p.run.status == 0) p.dump = e2e::readJson(dir / "end.json");
+    p.events = e2e::readJsonLines(dir / "events.jsonl");
+    return p;
+}
+
+// Sprites of the layer showing frames whose name starts with the prefix.
+std::vector<const json*> sprites(const json& layer, const std::string& prefix) {
+    std::vector<const json*> found;
+    for (const json& child : layer["children"])
+        if (child.value("frame", "").rfind(prefix, 0) == 0) found.push_back(&child);
+    return found;
+}
+
+TEST(ArcadeLevel, SolvedByTwoSwipesIsWon) {
+    const Played p = play(0, "swipe " + at(0, 0) + " " + at(0, 2) + " 12\n" +
+                                 "swipe " + at(0, 2) + " " + at(2, 2) + " 12\n" +
+                                 "swipe " + at(2, 2) + " " + at(2, 0) + " 12\n");
+    ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    const json& game = p.game();
+    EXPECT_EQ(game["type"], "GamingArcade");
+    EXPECT_EQ(game["state"]["playState"], 1);
+    EXPECT_EQ(game["state"]["tileCount"], 7);
+    EXPECT_EQ(game["state"]["level"], 0);
+    EXPECT_EQ(game["state"]["path"].size(), 7u);
+    EXPECT_TRUE(game["state"]["redoList"].empty());
+    EXPECT_TRUE(game["paused"]) << "the board stops half a second after the win";
+
+    // The boy reached the girl: both heads gave way on the finish tile.
+    const auto boy = sprites(game, "head_boy");
+    ASSERT_EQ(boy.size(), 1u);
+    EXPECT_EQ((*boy[0])["scaleX"], 0);
+    EXPECT_EQ(json::array({(*boy[0])["x"], (*boy[0])["y"]}), game["state"]["path"].back());
+    // Every candy was eaten, each with its sound, and the win played once.
+    EXPECT_TRUE(sprites(game, "Candy").empty());
+    EXPECT_EQ(p.sounds("Audio/collected.wav"), 5);
+    EXPECT_EQ(p.sounds("Audio/win.wav"), 1);
+    EXPECT_EQ(p.sounds("Audio/lose.wav"), 0);
+    // Every tile on the path is passed.
+    int passed = 0;
+    for (const json& child : game["children"])
+        if (child.contains("state") && child["state"].value("passed", false)) ++passed;
+    EXPECT_EQ(passed, 7);
+}
+
+TEST(ArcadeLevel, ReachingTheGirlWithCandiesLeftIsLost) {
+    const Played p = play(1, "swipe " + at(0, 0) + " " + at(2, 0) + " 12\n");
+    ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    EXPECT_EQ(p.game()["state"]["playState"], 2);
+    EXPECT_EQ(p.game()["state"]["path"].size(), 3u);
+    EXPECT_EQ(p.sounds("Audio/lose.wav"), 1);
+    EXPECT_EQ(p.sounds("Audio/win.wav"), 0);
+    EXPECT_EQ(p.sounds("Audio/collected.wav"), 1);
+}
+
+TEST(ArcadeLevel, ADeadEndIsLost) {
+    const Played p = play(2, "tap " + at(0, 0, 2, 4) + "\n");
+    ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    EXPECT_EQ(p.game()["state"]["playState"], 2);
+    EXPECT_EQ(p.sounds("Audio/lose.wav"), 1);
+    EXPECT_EQ(p.sounds("Audio/collected.wav"), 1);
+    EXPECT_TRUE(p.game()["paused"]);
+}
+
+TEST(ArcadeLevel, TheBackKeyGivesTheLevelUp) {
+    const Played p = play(0, "tap " + at(0, 1) + "\nkey back\n");
+    ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    EXPECT_EQ(p.game()["state"]["playState"], 2);
+    EXPECT_EQ(p.sounds("Audio/lose.wav"), 1);
+    EXPECT_TRUE(p.game()["paused"]);
+}
+
+TEST(ArcadeLevel, AMissingLevelIsRefusedWithAMessage) {
+    const Played p = play(7, "");
+    EXPECT_EQ(p.run.status, 2);
+    EXPECT_NE(p.run.errors.find("arcade:7"), std::string::npos) << p.run.errors;
+    bool told = false;
+    for (const json& e : p.events)
+        told = told || (e["event"] == "messagebox" && e.value("title", "") == "Info" &&
+                        e.value("text", "") == "This level cannot be opened.");
+    EXPECT_TRUE(told);
+}
+
+}  // namespace
