@@ -215,3 +215,18 @@ def knots(x, y, w, h, count, seed):
                            stroke_width=f"{r * 0.35:.1f}", opacity=0.4))
         out.append(ellipse(cx, cy, r * 0.7, r * 0.4, fill=WOOD_GRAIN, opacity=0.4))
     return "".join(out)
+
+
+def lollipop_head(d, cx, cy, r, colours, base="#fff3a0", outline_width=None):
+    """A round lollipop with curved stripes of the given colours."""
+    outline_width = outline_width or max(2.0, r * 0.08)
+    out = circle(cx, cy, r, fill=base, stroke=OUTLINE, stroke_width=outline_width)
+    swirl = ""
+    for k, colour in enumerate(colours):
+        angle = k * 360 / len(colours)
+        swirl += path(f"M{cx},{cy} q{r * 0.5:.1f},{-r * 0.7:.1f} {r * 0.95:.1f},{-r * 0.2:.1f}", fill="none",
+                      stroke=colour, stroke_width=f"{r * 0.19:.1f}", stroke_linecap="round",
+                      transform=f"rotate({angle:.0f} {cx} {cy})")
+    out += group(swirl, clip_path=d.clip(circle(cx, cy, r - outline_width / 2)))
+    out += gloss(cx - r * 0.33, cy - r * 0.5, r * 0.32, r * 0.15, 0.6, -30)
+    return out

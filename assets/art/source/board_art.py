@@ -309,13 +309,7 @@ def meo(d, w, h):
 def _lollipop(cx, base_y, height, r, colours, d):
     out = rect(cx - 4, base_y - height, 8, height, 3, fill="#fff6ea", stroke=OUTLINE,
                stroke_width=2.5, opacity=0.95)
-    cy = base_y - height
-    out += circle(cx, cy, r, fill=colours[0], stroke=OUTLINE, stroke_width=3)
-    out += path(f"M{cx:.1f},{cy:.1f} m{-r * 0.7:.1f},0 a{r * 0.7:.1f},{r * 0.7:.1f} 0 1,1 {r * 0.7:.1f},{r * 0.7:.1f} "
-                f"a{r * 0.45:.1f},{r * 0.45:.1f} 0 1,1 {-r * 0.45:.1f},{-r * 0.45:.1f} a{r * 0.2:.1f},{r * 0.2:.1f} 0 1,1 {r * 0.2:.1f},{r * 0.2:.1f}",
-                fill="none", stroke=colours[1], stroke_width=r * 0.22, stroke_linecap="round")
-    out += gloss(cx - r * 0.35, cy - r * 0.4, r * 0.25, r * 0.14, 0.6, -30)
-    return out
+    return out + lollipop_head(d, cx, base_y - height, r, list(colours[1:]) * 2, colours[0])
 
 
 def _cloud(cx, cy, s, opacity=0.9):
@@ -349,8 +343,10 @@ def background(d, w, h):
     # icing drips along the near hill
     for x in range(20, 1280, 60):
         out += ellipse(x, h * 0.85 + 10 * math.sin(x * 0.05), 10, 6, fill="#ffffff", opacity=0.35)
-    for (x, ht, r, c) in ((70, 150, 36, ("#ff6f91", "#ffffff")), (1220, 190, 42, ("#7ac7ff", "#ffffff")),
-                          (300, 110, 26, ("#ffd65a", "#ff8a3c")), (1010, 120, 28, ("#9be27a", "#ffffff"))):
+    for (x, ht, r, c) in ((70, 150, 36, ("#ffe3ec", "#ff6f91", "#ffffff")),
+                          (1220, 190, 42, ("#e3f3ff", "#7ac7ff", "#ffffff")),
+                          (300, 110, 26, ("#fff3a0", "#ff8a3c", "#ffd65a")),
+                          (1010, 120, 28, ("#eaffd9", "#6fd15a", "#ffffff"))):
         out += _lollipop(x, h * 0.8 + 10, ht, r, c, d)
     rnd = random.Random(77)
     colours = ["#ff7aa2", "#7ac7ff", "#ffd65a", "#8be08b", "#c89bff", "#ffffff"]

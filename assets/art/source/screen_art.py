@@ -156,11 +156,11 @@ def _sign(d, w, h, seed):
 
 @picture("title", 960, 324)
 def game_title(d, w, h):
-    """The game's name on a wooden sign that hangs from two ropes."""
+    """The game's name on a wooden sign. The loading screen hangs it from two
+    ropes that come down over its upper part, so the lettering keeps to the
+    lower half."""
     out = _sign(d, w, h, 12)
-    for x in (w * 0.15, w * 0.85):  # where the ropes are tied
-        out += circle(x, 30, 13, fill="#d9d2c4", stroke=OUTLINE, stroke_width=4)
-    out += _candy_text(d, w / 2, h * 0.7, "Sugar Trail", 150, ("#ff8fc0", "#ff3d7a"))
+    out += _candy_text(d, w / 2, h * 0.8, "Sugar Trail", 132, ("#ff8fc0", "#ff3d7a"))
     return document(w, h, d, out)
 
 
@@ -199,7 +199,9 @@ def loading_strip(d, w, h):
 def menu_sign(d, w, h):
     """The sign on top of the main menu's block of mode tiles."""
     out = _sign(d, w, h, 31)
-    out += _candy_text(d, w / 2, h * 0.66, "Select Mode", 84, ("#fff3a0", "#ffb81c"))
+    # Kept narrow: the menu's two ropes come down onto this sign at a third of
+    # its width from each end.
+    out += _candy_text(d, w / 2, h * 0.68, "Select Mode", 70, ("#fff3a0", "#ffb81c"))
     return document(w, h, d, out)
 
 

@@ -51,16 +51,8 @@ def _ribbon(d):
 def logo_top(d, w, h):
     """A swirl lollipop with sparkles."""
     cx, cy, r = w / 2, 130, 105
-    swirl_bg = d.radial([(0, "#fff3a0"), (1, "#ffb81c")], cx=0.45, cy=0.4, r=0.6)
     out = rect(cx - 12, cy + 60, 24, 150, 10, fill="#fff6ea", stroke=OUTLINE, stroke_width=6)
-    out += circle(cx, cy, r, fill=swirl_bg, stroke=OUTLINE, stroke_width=8)
-    swirl = ""
-    for k in range(4):
-        colour = ["#ff3d7a", "#36a3f0", "#4cbf56", "#ff9a1f"][k]
-        swirl += path(f"M{cx},{cy} q{r * 0.5},{-r * 0.7} {r * 0.95},{-r * 0.2}", fill="none", stroke=colour,
-                      stroke_width=20, stroke_linecap="round", transform=f"rotate({k * 90} {cx} {cy})")
-    out += group(swirl, clip_path=d.clip(circle(cx, cy, r - 4)))
-    out += gloss(cx - 35, cy - 55, 34, 16, 0.6, -30)
+    out += lollipop_head(d, cx, cy, r, ["#ff3d7a", "#36a3f0", "#4cbf56", "#ff9a1f"], "#ffe27a", 8)
     for (x, y, s) in ((70, 60, 20), (335, 90, 16), (320, 200, 12), (80, 190, 12)):
         out += path(rounded_star_path(x, y, s, s * 0.4, 4, 0.1), fill="#fff7b0", stroke=OUTLINE,
                     stroke_width=3)
