@@ -16,7 +16,7 @@ namespace sheetpack {
 
 namespace {
 constexpr int kCell = 200;        // room for one picture, scaled down to fit
-constexpr int kLabelHeight = 22;  // the name under it
+constexpr int kLabelHeight = 40;  // the name and the size under it
 constexpr int kColumns = 10;
 constexpr int kMargin = 8;
 
@@ -144,10 +144,12 @@ int runContact(const std::vector<std::string>& args) {
         const Image thumb = fitInto(entries[i].picture, kCell);
         page.blendOver(thumb, x0 + (kCell - thumb.width()) / 2, y0 + (kCell - thumb.height()) / 2);
         char size[32];
-        std::snprintf(size, sizeof size, " %dx%d", entries[i].picture.width(),
+        std::snprintf(size, sizeof size, "%d x %d", entries[i].picture.width(),
                       entries[i].picture.height());
-        const Image label = renderText(font, entries[i].name + size);
-        page.blendOver(label, x0 + std::max(0, (kCell - label.width()) / 2), y0 + kCell + 2);
+        const Image name = renderText(font, entries[i].name);
+        const Image dims = renderText(font, size);
+        page.blendOver(name, x0 + std::max(0, (kCell - name.width()) / 2), y0 + kCell + 1);
+        page.blendOver(dims, x0 + std::max(0, (kCell - dims.width()) / 2), y0 + kCell + 19);
     }
     TTF_CloseFont(font);
     TTF_Quit();

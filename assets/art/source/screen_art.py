@@ -103,9 +103,9 @@ def pointing_hand(d, w, h):
     out += path("M84,56 L84,74 M98,62 L98,78 M70,50 L70,72", stroke=OUTLINE, stroke_width=3.5,
                 stroke_linecap="round", fill="none", opacity=0.8)
     out += rect(50, 10, 10, 16, 5, fill="#ffffff", opacity=0.55)
-    out += path("M44,108 L92,108", stroke="#36a3f0", stroke_width=0)
     out += rect(54, 112, 54, 14, 6, fill="#36a3f0", stroke=OUTLINE, stroke_width=4)  # a blue cuff
-    return document(w, h, d, out)
+    # Moved so the fingertip is exactly the top centre of the picture.
+    return document(w, h, d, group(out, transform="translate(8,0)"))
 
 
 @picture("bubble", 1000, 860)
