@@ -168,13 +168,26 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{{"--headless", "--size", "640by360"}, "", "--size"},
                     BadRun{{"--script", "x.txt"}, "", "--script needs --headless"}));
 
-TEST(Harness, NoRenderStillRunsTheLogicAndDumps) {
-    const auto dir = e2e::freshFolder();
-    const auto run = e2e::runHeadless(dir, "wait 20\ndump d.json\nquit\nwait 1\n", {"--no-render"});
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const json d = e2e::readJson(dir / "d.json");
-    EXPECT_EQ(d["frame"], 20);
-    EXPECT_EQ(node(d["scene"], "walker")["actions"], 1);
+// Every frame lasts 1/fps: a second is 30 frames at --fps 30 and the walker
+// gets exactly as far as in 60 frames at the default rate, drawn or not.
+// "quit" ends the script where it stands.
+TEST(Harness, FrameTimeFollowsFpsAndNoRenderKeepsTheLogic) {
+    const auto slow = e2e::freshFolder() / "slow";
+    const auto fast = slow.parent_path() / "fast";
+    std::filesystem::create_directories(slow);
+    std::filesystem::create_directories(fast);
+    const auto slowRun = e2e::runHeadless(slow, "wait 1s\ndump d.json\nquit\ndump after.json\n", {"--no-render", "--fps", "30"});
+    const auto fastRun = e2e::runHeadless(fast, "wait 60\ndump d.json\n");
+    ASSERT_EQ(slowRun.status, 0) << slowRun.errors;
+    ASSERT_EQ(fastRun.status, 0) << fastRun.errors;
+    const json d30 = e2e::readJson(slow / "d.json");
+    const json d60 = e2e::readJson(fast / "d.json");
+    EXPECT_EQ(d30["frame"], 30);
+    EXPECT_EQ(d60["frame"], 60);
+    EXPECT_FALSE(std::filesystem::exists(slow / "after.json"));  // quit ends the run there
+    EXPECT_EQ(node(d30["scene"], "walker")["actions"], 1);
+    EXPECT_NEAR(node(d30["scene"], "walker")["x"].get<double>(), node(d60["scene"], "walker")["x"].get<double>(),
+                0.01);
 }
 
 }  // namespace
