@@ -61,6 +61,10 @@ struct Director::Impl {
     bool touchSwallowedByMessageBox = false;
     std::vector<InputEvent> events;
     std::function<void(AppEvent)> appHandler;
+
+    // The scene change, applied between the actions and the drawing of a frame.
+    void applyPendingScene();
+    void finishTransition();
 };
 
 Director::Director() : impl_(new Impl()) {}
@@ -163,13 +167,6 @@ Scene* Director::getRunningScene() const { return impl().running; }
 
 bool Director::isInTransition() const { return impl().transition.isActive(); }
 
-namespace {
-void finishTransition(Director::Impl& d);
-}
-
-// The scene change, applied between the actions and the drawing of a frame.
-static void applyPendingScene(Director::Impl& d);
-
 // --- frame loop ---------------------------------------------------------------------------------
 
 void Director::stopAnimation() { impl().animating = false; }
@@ -214,8 +211,8 @@ void Director::stepFrame(float dt) {
     Scheduler::getInstance().update(dt);
     ActionManager::getInstance().update(dt);
 
-    if (d.transition.isActive() && d.transition.advance(dt)) finishTransition(d);
-    applyPendingScene(d);
+    if (d.transition.isActive() && d.transition.advance(dt)) d.finishTransition();
+    d.applyPendingScene();
 
     if (d.drawing && d.renderer && d.backend && d.backend->hasView()) {
         d.backend->beginFrame(d.clearColor);
@@ -265,32 +262,30 @@ void Director::dispatchInput(const InputEvent& e) {
     }
 }
 
-namespace {
-void finishTransition(Director::Impl& d) {
-    Scene* out = d.transition.outgoing();
-    Scene* in = d.transition.incoming();
-    d.transition.clear();
+void Director::Impl::finishTransition() {
+    Scene* out = transition.outgoing();
+    Scene* in = transition.incoming();
+    transition.clear();
     // Only now does the new scene start: its callbacks, actions and input.
-    d.running = in;  // the transition's reference passes to the running slot
+    running = in;  // the transition's reference passes to the running slot
     if (out) {
         out->onExit();
         out->release();
     }
     in->onEnter();
 }
-}  // namespace
 
-static void applyPendingScene(Director::Impl& d) {
-    if (!d.pending.scene) return;
-    Scene* next = d.pending.scene;
-    const TransitionKind kind = d.pending.kind;
-    const float duration = d.pending.duration;
-    d.pending = Director::Impl::Pending{};
-    if (d.transition.isActive()) finishTransition(d);  // a change during a change: the first one completes at once
-    d.input.cancelTouch();  // the touch in progress belongs to the old scene
-    Scene* old = d.running;
+void Director::Impl::applyPendingScene() {
+    if (!pending.scene) return;
+    Scene* next = pending.scene;
+    const TransitionKind kind = pending.kind;
+    const float duration = pending.duration;
+    pending = Pending{};
+    if (transition.isActive()) finishTransition();  // a change during a change: the first one completes at once
+    input.cancelTouch();  // the touch in progress belongs to the old scene
+    Scene* old = running;
     if (kind == TransitionKind::None) {
-        d.running = next;
+        running = next;
         if (old) {
             old->onExit();
             old->release();
@@ -299,7 +294,7 @@ static void applyPendingScene(Director::Impl& d) {
     } else {
         // The old scene keeps running while it is drawn going away; the new one
         // waits, drawn but without callbacks, actions or input.
-        d.transition.start(kind, duration, old, next, Director::getInstance().getWindowSize());
+        transition.start(kind, duration, old, next, Director::getInstance().getWindowSize());
     }
 }
 

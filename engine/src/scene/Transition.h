@@ -8,38 +8,12 @@
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Types.h"
+#include "scene/PerspectiveEffect.h"
+#include "scene/TileClipEffect.h"
 
 namespace engine {
 
 class Scene;
-
-// Turns a scene about a vertical axis in space and projects it back with
-// perspective (flip, page turn). Quads are cut into strips so the picture
-// bends smoothly even where the backend maps textures affinely.
-class PerspectiveEffect : public QuadEffect {
-public:
-    // angle in radians; positive turns the part right of the axis away from the viewer.
-    // A turned surface catches less light: colours darken towards edge-on.
-    void set(float axisX, float centreY, float angle, float eyeDistance);
-    void drawQuad(Backend& backend, uint32_t textureHandle, const Quad& quad) override;
-
-private:
-    Vec2 project(Vec2 p) const;
-    float axisX_ = 0, centreY_ = 0, cos_ = 1, sin_ = 0, eye_ = 1000, light_ = 1;
-};
-
-// Draws only the parts of quads that fall on tiles still switched on.
-class TileClipEffect : public QuadEffect {
-public:
-    void setGrid(int columns, int rows, Size window);
-    std::vector<uint8_t>& tilesOn() { return on_; }
-    void drawQuad(Backend& backend, uint32_t textureHandle, const Quad& quad) override;
-
-private:
-    int columns_ = 1, rows_ = 1;
-    float tileW_ = 1, tileH_ = 1;
-    std::vector<uint8_t> on_;
-};
 
 class Transition {
 public:
