@@ -5,7 +5,9 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardPictures.h"
+#include "board/BoardFrame.h"
 #include "board/BoyRoute.h"
+#include "board/CandyBurst.h"
 #include "board/CellBlock.h"
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
@@ -124,70 +126,11 @@ void GamingArcade::createBoard() {
     layout = board::computeBoardLayout(W, H, rows, cols);
     tileSide = layout.tileSide;
 
-    // The frame: the bar above the board is the picture "Bottom.png", the one below "Top.png".
-    engine::Sprite* top = boardSprite("Bottom.png");
-    engine::Sprite* bottom = boardSprite("Top.png");
-    scaleContentTo(top, layout.frameWidth, layout.unit);
-    scaleContentTo(bottom, layout.frameWidth, layout.unit);
-    top->setPosition(layout.topBar);
-    bottom->setPosition(layout.bottomBar);
-    engine::Sprite* left = boardSprite("Left.png");
-    engine::Sprite* right = boardSprite("Right.png");
-    scaleContentTo(left, layout.sideBarWidth, layout.sideBarHeight);
-    scaleContentTo(right, layout.sideBarWidth, layout.sideBarHeight);
-    left->setPosition(layout.leftBar);
-    right->setPosition(layout.rightBar);
-    addChild(right, 4, "trig");
-    addChild(left, 4, "tlef");
-    addChild(top, 4, "ttop");
-    addChild(bottom, 4, "tbot");
-
-    // Ties binding the corners; the left ones are mirrored.
-    const float upperTieY = top->getPositionY() - boxHeight(top) / 2 + 10;
-    const float lowerTieY = bottom->getPositionY() + boxHeight(bottom) / 2;
-    const struct {
-        float x, y;
-        bool flipped;
-        const char* name;
-    } ties[] = {
-        {right->getPositionX(), upperTieY, false, "tie1"},
-        {left->getPositionX(), upperTieY, true, "tie2"},
-        {right->getPositionX(), lowerTieY, false, "tie3"},
-        {left->getPositionX(), lowerTieY, true, "tie4"},
-    };
-    for (const auto& t : ties) {
-        engine::Sprite* tie = boardSprite("Tie.png");
-        tie->setFlippedX(t.flipped);
-        tie->setScale(left->getScaleX(), 1);
-        tie->setPosition(t.x, t.y);
-        addChild(tie, 5, t.name);
-    }
-
-    // The long rope down the left edge carries the button column.
-    engine::Sprite* longRope = boardSprite("longRope.png");
-    longRope->setScaleY(H / longRope->getContentSize().height);
-    longRope->setPosition(H / 12, boxHeight(longRope) / 2);
-    addChild(longRope, 1);
-    ButtonInit(2 * longRope->getPositionX());
-
-    // Two ropes from which the frame hangs.
-    for (int side : {-1, 1}) {
-        engine::Sprite* rope = boardSprite("Rope.png");
-        rope->setScaleX(0.6f);
-        rope->setPosition(top->getPositionX() + side * boxWidth(top) * 1.5f / 5,
-                          top->getPositionY() + boxHeight(rope) / 2);
-        addChild(rope, 5, side < 0 ? "rop1" : "rop2");
-    }
-
-    // The backing between the bars, and the cat at the bottom right.
-    engine::Sprite* base = boardSprite("Base.png");
-    scaleContentTo(base, right->getPositionX() - left->getPositionX(), top->getPositionY() - bottom->getPositionY());
-    base->setPosition(top->getPositionX(), left->getPositionY());
-    engine::Sprite* cat = boardSprite("meo.png");
-    cat->setScale(float(double(H) * 0.8 / cat->getContentSize().height));
-    cat->setPosition(W - boxWidth(cat) / 2 + 30, boxHeight(cat) / 2);
-    addChild(cat, 1, "meo");
-    addChild(base, 1, "tbas");
+    addFrameBars(this, layout);
+    addFrameTies(this);
+    ButtonInit(addLongRope(this, H));
+    addHangingRopes(this);
+    addBaseAndCat(this, W, H);
 
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < int(levelMap[i].size()); ++j) placeMapEntry(i, j, levelMap[i][j]);
@@ -497,31 +440,11 @@ void GamingArcade::collectCandyUnderBoy() {
         if (candy->getPosition() != boy || !isChild(candy)) continue;
         // The candy of the step just undone stays put while the boy still stands there.
         if (!redoList.empty() && redoList.back() == candy->getPosition()) continue;
-        explodeCandy(candy);
+        if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, 100);
         removeChild(candy, true);
         engine::Audio::getInstance().playEffect(kCollectedSound);
         return;
     }
-}
-
-void GamingArcade::explodeCandy(engine::Sprite* candy) {
-    engine::ParticleSystem* burst = engine::ParticleSystem::createExplosion();
-    if (!burst) return;
-    const float width = boxWidth(candy);
-    if (engine::SpriteFrame* frame = candy->getSpriteFrame()) burst->setTexture(frame->getTexture(), frame->getRect());
-    burst->setPosition(candy->getPosition());
-    burst->setDuration(0.1f);
-    burst->setStartColor(engine::Color::white());
-    burst->setStartColorVar(engine::Color(0, 0, 0, 255));
-    burst->setEndColor(engine::Color::white());
-    burst->setEndColorVar(engine::Color(0, 0, 0, 255));
-    burst->setSpeed(width);
-    burst->setLife(0.5f);
-    burst->setLifeVar(0.5f);
-    burst->setStartSizeVar(width / 2);
-    burst->setEndSize(0);
-    burst->setAutoRemoveOnFinish(true);
-    addChild(burst, 100);
 }
 
 Cell* GamingArcade::cellAt(engine::Vec2 position) const {

@@ -134,7 +134,6 @@ protected:
     // Takes one star from the balances; false when there is none.
     bool payOneStar();
     void setPlayState(int state, const char* sound);
-    void explodeCandy(engine::Sprite* candy);
     Cell* cellAt(engine::Vec2 position) const;
 
     // --- members, in the game's own names -----------------------------------------

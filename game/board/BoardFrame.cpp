@@ -1,0 +1,88 @@
+#include "board/BoardFrame.h"
+
+#include "board/BoardPictures.h"
+
+namespace {
+float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
+float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
+}  // namespace
+
+void addFrameBars(engine::Node* layer, const board::BoardLayout& layout) {
+    engine::Sprite* top = boardSprite("Bottom.png");
+    engine::Sprite* bottom = boardSprite("Top.png");
+    scaleContentTo(top, layout.frameWidth, layout.unit);
+    scaleContentTo(bottom, layout.frameWidth, layout.unit);
+    top->setPosition(layout.topBar);
+    bottom->setPosition(layout.bottomBar);
+    engine::Sprite* left = boardSprite("Left.png");
+    engine::Sprite* right = boardSprite("Right.png");
+    scaleContentTo(left, layout.sideBarWidth, layout.sideBarHeight);
+    scaleContentTo(right, layout.sideBarWidth, layout.sideBarHeight);
+    left->setPosition(layout.leftBar);
+    right->setPosition(layout.rightBar);
+    layer->addChild(right, 4, "trig");
+    layer->addChild(left, 4, "tlef");
+    layer->addChild(top, 4, "ttop");
+    layer->addChild(bottom, 4, "tbot");
+}
+
+void addFrameTies(engine::Node* layer) {
+    const engine::Node* top = layer->getChildByName("ttop");
+    const engine::Node* bottom = layer->getChildByName("tbot");
+    const engine::Node* left = layer->getChildByName("tlef");
+    const engine::Node* right = layer->getChildByName("trig");
+    const float upperY = top->getPositionY() - boxHeight(top) / 2 + 10;
+    const float lowerY = bottom->getPositionY() + boxHeight(bottom) / 2;
+    const struct {
+        const engine::Node* bar;
+        float y;
+        bool mirrored;
+        const char* name;
+    } ties[] = {
+        {right, upperY, false, "tie1"},
+        {left, upperY, true, "tie2"},
+        {right, lowerY, false, "tie3"},
+        {left, lowerY, true, "tie4"},
+    };
+    for (const auto& t : ties) {
+        engine::Sprite* tie = boardSprite("Tie.png");
+        tie->setFlippedX(t.mirrored);
+        tie->setScale(left->getScaleX(), 1);
+        tie->setPosition(t.bar->getPositionX(), t.y);
+        layer->addChild(tie, 5, t.name);
+    }
+}
+
+float addLongRope(engine::Node* layer, float H) {
+    engine::Sprite* rope = boardSprite("longRope.png");
+    rope->setScaleY(H / rope->getContentSize().height);
+    rope->setPosition(H / 12, boxHeight(rope) / 2);
+    layer->addChild(rope, 1);
+    return 2 * rope->getPositionX();
+}
+
+void addHangingRopes(engine::Node* layer) {
+    const engine::Node* top = layer->getChildByName("ttop");
+    for (int side : {-1, 1}) {
+        engine::Sprite* rope = boardSprite("Rope.png");
+        rope->setScaleX(0.6f);
+        rope->setPosition(top->getPositionX() + side * boxWidth(top) * 1.5f / 5,
+                          top->getPositionY() + boxHeight(rope) / 2);
+        layer->addChild(rope, 5, side < 0 ? "rop1" : "rop2");
+    }
+}
+
+void addBaseAndCat(engine::Node* layer, float W, float H) {
+    const engine::Node* top = layer->getChildByName("ttop");
+    const engine::Node* bottom = layer->getChildByName("tbot");
+    const engine::Node* left = layer->getChildByName("tlef");
+    const engine::Node* right = layer->getChildByName("trig");
+    engine::Sprite* base = boardSprite("Base.png");
+    scaleContentTo(base, right->getPositionX() - left->getPositionX(), top->getPositionY() - bottom->getPositionY());
+    base->setPosition(top->getPositionX(), left->getPositionY());
+    engine::Sprite* cat = boardSprite("meo.png");
+    cat->setScale(float(double(H) * 0.8 / cat->getContentSize().height));
+    cat->setPosition(W - boxWidth(cat) / 2 + 30, boxHeight(cat) / 2);
+    layer->addChild(cat, 1, "meo");
+    layer->addChild(base, 1, "tbas");
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The wooden frame around the board and the scenery beside it, added to the
+// game layer under the child names the game uses ("ttop", "tbot", "tlef",
+// "trig", "tie1".."tie4", "rop1", "rop2", "meo", "tbas"). Each builder is one
+// step of the board's construction, so a mode can slip its own pieces in
+// between (a clock on the top bar, for instance).
+#include "board/BoardLayout.h"
+#include "engine/Node.h"
+
+// The four bars around the tiles: the picture "Bottom.png" is the bar above
+// the board ("ttop"), "Top.png" the one below ("tbot").
+void addFrameBars(engine::Node* layer, const board::BoardLayout& layout);
+// Ties binding the bars at the four corners; the left ones are mirrored.
+void addFrameTies(engine::Node* layer);
+// The long rope down the left edge; answers the width of the button column it carries.
+float addLongRope(engine::Node* layer, float windowHeight);
+// The two ropes the frame hangs from.
+void addHangingRopes(engine::Node* layer);
+// The backing between the bars and the cat at the bottom right.
+void addBaseAndCat(engine::Node* layer, float windowWidth, float windowHeight);
