@@ -124,11 +124,19 @@ void SoftwareRasterizer::fillTriangle(const Vertex& a, const Vertex& b, const Ve
     TexelGradient grad;
     if (!grad.set(p0->x, p0->y, p0->u, p0->v, p1->x, p1->y, p1->u, p1->v, p2->x, p2->y, p2->u, p2->v)) return;
 
-    int minX = std::max(0, int(std::floor(std::min({p0->x, p1->x, p2->x}))));
-    int maxX = std::min(width_ - 1, int(std::ceil(std::max({p0->x, p1->x, p2->x}))));
-    int minY = std::max(0, int(std::floor(std::min({p0->y, p1->y, p2->y}))));
-    int maxY = std::min(height_ - 1, int(std::ceil(std::max({p0->y, p1->y, p2->y}))));
-    if (minX > maxX || minY > maxY) return;
+    // Clamped as floats first: a quad flung far off screen (or a broken
+    // transform's NaN) must not overflow the integer conversion.
+    auto span = [](float lo, float hi, int limit, int& first, int& last) {
+        if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
+        first = int(std::floor(std::clamp(lo, 0.0f, float(limit))));
+        last = int(std::ceil(std::clamp(hi, -1.0f, float(limit - 1))));
+        return first <= last;
+    };
+    int minX, maxX, minY, maxY;
+    if (!span(std::min({p0->x, p1->x, p2->x}), std::max({p0->x, p1->x, p2->x}), width_, minX, maxX) ||
+        !span(std::min({p0->y, p1->y, p2->y}), std::max({p0->y, p1->y, p2->y}), height_, minY, maxY)) {
+        return;
+    }
 
     // Each edge is evaluated from its lexicographically smaller end, so the
     // two triangles (or quads) sharing it compute exactly opposite values.

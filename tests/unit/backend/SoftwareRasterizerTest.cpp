@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -162,6 +164,8 @@ TEST_F(SoftwareRasterizerTest, MirroredAndOffscreenQuadsAreSafe) {
     raster.drawQuad(0, rectQuad(-1000, -1000, 5000, 5000, Color(0, 0, 255)));
     raster.drawQuad(0, rectQuad(3, 3, 0, 4, Color(255, 0, 0)));
     raster.drawQuad(12345, rectQuad(0, 0, 8, 6, Color(255, 0, 0)));
+    raster.drawQuad(0, rectQuad(1e30f, -1e30f, 1e30f, 1e30f, Color(255, 0, 0)));
+    raster.drawQuad(0, rectQuad(std::nanf(""), 0, 4, 4, Color(255, 0, 0)));
     EXPECT_EQ(pixelAt(frame(), 3, 2), Color(0, 0, 255));
 }
 
