@@ -38,9 +38,14 @@ struct Played {
     }
 };
 
-Played play(int level, const std::string& moves) {
+// A player's record with full lives, 3 stars earned and 1 star of the second balance.
+const char* const kRecordWithStars =
+    "5\n0\n0\n12\n1\n0\n126\n3\n1\n0\n0\n12\n1\n0\n126\n1\n100\n1\n100\n0";
+
+Played play(int level, const std::string& moves, const char* record = nullptr) {
     const auto dir = e2e::freshFolder();
     std::filesystem::create_directories(dir / "data/Maps/arcade");
+    if (record) std::ofstream(dir / "data/database.txt") << record;
     for (int i = 0; i < 3; ++i) std::ofstream(dir / "data/Maps/arcade" / (std::to_string(i) + ".txt")) << kLevels[i];
     Played p;
     p.run = e2e::runHeadless(dir, "wait 5\n" + moves + "wait 1.5s\ndump end.json\n",
@@ -115,6 +120,34 @@ TEST(ArcadeLevel, TheBackKeyGivesTheLevelUp) {
     EXPECT_EQ(p.game()["state"]["playState"], 2);
     EXPECT_EQ(p.sounds("Audio/lose.wav"), 1);
     EXPECT_TRUE(p.game()["paused"]);
+}
+
+TEST(ArcadeLevel, UndoAndRedoButtonsCostAStarEach) {
+    const std::string undo = "tap 60 648\n", redo = "tap 60 360\n";
+    const Played p = play(0, "swipe " + at(0, 0) + " " + at(0, 2) + " 12\nwait 0.5s\n" + undo + redo + undo,
+                          kRecordWithStars);
+    ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    const json& game = p.game();
+    EXPECT_EQ(game["state"]["playState"], 0);
+    EXPECT_EQ(game["state"]["path"].size(), 2u);
+    EXPECT_EQ(game["state"]["redoList"].size(), 1u);
+    // The second balance went first, then the earned stars; the counter shows what is left.
+    EXPECT_EQ(p.dump["database"]["moneyActive"], 0);
+    EXPECT_EQ(p.dump["database"]["moneyReal"], 1);
+    bool counterShowsOne = false;
+    for (const json& child : game["children"]) counterShowsOne |= child.value("text", "") == "1";
+    EXPECT_TRUE(counterShowsOne);
+    EXPECT_EQ(p.sounds("Audio/button_pressed.wav"), 3);
+    EXPECT_EQ(p.sounds("Audio/button_release.wav"), 3);
+    // The undone tile's candy is back, whole, and the boy walked back off it.
+    const json undone = game["state"]["redoList"][0];
+    bool candyBack = false;
+    for (const json* candy : sprites(game, "Candy"))
+        candyBack |= json::array({(*candy)["x"], (*candy)["y"]}) == undone && (*candy)["opacity"] == 255;
+    EXPECT_TRUE(candyBack);
+    const auto boy = sprites(game, "head_boy");
+    ASSERT_EQ(boy.size(), 1u);
+    EXPECT_EQ(json::array({(*boy[0])["x"], (*boy[0])["y"]}), game["state"]["path"].back());
 }
 
 TEST(ArcadeLevel, AMissingLevelIsRefusedWithAMessage) {
