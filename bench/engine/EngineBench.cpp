@@ -137,12 +137,26 @@ void BM_TraversalOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_TraversalOnly)->Unit(benchmark::kMicrosecond);
 
-// The headless backend keeps a frame's quads and rasterises them when the
-// picture is read, so both drawing cases read the frame: that is the drawing.
+// Drawing is measured on both backends. The headless one keeps a frame's
+// quads and rasterises them when the picture is read, so there the frame is
+// read back: that is its drawing. The window backend (argument 1) needs a
+// display, e.g. xvfb-run; without one its cases are skipped.
+std::unique_ptr<Backend> drawingBackend(benchmark::State& state) {
+    auto backend = state.range(0) == 0 ? makeHeadlessBackend(true) : makeSdlBackend();
+    if (backend && state.range(0) == 1 && !backend->openView("bench", kW, kH)) backend.reset();
+    if (!backend) state.SkipWithError("no window backend here (no display)");
+    return backend;
+}
 
-// A whole frame drawn by the engine on the headless software renderer.
+void finishFrame(Backend& backend, int kind, Image& picture) {
+    backend.endFrame();
+    if (kind == 0) backend.readFrame(picture);
+}
+
+// A whole frame drawn by the engine.
 void BM_DrawThroughEngine(benchmark::State& state) {
-    auto backend = makeHeadlessBackend(true);
+    auto backend = drawingBackend(state);
+    if (!backend) return;
     SpriteScene scene(*backend);
     Renderer& r = *Director::getInstance().renderer();
     Scene* running = Director::getInstance().getRunningScene();
@@ -150,15 +164,15 @@ void BM_DrawThroughEngine(benchmark::State& state) {
     for (auto _ : state) {
         backend->beginFrame(Color::black());
         running->visit(r, Affine{}, 255);
-        backend->endFrame();
-        backend->readFrame(picture);
+        finishFrame(*backend, int(state.range(0)), picture);
     }
 }
-BENCHMARK(BM_DrawThroughEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawThroughEngine)->Arg(0)->Arg(1)->ArgName("window")->Unit(benchmark::kMicrosecond);
 
 // The same quads, recorded once, issued straight to the same backend.
 void BM_DrawStraightToBackend(benchmark::State& state) {
-    auto backend = makeHeadlessBackend(true);
+    auto backend = drawingBackend(state);
+    if (!backend) return;
     SpriteScene scene(*backend);
     QuadRecorder recorder;
     Renderer recordRenderer(recorder);
@@ -167,11 +181,10 @@ void BM_DrawStraightToBackend(benchmark::State& state) {
     for (auto _ : state) {
         backend->beginFrame(Color::black());
         for (const auto& [texture, quad] : recorder.recorded) backend->drawQuad(texture, quad);
-        backend->endFrame();
-        backend->readFrame(picture);
+        finishFrame(*backend, int(state.range(0)), picture);
     }
     state.counters["quads"] = double(recorder.recorded.size());
 }
-BENCHMARK(BM_DrawStraightToBackend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawStraightToBackend)->Arg(0)->Arg(1)->ArgName("window")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
