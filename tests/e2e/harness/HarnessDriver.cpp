@@ -36,6 +36,21 @@ GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::stri
     return run;
 }
 
+// The runs' folders go away with the test process when every test passed;
+// after a failure they stay for a look at the dumps and screenshots.
+struct RunFolders {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("sugartrail-e2e-" + std::to_string(getpid()));
+    ~RunFolders() {
+        std::error_code ec;
+        if (testing::UnitTest::GetInstance()->Passed()) std::filesystem::remove_all(root, ec);
+    }
+};
+
+const std::filesystem::path& runFoldersRoot() {
+    static RunFolders folders;
+    return folders.root;
+}
+
 }  // namespace
 
 std::filesystem::path freshFolder() {
@@ -43,7 +58,7 @@ std::filesystem::path freshFolder() {
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
     for (char& c : name)
         if (c == '/') c = '_';
-    const auto dir = std::filesystem::temp_directory_path() / ("sugartrail-e2e-" + std::to_string(getpid())) / name;
+    const auto dir = runFoldersRoot() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

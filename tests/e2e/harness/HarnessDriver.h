@@ -16,7 +16,8 @@ struct GameRun {
     std::filesystem::path dir;  // the run's folder; relative file names in scripts land here
 };
 
-// A fresh empty folder under the system's temporary folder, named after the running test.
+// A fresh empty folder under the system's temporary folder, named after the running test;
+// removed when the test process ends with every test passed, kept after a failure.
 std::filesystem::path freshFolder();
 
 // Runs `sugartrail --headless --data-dir DIR/data --script DIR/script.txt ARGS...`
