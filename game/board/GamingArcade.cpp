@@ -119,30 +119,34 @@ void GamingArcade::buildBackground() {
 // --- the board ----------------------------------------------------------------------------
 
 void GamingArcade::createBoard() {
-    const engine::Size win = engine::Director::getInstance().getWindowSize();
-    const float W = win.width, H = win.height;
-    const int rows = int(levelMap.size());
-    const int cols = int(levelMap.front().size());
-    layout = board::computeBoardLayout(W, H, rows, cols);
-    tileSide = layout.tileSide;
-
+    const engine::Size win = computeLayout();
     addFrameBars(this, layout);
     addFrameTies(this);
-    ButtonInit(addLongRope(this, H));
+    ButtonInit(addLongRope(this, win.height));
     addHangingRopes(this);
-    addBaseAndCat(this, W, H);
-
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < int(levelMap[i].size()); ++j) placeMapEntry(i, j, levelMap[i][j]);
-
+    addBaseAndCat(this, win.width, win.height);
+    placeTiles();
     buildStarCounter();
     buildCaptions();
+}
+
+engine::Size GamingArcade::computeLayout() {
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    layout = board::computeBoardLayout(win.width, win.height, int(levelMap.size()), int(levelMap.front().size()));
+    tileSide = layout.tileSide;
+    return win;
+}
+
+void GamingArcade::placeTiles() {
+    for (int i = 0; i < int(levelMap.size()); ++i)
+        for (int j = 0; j < int(levelMap[i].size()); ++j) placeMapEntry(i, j, levelMap[i][j]);
 }
 
 GamingArcade::MapEntry GamingArcade::makeEntry(int code, bool startTaken) {
     MapEntry entry;
     if (code == MapCandy) {
-        entry.tile = CellNormal::createWithSpriteFrame(boardFrame(getRandomNormalCell(1, 8)));
+        entry.floor = boardFrame(getRandomNormalCell(1, 8));
+        entry.tile = CellNormal::createWithSpriteFrame(entry.floor);
         entry.candy = true;
         entry.counted = true;
     } else if (code == MapPerson && !startTaken) {

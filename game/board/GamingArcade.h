@@ -94,6 +94,7 @@ protected:
     // What one map entry builds.
     struct MapEntry {
         Cell* tile = nullptr;   // null: the entry leaves a hole
+        engine::SpriteFrame* floor = nullptr;  // the floor picture of a candy tile
         bool candy = false;     // a candy sprite goes on the tile
         bool counted = false;   // the entry counts towards tileCount
         bool start = false;     // the boy's tile, where the path begins
@@ -119,11 +120,17 @@ protected:
     // Extra fields of the dump's "state" object.
     virtual void dumpState(engine::DumpWriter& state) const;
 
-    // --- shared steps -------------------------------------------------------------
+    // --- steps of building the board, in createBoard's order ------------------------
     void buildBackground();
+    // The layout for this map on this window; answers the window size.
+    engine::Size computeLayout();
+    // One tile (and its candy, boy or girl) per map entry, in reading order.
+    void placeTiles();
     void placeMapEntry(int row, int col, int code);
     void buildStarCounter();
     void buildCaptions();
+
+    // --- steps of a frame of play -------------------------------------------------
     void collectCandyUnderBoy();
     void walkBoy();
     void applyDeadEndRule();
