@@ -37,10 +37,15 @@ bool parseVoiceOption(const std::string& option, Voice& v) {
     const auto eq = option.find('=');
     if (eq == std::string::npos) return false;
     const std::string key = option.substr(0, eq), value = option.substr(eq + 1);
+    const auto colon = value.find(':');
     if (key == "vibrato") {
-        const auto colon = value.find(':');
         return colon != std::string::npos && toNumber(value.substr(0, colon), v.vibratoHz) &&
                toNumber(value.substr(colon + 1), v.vibratoDepth);
+    }
+    if (key == "echo") {
+        return colon != std::string::npos && toNumber(value.substr(0, colon), v.echoDelay) &&
+               toNumber(value.substr(colon + 1), v.echoFeedback) && v.echoDelay > 0 &&
+               v.echoFeedback >= 0 && v.echoFeedback < 0.95;
     }
     double* field = key == "vol"       ? &v.volume
                     : key == "attack"  ? &v.attack

@@ -7,7 +7,7 @@
 //                               sounds again at the start, so it loops without a click
 //   peak 0.8                    loudest sample as a fraction of full scale
 //   voice NAME WAVE [vol=V] [attack=S] [decay=S] [sustain=L] [release=S]
-//         [duty=D] [vibrato=HZ:DEPTH] [lowpass=HZ]
+//         [duty=D] [vibrato=HZ:DEPTH] [lowpass=HZ] [echo=SECONDS:FEEDBACK]
 //                               WAVE: sine, square, triangle, saw, noise
 //   define NAME TOKENS...       a named run of notes, used as @NAME (or @NAME*3)
 //   play NAME TOKENS...         appends notes to the voice's own time line
@@ -31,6 +31,7 @@ struct Voice {
     double duty = 0.5;
     double vibratoHz = 0, vibratoDepth = 0;  // depth as a fraction of the pitch
     double lowpassHz = 0;                    // 0: no filter
+    double echoDelay = 0, echoFeedback = 0;  // repeats every delay, each quieter by the feedback
 };
 
 struct Note {

@@ -101,6 +101,21 @@ TEST(SoundRender, LoopCarriesItsTailIntoItsStart) {
     EXPECT_LE(seam, step * 1.01f);
 }
 
+TEST(SoundRender, EchoRepeatsTheVoiceAndStillEndsAtRest) {
+    const Recipe r = parsed("voice a sine attack=0.001 decay=0 sustain=1 release=0.01 echo=0.25:0.5\nplay a 400/0.05\n");
+    const auto samples = soundsynth::render(r, 8000);
+    auto loudest = [&](double from, double to) {
+        float m = 0;
+        for (std::size_t i = std::size_t(from * 8000); i < std::size_t(to * 8000) && i < samples.size(); ++i)
+            m = std::max(m, std::fabs(samples[i]));
+        return m;
+    };
+    EXPECT_LT(loudest(0.1, 0.24), 0.01f);                        // quiet between the note and its echo
+    EXPECT_NEAR(loudest(0.25, 0.31) / loudest(0.0, 0.06), 0.5f, 0.05f);  // the first repeat, half as loud
+    EXPECT_GT(samples.size(), 8000u * 1.5);                      // the repeats are not cut off
+    EXPECT_LT(std::fabs(samples.back()), 1e-4f);
+}
+
 TEST(WavFile, WrittenSamplesReadBack) {
     const std::vector<float> samples = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f};
     soundsynth::WavData wav;
