@@ -265,8 +265,11 @@ def tie(d, w, h):
         body += path(f"M4,{y + 6} Q28,{y - 10} 52,{y - 4} L52,{y + 6} Q28,{y} 4,{y + 16}Z",
                      fill=ROPE if k % 2 else ROPE_LIGHT, stroke=OUTLINE, stroke_width=2.5,
                      stroke_linejoin="round")
-        body += path(f"M12,{y + 8} Q28,{y - 2} 44,{y}", fill="none", stroke=ROPE_DARK,
-                     stroke_width=2, opacity=0.8)
+        for t in (0.2, 0.4, 0.6, 0.8):  # the twist of the rope's strands
+            x = 4 + 48 * t
+            yy = y + (1 - t) ** 2 * 11 - 10 * t * (1 - t) + t * t  # the band's middle line
+            body += path(f"M{x - 2:.1f},{yy + 3.5:.1f} l4,-7", stroke=ROPE_DARK, stroke_width=2,
+                         stroke_linecap="round", opacity=0.9)
     body += path("M40,50 Q46,58 42,63", fill="none", stroke=OUTLINE, stroke_width=7,
                  stroke_linecap="round")
     body += path("M40,50 Q46,58 42,63", fill="none", stroke=ROPE, stroke_width=4,
