@@ -83,6 +83,23 @@ void Transition::drawShade(Renderer& renderer, float alpha) {
     renderer.drawColorQuad(makeQuad(Affine{}, Rect(0, 0, window_.width, window_.height), 0, 0, 1, 1, Color(0, 0, 0, a)));
 }
 
+void Transition::drawFoldedPage(Renderer& renderer, Scene* page, float fold) {
+    // The fold line runs slightly aslant, so a corner lifts first; it sweeps
+    // from the bottom-right corner until the whole page lies folded off the window.
+    const float len = std::hypot(1.0f, 0.35f);
+    const Vec2 n(1 / len, -0.35f / len);
+    const float most = n.x * window_.width;      // at the bottom-right corner
+    const float least = n.y * window_.height;    // at the top-left corner
+    const float c = most - (most - least) * fold;
+    pageFold_.set(n, c, PageFoldEffect::Part::Front);
+    renderer.setEffect(&pageFold_);
+    page->visit(renderer, Affine{}, 255);
+    pageFold_.set(n, c, PageFoldEffect::Part::Flap);
+    page->visit(renderer, Affine{}, 255);
+    renderer.setEffect(nullptr);
+    pageFold_.drawPaperBack(renderer.backend(), window_);
+}
+
 void Transition::draw(Renderer& renderer) {
     const float p = progress();
     const Affine identity;
@@ -121,23 +138,17 @@ void Transition::draw(Renderer& renderer) {
             renderer.setEffect(nullptr);
             break;
         case TransitionKind::PageTurnForward:
-            // The old scene is a page lifted from its left edge towards the
-            // viewer, uncovering the new one, which brightens as it shows.
+            // The old scene is a page turned from its bottom-right corner,
+            // uncovering the new one, which brightens as it shows.
             incoming_->visit(renderer, identity, 255);
-            drawShade(renderer, 0.5f * (1 - p));
-            perspective_.set(0, h / 2, -p * kPi / 2, w * 2);
-            renderer.setEffect(&perspective_);
-            outgoing_->visit(renderer, identity, 255);
-            renderer.setEffect(nullptr);
+            drawShade(renderer, 0.45f * (1 - p));
+            drawFoldedPage(renderer, outgoing_, p);
             break;
         case TransitionKind::PageTurnBackward:
-            // The new scene is the page coming back down over the old one.
+            // The new scene is the page coming back: the same turn run backwards.
             outgoing_->visit(renderer, identity, 255);
-            drawShade(renderer, 0.5f * p);
-            perspective_.set(0, h / 2, -(1 - p) * kPi / 2, w * 2);
-            renderer.setEffect(&perspective_);
-            incoming_->visit(renderer, identity, 255);
-            renderer.setEffect(nullptr);
+            drawShade(renderer, 0.45f * p);
+            drawFoldedPage(renderer, incoming_, 1 - p);
             break;
         case TransitionKind::TurnOffTiles: {
             // The old scene goes out tile by tile in a scattered order, showing the new one below.

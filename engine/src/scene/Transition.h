@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Types.h"
+#include "scene/PageFoldEffect.h"
 #include "scene/PerspectiveEffect.h"
 #include "scene/TileClipEffect.h"
 
@@ -30,6 +31,8 @@ public:
 
 private:
     void drawShade(Renderer& renderer, float alpha);
+    // The page scene folded back from the bottom-right corner; `fold` 0 = flat, 1 = gone.
+    void drawFoldedPage(Renderer& renderer, Scene* page, float fold);
 
     TransitionKind kind_ = TransitionKind::None;
     float duration_ = 0, elapsed_ = 0;
@@ -37,6 +40,7 @@ private:
     Scene* incoming_ = nullptr;
     Size window_;
     PerspectiveEffect perspective_;
+    PageFoldEffect pageFold_;
     TileClipEffect tiles_;
     std::vector<uint32_t> tileOrder_;  // the order in which tiles switch off
 };
