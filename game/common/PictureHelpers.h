@@ -8,9 +8,6 @@
 #include "engine/Node.h"
 #include "engine/Texture.h"
 
-namespace engine {
-class Layer;
-}
 
 // The sprite sheet every named picture of the game lives in.
 inline constexpr const char* kGameSpriteSheet = "TP/TP.plist";
