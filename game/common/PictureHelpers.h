@@ -8,7 +8,6 @@
 #include "engine/Node.h"
 #include "engine/Texture.h"
 
-
 // The sprite sheet every named picture of the game lives in.
 inline constexpr const char* kGameSpriteSheet = "TP/TP.plist";
 
