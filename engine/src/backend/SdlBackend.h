@@ -50,6 +50,8 @@ public:
     void playEffect(const std::string& fullPath) override;
     void setEffectsVolume(float v) override;
 
+    SDL_Window* window() const { return window_; }
+
 private:
     void createFrameTarget();
     void updateLetterbox();
