@@ -1,5 +1,6 @@
 #include "engine/Sprite.h"
 
+#include <cstdio>
 #include <new>
 
 #include "engine/EventLog.h"
@@ -25,7 +26,9 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    return createWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(frameName));
+    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    if (!frame) std::fprintf(stderr, "sprite: no frame named %s in the loaded sheets\n", frameName.c_str());
+    return createWithSpriteFrame(frame);
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {

@@ -148,3 +148,28 @@ TEST_F(NodeTest, ClockwiseRotationAndWorldConversionRoundTrip) {
     EXPECT_NEAR(back.x, 10, 1e-4);
     EXPECT_NEAR(back.y, 0, 1e-4);
 }
+
+TEST_F(NodeTest, DrawingFollowsTheTreeWithOpacityMultipliedAndHiddenSubtreesSkipped) {
+    Scene* scene = runEmptyScene();
+    auto* parent = ColorLayer::create(Color(1, 0, 0, 255), 10, 10);
+    auto* below = ColorLayer::create(Color(2, 0, 0, 255), 10, 10);
+    auto* above = ColorLayer::create(Color(3, 0, 0, 128), 10, 10);
+    auto* hidden = ColorLayer::create(Color(4, 0, 0, 255), 10, 10);
+    auto* underHidden = ColorLayer::create(Color(5, 0, 0, 255), 10, 10);
+    scene->addChild(parent);
+    parent->addChild(above, 1);
+    parent->addChild(below, -1);
+    parent->addChild(hidden, 2);
+    hidden->addChild(underHidden);
+    hidden->setVisible(false);
+    parent->setOpacity(128);
+    parent->setPosition(100, 50);
+    frame();
+    ASSERT_EQ(backend.quads.size(), 3u);
+    EXPECT_EQ(backend.quads[0].quad.color.r, 2) << "negative z below its parent";
+    EXPECT_EQ(backend.quads[1].quad.color.r, 1);
+    EXPECT_EQ(backend.quads[2].quad.color.r, 3);
+    EXPECT_EQ(backend.quads[1].quad.color.a, 128);
+    EXPECT_EQ(backend.quads[2].quad.color.a, 64) << "opacity multiplies down the tree";
+    EXPECT_EQ(backend.quads[2].quad.corners[0], Vec2(100, 50)) << "children sit in their parent's space";
+}
