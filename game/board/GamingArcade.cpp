@@ -1,6 +1,7 @@
 #include "board/GamingArcade.h"
 
 #include <cmath>
+#include <cstdio>
 #include <new>
 
 #include "board/BoardLayout.h"
