@@ -1,8 +1,8 @@
 #pragma once
 // What nodes draw with: textured and plain quads in design units, already
-// transformed to the scene's coordinates. The renderer maps design units to
-// the view (letterboxed when the window was resized) and hands quads to the
-// backend.
+// transformed to the scene's coordinates. The renderer hands them to the
+// backend (through a transition's effect while one draws); the backend maps
+// design units to the view, letterboxed when the window was resized.
 #include <cstdint>
 
 #include "engine/Types.h"
