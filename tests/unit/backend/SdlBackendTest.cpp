@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -117,6 +123,65 @@ TEST_F(SdlBackendTest, WindowLifecycleBecomesQuitBackgroundAndForeground) {
     EXPECT_EQ(events[0].type, InputType::Background);
     EXPECT_EQ(events[1].type, InputType::Foreground);
     EXPECT_EQ(events[2].type, InputType::Quit);
+}
+
+// A second of quiet 16-bit mono tone as a WAV file.
+std::string writeToneWav(const std::string& name) {
+    const int rate = 22050, samples = rate;
+    std::string data;
+    for (int i = 0; i < samples; ++i) {
+        int16_t v = static_cast<int16_t>((i / 50) % 2 ? 2000 : -2000);
+        data.append(reinterpret_cast<const char*>(&v), 2);
+    }
+    auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+    std::string wav = "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) +
+                      u32(rate * 2) + u16(2) + u16(16) + "data" + u32(data.size()) + data;
+    auto path = (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_" + name)).string();
+    std::ofstream(path, std::ios::binary) << wav;
+    return path;
+}
+
+TEST(SdlBackendAudioTest, MusicAndEffectsReachTheMixerAsFractionsOfFullVolume) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that plays into nothing
+    std::string tone = writeToneWav("tone.wav");
+    struct RemoveAtEnd {
+        std::string path;
+        ~RemoveAtEnd() { std::filesystem::remove(path); }
+    } cleanup{tone};
+    {
+        SdlBackend backend;
+        backend.setMusicVolume(0.5f);
+        backend.playMusic(tone, true);
+        if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) GTEST_SKIP() << "no dummy audio driver";
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+        backend.pauseMusic();
+        EXPECT_EQ(Mix_PausedMusic(), 1);
+        backend.resumeMusic();
+        EXPECT_EQ(Mix_PausedMusic(), 0);
+        backend.setEffectsVolume(0.25f);
+        backend.playEffect(tone);
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+        backend.playEffect("/nonexistent/sound.wav");  // reported, not fatal
+        backend.stopMusic();
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+    }
+}
+
+TEST(SdlBackendAudioTest, WithoutASoundDeviceTheGamePlaysOnSilentlyWithOneLineOfExplanation) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    {
+        SdlBackend backend;
+        backend.playMusic("/nonexistent/music.wav", true);
+        backend.playEffect("/nonexistent/sound.wav");
+        backend.setMusicVolume(0.3f);
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no audio device"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace
