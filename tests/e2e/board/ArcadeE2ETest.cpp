@@ -16,6 +16,8 @@ const char* const kLevels[] = {
     "1\t0\t0\n3\t3\t0\n1\t0\t0\n",  // 0: one way round the bricks
     "1\t0\t0\n0\t0\t0\n1\t0\t0\n",  // 1: the girl is right below the boy's neighbour
     "0\t1\t0\t0\n3\t3\t3\t1\n",     // 2: a corner on the boy's left
+    "",                             // 3: empty
+    "1\t0\t0\n",                   // 4: no finish
 };
 
 // Centre of a tile of a 3-row board on the 1280 x 720 screen (tile side 720 / 7 * 5 / 3).
@@ -46,7 +48,7 @@ Played play(int level, const std::string& moves, const char* record = nullptr) {
     const auto dir = e2e::freshFolder();
     std::filesystem::create_directories(dir / "data/Maps/arcade");
     if (record) std::ofstream(dir / "data/database.txt") << record;
-    for (int i = 0; i < 3; ++i) std::ofstream(dir / "data/Maps/arcade" / (std::to_string(i) + ".txt")) << kLevels[i];
+    for (int i = 0; i < 5; ++i) std::ofstream(dir / "data/Maps/arcade" / (std::to_string(i) + ".txt")) << kLevels[i];
     Played p;
     p.run = e2e::runHeadless(dir, "wait 5\n" + moves + "wait 1.5s\ndump end.json\n",
                              {"--size", "1280x720", "--seed", "3", "--log", "events.jsonl", "--open",
@@ -150,15 +152,17 @@ TEST(ArcadeLevel, UndoAndRedoButtonsCostAStarEach) {
     EXPECT_EQ(json::array({(*boy[0])["x"], (*boy[0])["y"]}), game["state"]["path"].back());
 }
 
-TEST(ArcadeLevel, AMissingLevelIsRefusedWithAMessage) {
-    const Played p = play(7, "");
-    EXPECT_EQ(p.run.status, 2);
-    EXPECT_NE(p.run.errors.find("arcade:7"), std::string::npos) << p.run.errors;
-    bool told = false;
-    for (const json& e : p.events)
-        told = told || (e["event"] == "messagebox" && e.value("title", "") == "Info" &&
-                        e.value("text", "") == "This level cannot be opened.");
-    EXPECT_TRUE(told);
+TEST(ArcadeLevel, ALevelThatCannotBePlayedIsRefusedWithAMessage) {
+    for (int level : {3, 4, 99999}) {  // empty, no finish, no file anywhere
+        const Played p = play(level, "");
+        EXPECT_EQ(p.run.status, 2) << level;
+        EXPECT_NE(p.run.errors.find("arcade:" + std::to_string(level)), std::string::npos) << p.run.errors;
+        bool told = false;
+        for (const json& e : p.events)
+            told = told || (e["event"] == "messagebox" && e.value("title", "") == "Info" &&
+                            e.value("text", "") == "This level cannot be opened.");
+        EXPECT_TRUE(told) << level;
+    }
 }
 
 }  // namespace
