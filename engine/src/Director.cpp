@@ -163,7 +163,11 @@ void Director::replaceScene(Scene* scene, TransitionKind kind, float duration) {
     logScene("replace", d.pending.kind, d.pending.duration);
 }
 
-Scene* Director::getRunningScene() const { return impl().running; }
+Scene* Director::getRunningScene() const {
+    // During a transition the scene that is arriving counts as the running one:
+    // whatever is added to it now is there when it starts.
+    return impl().transition.isActive() ? impl().transition.incoming() : impl().running;
+}
 
 bool Director::isInTransition() const { return impl().transition.isActive(); }
 
@@ -268,10 +272,7 @@ void Director::Impl::finishTransition() {
     transition.clear();
     // Only now does the new scene start: its callbacks, actions and input.
     running = in;  // the transition's reference passes to the running slot
-    if (out) {
-        out->onExit();
-        out->release();
-    }
+    if (out) out->release();  // it left the stage when the transition began
     in->onEnter();
 }
 
@@ -292,8 +293,10 @@ void Director::Impl::applyPendingScene() {
         }
         next->onEnter();
     } else {
-        // The old scene keeps running while it is drawn going away; the new one
-        // waits, drawn but without callbacks, actions or input.
+        // Both scenes stand still while the transition draws them: the old one
+        // has left (so it cannot start another change), the new one waits for
+        // the end to run its callbacks, actions and input.
+        if (old) old->onExit();
         transition.start(kind, duration, old, next, Director::getInstance().getWindowSize());
     }
 }
@@ -356,10 +359,7 @@ void Director::reset() {
         Scene* out = d.transition.outgoing();
         Scene* in = d.transition.incoming();
         d.transition.clear();
-        if (out) {
-            out->onExit();
-            out->release();
-        }
+        if (out) out->release();
         in->release();
     } else if (d.running) {
         d.running->onExit();

@@ -20,8 +20,9 @@ struct InputEvent;
 // What the machine tells the application besides input.
 enum class AppEvent { Background, Foreground, Quit };
 
-// Transitions between scenes. During a transition neither scene gets input;
-// the incoming scene's callbacks start when it has finished.
+// Transitions between scenes. During a transition both scenes stand still (no
+// callbacks, actions or input); the incoming scene starts when it has finished,
+// and the outgoing one is released then.
 enum class TransitionKind {
     None,
     PageTurnForward,
@@ -53,7 +54,7 @@ public:
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     void replaceScene(Scene* scene, TransitionKind kind, float duration);
-    Scene* getRunningScene() const;
+    Scene* getRunningScene() const;  // during a transition: the incoming scene
     bool isInTransition() const;
 
     // --- frame loop --------------------------------------------------------

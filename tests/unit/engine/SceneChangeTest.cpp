@@ -120,6 +120,7 @@ TEST_P(TransitionTest, DrawsBothScenesOverTheDurationThenOnlyTheNewOneRuns) {
     frame();  // the transition starts at the end of this frame
     ASSERT_TRUE(director().isInTransition());
 
+    const int oldUpdates = a.updates;
     backend.touch(InputType::TouchDown, 640, 360);
     backend.touch(InputType::TouchUp, 640, 360);
     frame(15);
@@ -136,6 +137,8 @@ TEST_P(TransitionTest, DrawsBothScenesOverTheDurationThenOnlyTheNewOneRuns) {
     EXPECT_EQ(late.oldShown, c.oldLate) << transitionName(c.kind);
     EXPECT_EQ(late.newShown, c.newLate) << transitionName(c.kind);
     EXPECT_EQ(b.updates, 0) << "the new scene's callbacks wait for the end";
+    EXPECT_EQ(a.updates, oldUpdates) << "the old scene stands still while it goes";
+    EXPECT_EQ(director().getRunningScene(), b.scene) << "what is added now is there when the new scene starts";
     EXPECT_EQ(a.touches + b.touches, 0) << "nobody gets input during a transition";
     EXPECT_FALSE(oldGone);
 
