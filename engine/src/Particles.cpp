@@ -48,6 +48,12 @@ ColorF varyColor(const ColorF& base, const ColorF& variance) {
 
 uint8_t toByte(float fraction) { return static_cast<uint8_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255)); }
 
+// More particles than any effect of the game needs; a broken file asking for
+// millions must not eat the memory.
+constexpr int kMostParticles = 10000;
+
+int particleLimit(float wanted) { return static_cast<int>(std::clamp(wanted, 0.0f, float(kMostParticles))); }
+
 // The end size of a particle-designer file that means "keep the start size".
 constexpr float kEndSizeEqualsStart = -1;
 
@@ -116,7 +122,7 @@ ColorF colorOf(const PlistValues& v, const std::string& prefix, ColorF fallback)
 constexpr int kBlendOne = 1;
 
 void applyPlist(const PlistValues& v, EmitterSettings& s) {
-    s.totalParticles = std::max(0, static_cast<int>(number(v, "maxParticles", float(s.totalParticles))));
+    s.totalParticles = particleLimit(number(v, "maxParticles", float(s.totalParticles)));
     s.duration = number(v, "duration", s.duration);
     s.life = number(v, "particleLifespan", s.life);
     s.lifeVar = number(v, "particleLifespanVariance", s.lifeVar);
@@ -408,7 +414,7 @@ void ParticleSystem::setEndSize(float v) { stateOf(this).settings.endSize = v; }
 
 void ParticleSystem::setTotalParticles(int n) {
     ParticleSystemState& s = stateOf(this);
-    s.settings.totalParticles = std::max(0, n);
+    s.settings.totalParticles = particleLimit(float(n));
     if (s.particles.size() > static_cast<std::size_t>(s.settings.totalParticles))
         s.particles.resize(s.settings.totalParticles);
 }

@@ -186,6 +186,14 @@ TEST_F(ParticleSystemTest, PictureNextToTheFileIsUsedAndBadFilesGiveNull) {
     EXPECT_GT(drawn.g, 240);
     EXPECT_EQ(drawn.b, 0);
 
+    // A file asking for a billion particles gets a sane number.
+    folder.write("Greedy.plist", plist(real("maxParticles", 1e9) + real("emissionRate", 1e9) +
+                                       real("particleLifespan", 5) + real("speed", 0)));
+    ParticleSystem* greedy = ParticleSystem::create("Greedy.plist");
+    ASSERT_NE(greedy, nullptr);
+    greedy->update(1);
+    EXPECT_LE(greedy->getParticleCount(), 10000u);
+
     folder.write("Broken.plist", "<plist><dict><key>maxParticles</key>");
     EXPECT_EQ(ParticleSystem::create("Broken.plist"), nullptr);
     EXPECT_EQ(ParticleSystem::create("Nowhere.plist"), nullptr);
