@@ -87,13 +87,13 @@ void Label::enableShadow(Color shadowColor, Size offset, int blurRadius) {
     shadowColor_ = shadowColor;
     shadowOffset_ = offset;
     shadowBlur_ = blurRadius;
-    dirty_ = true;
+    changed();  // a fitted label grows to hold its shadow
 }
 
 void Label::disableShadow() {
     if (!shadow_) return;
     shadow_ = false;
-    dirty_ = true;
+    changed();
 }
 
 void Label::setDimensions(float width, float height) {
@@ -129,7 +129,7 @@ void Label::rebuild() {
 void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t parentOpacity) {
     if (dirty_) rebuild();
     if (!texture_) return;
-    // The rendered picture is centred on the content box (a shadow may make it a little larger).
+    // The picture has the measured size; centring it also keeps a box label's picture in its box.
     const float w = float(texture_->pixelsWide()), h = float(texture_->pixelsHigh());
     const Rect local((contentSize_.width - w) / 2, (contentSize_.height - h) / 2, w, h);
     renderer.drawTexturedQuad(texture_->backendHandle(),

@@ -64,7 +64,9 @@ TEST_F(LabelTest, RendersOnlyWhenSomethingChanged) {
     l->setString("13");
     frame(2);
     EXPECT_EQ(backend.texturesCreated, 2);
-    l->enableShadow();
+    const Size plain = l->getContentSize();
+    l->enableShadow(Color(0, 0, 0, 128), Size(3, -3), 0);
+    EXPECT_EQ(l->getContentSize(), Size(plain.width + 3, plain.height + 3)) << "the shadow is part of the label";
     frame();
     EXPECT_EQ(backend.texturesCreated, 3);
     EXPECT_EQ(backend.liveTextures.size(), 1u) << "the old pictures are given back";
