@@ -80,8 +80,8 @@ bool Director::hasView() const { return impl().backend && impl().backend->hasVie
 
 void Director::createView(const std::string& title, int width, int height) {
     if (!impl().backend) return;
-    impl().backend->openView(title, width, height);
-    setDesignResolution(Size(float(width), float(height)));
+    // The design resolution is the view's size; a view that did not open leaves it unset.
+    if (impl().backend->openView(title, width, height)) setDesignResolution(Size(float(width), float(height)));
 }
 
 Size Director::getWindowSize() const {
