@@ -11,6 +11,11 @@ PathSolver::PathSolver(const LevelGrid& grid) : rows_(grid.rows()), cols_(grid.c
     visited_.assign(size, 0);
     freeNeighbours_.assign(size, 0);
     seen_.assign(size, 0);
+    discovered_.assign(size, 0);
+    lowest_.assign(size, 0);
+    lastInSubtree_.assign(size, 0);
+    colourBalance_.assign(size, 0);
+    frames_.reserve(size);
     queue_.reserve(size);
     offsets_[0] = -stride_;
     offsets_[1] = stride_;
@@ -88,17 +93,18 @@ bool PathSolver::rootDegreesAllowPath() const {
     return true;
 }
 
-bool PathSolver::restConnected(int head) {
-    // Every tile still to visit must be reachable from the head over such tiles.
+bool PathSolver::restConnected(int from) {
+    // The rest of the path runs through every tile still to visit, so they
+    // must hang together on their own, without the head.
     ++seenStamp_;
     if (seenStamp_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0);
         seenStamp_ = 1;
     }
     queue_.clear();
-    queue_.push_back(head);
-    seen_[head] = seenStamp_;
-    int reached = 0;
+    queue_.push_back(from);
+    seen_[from] = seenStamp_;
+    int reached = 1;
     for (size_t at = 0; at < queue_.size(); ++at) {
         const int cell = queue_[at];
         for (int offset : offsets_) {
@@ -110,6 +116,66 @@ bool PathSolver::restConnected(int head) {
         }
     }
     return reached == remaining_;
+}
+
+bool PathSolver::linksAllowPath(int candidates[4], int& candidateCount) {
+    // Depth-first search over the tiles left, rooted at the finish, finding the
+    // tiles whose removal cuts the rest apart (Tarjan's low links).
+    ++seenStamp_;
+    if (seenStamp_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        seenStamp_ = 1;
+    }
+    int order = 0;
+    int rootChildren = 0;
+    frames_.clear();
+    frames_.push_back({finish_, 0});
+    seen_[finish_] = seenStamp_;
+    discovered_[finish_] = lowest_[finish_] = order++;
+    colourBalance_[finish_] = colourValue(finish_);
+    // Every next step lies next to the head, so all have the same colour.
+    const int nextColour = candidateCount > 0 ? colourValue(candidates[0]) : 0;
+    while (!frames_.empty()) {
+        Frame& top = frames_.back();
+        if (top.direction < 4) {
+            const int next = top.cell + offsets_[top.direction++];
+            if (!isFree(next)) continue;
+            if (seen_[next] != seenStamp_) {
+                seen_[next] = seenStamp_;
+                discovered_[next] = lowest_[next] = order++;
+                colourBalance_[next] = colourValue(next);
+                if (top.cell == finish_ && ++rootChildren > 1) return false;  // the finish itself cuts the rest
+                frames_.push_back({next, 0});
+            } else {
+                lowest_[top.cell] = std::min(lowest_[top.cell], discovered_[next]);
+            }
+            continue;
+        }
+        const int cell = top.cell;
+        lastInSubtree_[cell] = order - 1;
+        frames_.pop_back();
+        if (frames_.empty()) break;
+        const int parent = frames_.back().cell;
+        lowest_[parent] = std::min(lowest_[parent], lowest_[cell]);
+        colourBalance_[parent] += colourBalance_[cell];
+        if (parent == finish_ || lowest_[cell] < discovered_[parent]) continue;
+        // `parent` is the only link between the subtree of `cell` and the
+        // finish: the path must cover that subtree first, so it starts there,
+        // and runs from the next step to `parent` through all of it. A path
+        // from a to b alternates colours, so its tiles' balance is half the sum
+        // of the two ends' colour values.
+        if (2 * (colourBalance_[cell] + colourValue(parent)) != nextColour + colourValue(parent)) return false;
+        int kept = 0;
+        for (int i = 0; i < candidateCount; ++i) {
+            const int d = discovered_[candidates[i]];
+            if (seen_[candidates[i]] == seenStamp_ && d >= discovered_[cell] && d <= lastInSubtree_[cell]) {
+                candidates[kept++] = candidates[i];
+            }
+        }
+        candidateCount = kept;
+        if (kept == 0) return false;
+    }
+    return order == remaining_;
 }
 
 bool PathSolver::freeEndDegreesAllowPath(int head) const {
@@ -166,7 +232,6 @@ void PathSolver::extend(int head, int previous) {
     } else if (!freeEndDegreesAllowPath(head)) {
         return;
     }
-    if (!restConnected(head)) return;
 
     int candidates[4];
     int candidateCount = 0;
@@ -186,6 +251,12 @@ void PathSolver::extend(int head, int previous) {
         candidates[0] = forced;
         candidateCount = 1;
     }
+    if (candidateCount == 0) return;
+    if (finish_ >= 0) {
+        if (!linksAllowPath(candidates, candidateCount)) return;
+    } else if (!restConnected(candidates[0])) {
+        return;
+    }
     // Tiles with the fewest ways out first: a solution turns up sooner.
     for (int i = 1; i < candidateCount; ++i) {
         for (int j = i; j > 0 && freeNeighbours_[candidates[j]] < freeNeighbours_[candidates[j - 1]]; --j) {
@@ -203,15 +274,39 @@ std::vector<GridPos> PathSolver::solve() {
     return count(1).path;
 }
 
-SearchResult PathSolver::count(long long cap, long long stepBudget) {
+SearchResult PathSolver::searchOnce(int from, int to, long long cap, long long stepBudget) {
     result_ = SearchResult{};
     cap_ = cap;
-    resetSearch(start_, finish_, stepBudget);
+    resetSearch(from, to, stepBudget);
     if (cap <= 0 || !coloursAllowPath()) return result_;
     enter(start_);
     if (rootDegreesAllowPath()) extend(start_, -1);
     leave(start_);
     return result_;
+}
+
+SearchResult PathSolver::count(long long cap, long long stepBudget) {
+    // A search that set off badly can wander for a very long time, and which
+    // end it starts from makes all the difference. So both ends take turns
+    // with growing step budgets until one search runs to its end.
+    const int boyEnd = start_;
+    const int girlEnd = finish_;
+    long long spent = 0;
+    SearchResult outcome;
+    for (long long round = 4096;; round *= 4) {
+        for (int reversed = 0; reversed < 2; ++reversed) {
+            const long long budget = std::min(round, stepBudget - spent);
+            outcome = searchOnce(reversed ? girlEnd : boyEnd, reversed ? boyEnd : girlEnd, cap, budget);
+            spent += std::min(outcome.nodes, budget);
+            if (outcome.complete || spent >= stepBudget) {
+                start_ = boyEnd;
+                finish_ = girlEnd;
+                if (reversed) std::reverse(outcome.path.begin(), outcome.path.end());
+                outcome.nodes = spent;
+                return outcome;
+            }
+        }
+    }
 }
 
 EndCounts PathSolver::countByEnd(GridPos start, int capPerEnd, long long stepBudget) {

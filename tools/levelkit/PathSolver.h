@@ -8,7 +8,12 @@
 // Depth-first search with pruning: the grid colouring must allow the path at
 // all; every tile still to visit must keep two free neighbours (the finish
 // one); a neighbour of the head left with a single other free neighbour must
-// be taken next; and the tiles still to visit must stay connected to the head.
+// be taken next; the tiles still to visit must stay connected without the
+// head; and where one of them is the only link between two parts of the rest,
+// the path has to start in the part away from the finish, so the next step
+// must go there (and three parts, or two such links in disjoint parts, are a
+// dead end); the part away from the finish must then also fit the colouring,
+// as it is crossed from the next step to that link.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -47,17 +52,21 @@ public:
     EndCounts countByEnd(GridPos start, int capPerEnd, long long stepBudget);
 
 private:
+    // +1 for a dark tile of the chessboard colouring, -1 for a light one.
+    int colourValue(int cell) const { return ((cell / stride_ + cell % stride_) % 2 == 0) ? 1 : -1; }
     int cellIndex(GridPos at) const { return (at.row + 1) * stride_ + at.col + 1; }
     GridPos gridPos(int cell) const { return {cell / stride_ - 1, cell % stride_ - 1}; }
     bool adjacent(int a, int b) const;
     bool isFree(int cell) const { return open_[cell] && !visited_[cell]; }
 
+    SearchResult searchOnce(int from, int to, long long cap, long long stepBudget);
     void resetSearch(int start, int finish, long long stepBudget);
     void enter(int cell);
     void leave(int cell);
     bool coloursAllowPath() const;
     bool rootDegreesAllowPath() const;
-    bool restConnected(int head);
+    bool restConnected(int from);
+    bool linksAllowPath(int candidates[4], int& candidateCount);
     bool freeEndDegreesAllowPath(int head) const;
     void extend(int head, int previous);
     void recordCompletePath(int head);
@@ -70,6 +79,15 @@ private:
     std::vector<uint8_t> visited_;
     std::vector<int> freeNeighbours_;  // per tile: neighbours that are walkable and not yet visited
     std::vector<uint32_t> seen_;
+    std::vector<int> discovered_;  // depth-first order of the tiles left, from the finish
+    std::vector<int> lowest_;      // lowest order reachable from a tile's subtree by one back link
+    std::vector<int> lastInSubtree_;
+    std::vector<int> colourBalance_;  // per subtree: dark tiles minus light tiles
+    struct Frame {
+        int cell;
+        int direction;
+    };
+    std::vector<Frame> frames_;
     uint32_t seenStamp_ = 0;
     std::vector<int> queue_;
     std::vector<int> path_;

@@ -1,0 +1,215 @@
+// levelkit: the level makers' tool. Solves one level, checks the shipped level
+// folders, and generates new levels or a mode's whole run of levels.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Campaign.h"
+#include "LevelCheck.h"
+#include "LevelGenerator.h"
+#include "ModeFolderCheck.h"
+#include "PathSolver.h"
+#include "common/TextHelpers.h"
+#include "engine/Utils.h"
+
+namespace {
+
+constexpr int exitOk = 0;
+constexpr int exitFailed = 1;  // a broken level, or no solution
+constexpr int exitUsage = 2;   // a bad command line or an unreadable file
+
+const char* const usageText =
+    "usage:\n"
+    "  levelkit solve FILE [--mode M] [--count K]\n"
+    "  levelkit check DIR [--mode M]\n"
+    "  levelkit generate --mode M --rows R --cols C [--bricks N] [--fakes N] [--seed S] [--unique]\n"
+    "  levelkit campaign --mode M --out DIR [--seed S]\n"
+    "modes: arcade, time, dark, trap\n";
+
+struct Arguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;  // "--rows" -> "5"; flags map to ""
+};
+
+struct UsageError {
+    std::string message;
+};
+
+Arguments parse(int argc, char** argv, const std::vector<std::string>& valued, const std::vector<std::string>& flags) {
+    Arguments args;
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.rfind("--", 0) != 0) {
+            args.positional.push_back(word);
+            continue;
+        }
+        if (std::find(flags.begin(), flags.end(), word) != flags.end()) {
+            args.options[word] = "";
+        } else if (std::find(valued.begin(), valued.end(), word) != valued.end()) {
+            if (i + 1 >= argc) throw UsageError{word + " needs a value"};
+            args.options[word] = argv[++i];
+        } else {
+            throw UsageError{"unknown option " + word};
+        }
+    }
+    return args;
+}
+
+long long number(const Arguments& args, const std::string& option, long long fallback, long long low, long long high) {
+    const auto found = args.options.find(option);
+    if (found == args.options.end()) return fallback;
+    const std::string& text = found->second;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < low || value > high) {
+        throw UsageError{option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high)};
+    }
+    return value;
+}
+
+LevelMode mode(const Arguments& args, bool required) {
+    const auto found = args.options.find("--mode");
+    if (found == args.options.end()) {
+        if (required) throw UsageError{"--mode is needed"};
+        return LevelMode::Arcade;
+    }
+    const std::optional<LevelMode> parsed = modeFromName(found->second);
+    if (!parsed) throw UsageError{"unknown mode \"" + found->second + "\""};
+    return *parsed;
+}
+
+std::string step(GridPos at) {
+    return "(" + integer2string(at.row + 1) + ", " + integer2string(at.col + 1) + ")";
+}
+
+int solveCommand(int argc, char** argv) {
+    const Arguments args = parse(argc, argv, {"--mode", "--count"}, {});
+    if (args.positional.size() != 1) throw UsageError{"solve needs one level file"};
+    const LevelMode levelMode = mode(args, false);
+    std::string text;
+    if (!readTextFile(args.positional[0], text)) {
+        std::cerr << "levelkit solve: " << args.positional[0] << ": cannot be read\n";
+        return exitUsage;
+    }
+    const LevelGrid grid = LevelGrid::fromRows(readLevelMap(text));
+    if (!grid.valid()) {
+        std::cerr << "levelkit solve: " << args.positional[0] << ": " << grid.problem() << "\n";
+        return exitFailed;
+    }
+    PathSolver solver(grid);
+    if (args.options.count("--count")) {
+        const long long cap = number(args, "--count", 1, 1, 1000000000);
+        const SearchResult result = solver.count(cap);
+        std::cout << (result.solutions >= cap ? "at least " : "") << result.solutions << " solution"
+                  << (result.solutions == 1 ? "" : "s") << " (" << result.nodes << " search steps)\n";
+        return exitOk;
+    }
+    const std::vector<GridPos> path = solver.solve();
+    if (path.empty()) {
+        std::cout << "no solution" << (levelMode == LevelMode::Trap ? " that avoids the fake candies" : "") << "\n";
+        return exitFailed;
+    }
+    for (size_t i = 0; i < path.size(); ++i) std::cout << (i > 0 ? " " : "") << step(path[i]);
+    std::cout << "\n";
+    return exitOk;
+}
+
+void printTableHeader() {
+    std::printf("%-7s %5s  %-5s %5s %7s %9s %10s\n", "mode", "level", "size", "tiles", "blocked", "solutions",
+                "difficulty");
+}
+
+void printTableLine(LevelMode levelMode, int level, const LevelReport& report) {
+    const std::string size = integer2string(report.rows) + "x" + integer2string(report.cols);
+    const std::string solutions =
+        (report.solutions >= tableSolutionCap ? ">=" : "") + integer2string(static_cast<int>(report.solutions));
+    std::printf("%-7s %5d  %-5s %5d %7d %9s %10lld\n", modeName(levelMode).c_str(), level, size.c_str(), report.tiles,
+                report.blocked, solutions.c_str(), report.difficulty);
+}
+
+int checkCommand(int argc, char** argv) {
+    const Arguments args = parse(argc, argv, {"--mode"}, {});
+    if (args.positional.size() != 1) throw UsageError{"check needs one folder"};
+    printTableHeader();
+    const bool oneMode = args.options.count("--mode") > 0;
+    const FolderCheck result = oneMode ? checkModeFolder(args.positional[0], mode(args, true), printTableLine)
+                                       : checkMapsFolder(args.positional[0], printTableLine);
+    std::fflush(stdout);
+    if (!result.ok) {
+        std::cerr << "levelkit check: " << result.problem << "\n";
+        return exitFailed;
+    }
+    std::cout << result.levels << " levels checked, all good\n";
+    return exitOk;
+}
+
+int generateCommand(int argc, char** argv) {
+    const Arguments args =
+        parse(argc, argv, {"--mode", "--rows", "--cols", "--bricks", "--fakes", "--seed"}, {"--unique"});
+    if (!args.positional.empty()) throw UsageError{"generate takes no file; it writes the level to standard output"};
+    GenerateRequest request;
+    request.mode = mode(args, true);
+    request.rows = static_cast<int>(number(args, "--rows", -1, 1, 16));
+    request.cols = static_cast<int>(number(args, "--cols", -1, 1, 16));
+    if (request.rows < 0 || request.cols < 0) throw UsageError{"--rows and --cols are needed"};
+    const bool trap = request.mode == LevelMode::Trap;
+    if (trap && args.options.count("--bricks")) throw UsageError{"Trap levels have no bricks; use --fakes"};
+    if (!trap && args.options.count("--fakes")) throw UsageError{"only Trap levels have fake candies; use --bricks"};
+    request.blocked = static_cast<int>(number(args, trap ? "--fakes" : "--bricks", 0, 0, 254));
+    request.unique = args.options.count("--unique") > 0;
+    const uint64_t seed = static_cast<uint64_t>(number(args, "--seed", 1, 0, 0x7fffffffffffffffLL));
+    LevelGenerator generator(seed);
+    const std::optional<LevelGrid> level = generator.generate(request);
+    if (!level) {
+        std::cerr << "levelkit generate: no " << (request.unique ? "uniquely solvable " : "solvable ") << request.rows
+                  << "x" << request.cols << " level with " << request.blocked << " " << blockedTileName(request.mode)
+                  << "s found; try another seed or another number of " << blockedTileName(request.mode) << "s\n";
+        return exitFailed;
+    }
+    std::cout << level->toText();
+    return exitOk;
+}
+
+int campaignCommand(int argc, char** argv) {
+    const Arguments args = parse(argc, argv, {"--mode", "--out", "--seed"}, {});
+    if (!args.positional.empty() || !args.options.count("--out")) throw UsageError{"campaign needs --out DIR"};
+    const LevelMode levelMode = mode(args, true);
+    const uint64_t seed = static_cast<uint64_t>(number(args, "--seed", 1, 0, 0x7fffffffffffffffLL));
+    const std::vector<CampaignLevel> levels =
+        buildCampaign(levelMode, seed, [](const std::string& line) { std::cerr << line << "\n"; });
+    std::string error;
+    if (!writeCampaign(levels, args.options.at("--out"), error)) {
+        std::cerr << "levelkit campaign: " << error << "\n";
+        return exitFailed;
+    }
+    std::cerr << levels.size() << " " << modeName(levelMode) << " levels in " << args.options.at("--out") << "\n";
+    return exitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    try {
+        if (command == "solve") return solveCommand(argc, argv);
+        if (command == "check") return checkCommand(argc, argv);
+        if (command == "generate") return generateCommand(argc, argv);
+        if (command == "campaign") return campaignCommand(argc, argv);
+        if (command == "--help" || command == "help") {
+            std::cout << usageText;
+            return exitOk;
+        }
+        throw UsageError{command.empty() ? "a command is needed" : "unknown command \"" + command + "\""};
+    } catch (const UsageError& error) {
+        std::cerr << "levelkit: " << error.message << "\n" << usageText;
+        return exitUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "levelkit " << command << ": " << error.what() << "\n";
+        return exitUsage;
+    }
+}
