@@ -98,7 +98,8 @@ public:
     void unscheduleAll();
 
     // --- input -----------------------------------------------------------
-    // The node keeps the listener; it receives events while the node runs and is not paused.
+    // The node keeps the listener; it receives events while the node runs and is
+    // not paused. New touches skip invisible subtrees; key releases do not.
     void addTouchListener(TouchListener* listener);
     void addKeyListener(KeyListener* listener);
     void removeAllListeners();
@@ -129,7 +130,8 @@ public:
     // add their "state" object.
     virtual void dumpFields(DumpWriter& out) const { (void)out; }
 
-    // Called by the engine when the node enters / leaves the running scene.
+    // Called by the engine when the node enters / leaves the running scene;
+    // overrides must call these base versions.
     virtual void onEnter();
     virtual void onExit();
 
