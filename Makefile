@@ -1,6 +1,7 @@
 # Thin wrapper around CMake. `make run` plays, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
-ARGS ?=
+# Until the opening screens exist, the game starts on Arcade level 0.
+ARGS ?= --open arcade:0
 
 .PHONY: deps build run test test-asan bench contact-sheet clean
 

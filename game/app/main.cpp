@@ -9,6 +9,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/LevelLauncher.h"
+#include "engine/EventLog.h"
 #include "engine/Runner.h"
 #include "state/Database.h"
 
@@ -71,6 +72,12 @@ int main(int argc, char** argv) {
         const LevelToOpen level = *commandLine.open;
         options.afterLaunch = [level] { return openLevelAtLaunch(level.mode, level.level); };
     }
+
+    // The ad kit's "full-screen ad closed" report. Nothing in the game shows
+    // full-screen ads yet, so the report is only written to the event log.
+    options.extraScriptCommands["adclosed"] = [] {
+        engine::EventLog::getInstance().write("ad", {{"action", "closed"}});
+    };
 
     // Dumps show the player record under "database".
     options.dumpDatabaseJson = [] { return Database::getInstance().dumpJson(); };
