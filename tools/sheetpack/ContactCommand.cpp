@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "FileUtil.h"
 #include "Image.h"
@@ -72,16 +71,9 @@ void fillCheckerboard(Image& page, int x0, int y0, int w, int h) {
 
 Image renderText(TTF_Font* font, const std::string& text) {
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{40, 24, 12, 255});
-    if (!s) return Image(1, 1);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    Image out(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.pixel(0, y), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    std::size_t(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    Image out;
+    std::string error;
+    if (!s || !Image::fromSurface(s, text, out, error)) return Image(1, 1);
     return out;
 }
 

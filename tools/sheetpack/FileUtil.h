@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "ToolFiles.h"
+
 namespace sheetpack {
 
-bool readFile(const std::string& path, std::string& bytes);
-// Writes only when the content differs from what is on disk, so unchanged
-// outputs keep their time stamps and nothing downstream rebuilds.
-bool writeIfChanged(const std::string& path, const std::string& bytes);
+using tools::readFile;
+using tools::writeIfChanged;
 // "0x5a3c91e7,0x1f4b8d26,0xc07e2a95,0x6d19f3b4" → four words.
 bool parseKey(const std::string& text, uint32_t key[4]);
 // "dir/name.png" → "name.png".

@@ -38,7 +38,9 @@ bool encodeWith(SDL_Surface* surface, std::string& bytes, std::string& error, En
     return true;
 }
 
-bool fromSurface(SDL_Surface* loaded, const std::string& path, Image& out, std::string& error) {
+}  // namespace
+
+bool Image::fromSurface(SDL_Surface* loaded, const std::string& path, Image& out, std::string& error) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
@@ -55,15 +57,13 @@ bool fromSurface(SDL_Surface* loaded, const std::string& path, Image& out, std::
     return true;
 }
 
-}  // namespace
-
 bool Image::load(const std::string& path, Image& out, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         error = path + ": " + IMG_GetError();
         return false;
     }
-    return fromSurface(loaded, path, out, error);
+    return Image::fromSurface(loaded, path, out, error);
 }
 
 bool Image::decode(const std::string& bytes, Image& out, std::string& error) {
@@ -72,7 +72,7 @@ bool Image::decode(const std::string& bytes, Image& out, std::string& error) {
         error = std::string("cannot decode picture: ") + IMG_GetError();
         return false;
     }
-    return fromSurface(loaded, "picture", out, error);
+    return Image::fromSurface(loaded, "picture", out, error);
 }
 
 bool Image::encodePng(std::string& bytes, std::string& error) const {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace sheetpack {
 
 class Image {
@@ -14,6 +16,8 @@ public:
     // Reads a PNG (or any picture format the image library knows). False and a
     // message in `error` when the file cannot be read.
     static bool load(const std::string& path, Image& out, std::string& error);
+    // Copies a surface of the image library (any pixel format) and frees it.
+    static bool fromSurface(SDL_Surface* surface, const std::string& what, Image& out, std::string& error);
     // Decodes picture bytes held in memory.
     static bool decode(const std::string& bytes, Image& out, std::string& error);
     // Encodes as PNG into `bytes`.

@@ -1,25 +1,11 @@
 // The game's sound synthesiser: soundsynth RECIPE OUT.wav
 // Writes the file only when its bytes change, so rebuilding touches nothing.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "Recipe.h"
 #include "Synth.h"
+#include "ToolFiles.h"
 #include "WavFile.h"
-
-namespace {
-
-bool readFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -27,7 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string text, error;
-    if (!readFile(argv[1], text)) {
+    if (!tools::readFile(argv[1], text)) {
         std::fprintf(stderr, "soundsynth: cannot read %s\n", argv[1]);
         return 1;
     }
@@ -37,18 +23,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string wav = soundsynth::encodeWav(soundsynth::render(recipe), soundsynth::kSampleRate);
-    std::string old;
-    if (readFile(argv[2], old) && old == wav) return 0;
-    const std::string temp = std::string(argv[2]) + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(wav.data(), std::streamsize(wav.size()));
-        if (!out.flush()) {
-            std::fprintf(stderr, "soundsynth: cannot write %s\n", argv[2]);
-            return 1;
-        }
-    }
-    if (std::rename(temp.c_str(), argv[2]) != 0) {
+    if (!tools::writeIfChanged(argv[2], wav)) {
         std::fprintf(stderr, "soundsynth: cannot write %s\n", argv[2]);
         return 1;
     }
