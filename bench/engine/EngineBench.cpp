@@ -36,15 +36,6 @@ public:
     void pollEvents(std::vector<InputEvent>&) override {}
     double nowSeconds() override { return 0; }
     void sleepSeconds(double) override {}
-    void loadMusic(const std::string&) override {}
-    void playMusic(const std::string&, bool) override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    void stopMusic() override {}
-    void setMusicVolume(float) override {}
-    void loadEffect(const std::string&) override {}
-    void playEffect(const std::string&) override {}
-    void setEffectsVolume(float) override {}
     int quads = 0;
 
 private:

@@ -76,16 +76,17 @@ public:
     virtual double nowSeconds() = 0;  // monotonic
     virtual void sleepSeconds(double s) = 0;
 
-    // Audio. Volumes are fractions 0..1.
-    virtual void loadMusic(const std::string& fullPath) = 0;
-    virtual void playMusic(const std::string& fullPath, bool loop) = 0;
-    virtual void pauseMusic() = 0;
-    virtual void resumeMusic() = 0;
-    virtual void stopMusic() = 0;
-    virtual void setMusicVolume(float v) = 0;
-    virtual void loadEffect(const std::string& fullPath) = 0;
-    virtual void playEffect(const std::string& fullPath) = 0;
-    virtual void setEffectsVolume(float v) = 0;
+    // Audio. Volumes are fractions 0..1. A backend without a sound device
+    // (or a test's fake) keeps these defaults and hears nothing.
+    virtual void loadMusic(const std::string& fullPath) { (void)fullPath; }
+    virtual void playMusic(const std::string& fullPath, bool loop) { (void)fullPath, (void)loop; }
+    virtual void pauseMusic() {}
+    virtual void resumeMusic() {}
+    virtual void stopMusic() {}
+    virtual void setMusicVolume(float v) { (void)v; }
+    virtual void loadEffect(const std::string& fullPath) { (void)fullPath; }
+    virtual void playEffect(const std::string& fullPath) { (void)fullPath; }
+    virtual void setEffectsVolume(float v) { (void)v; }
 };
 
 // Image and font services that do not need a window (shared by both backends).

@@ -48,15 +48,6 @@ public:
     double nowSeconds() override { return 0; }
     void sleepSeconds(double) override {}
 
-    void loadMusic(const std::string&) override {}
-    void playMusic(const std::string&, bool) override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    void stopMusic() override {}
-    void setMusicVolume(float) override {}
-    void loadEffect(const std::string&) override {}
-    void playEffect(const std::string&) override {}
-    void setEffectsVolume(float) override {}
 
     void touch(engine::InputType type, float x, float y) { pending.push_back({type, {x, y}, 0}); }
     void key(int code) { pending.push_back({engine::InputType::KeyReleased, {}, code}); }
