@@ -1,7 +1,7 @@
 // Particle emitters in "gravity" mode: each particle leaves the emitter with a
 // speed and direction, is pulled by gravity (plus optional radial and
 // tangential acceleration), and fades from its start to its end colour and
-// size over its life. Settings come from a particle-designer property list or
+// size over its life. Settings come from an emitter property list or
 // from the explosion preset. Particles live in the emitter's parent space, so
 // a moving emitter (the finger's fire) leaves a trail behind it.
 #include "engine/Particles.h"
@@ -54,7 +54,7 @@ constexpr int kMostParticles = 10000;
 
 int particleLimit(float wanted) { return static_cast<int>(std::clamp(wanted, 0.0f, float(kMostParticles))); }
 
-// The end size of a particle-designer file that means "keep the start size".
+// The end size of an emitter file that means "keep the start size".
 constexpr float kEndSizeEqualsStart = -1;
 
 struct Particle {
@@ -66,7 +66,7 @@ struct Particle {
     float timeLeft = 0;
 };
 
-// Everything the designer file or the preset sets.
+// Everything the emitter file or the preset sets.
 struct EmitterSettings {
     int totalParticles = 100;
     float duration = -1;  // -1 = for ever
@@ -117,7 +117,7 @@ ColorF colorOf(const PlistValues& v, const std::string& prefix, ColorF fallback)
             number(v, prefix + "Blue", fallback.b), number(v, prefix + "Alpha", fallback.a)};
 }
 
-// Designer files write blend factors as the numbers of the usual graphics
+// Emitter files write blend factors as the numbers of the usual graphics
 // library constants: a destination factor of 1 (ONE) means light adds up.
 constexpr int kBlendOne = 1;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Particle emitters: from a particle-designer property list, or the explosion preset.
+// Particle emitters: from an emitter property list, or the explosion preset.
 #include <string>
 
 #include "engine/Node.h"

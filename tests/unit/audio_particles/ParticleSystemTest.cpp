@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A particle-designer file with the given extra keys (plain <key>/<real> pairs).
+// An emitter property list with the given extra keys (plain <key>/<real> pairs).
 std::string plist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n" + body + "</dict></plist>\n";
 }
