@@ -1,7 +1,7 @@
 // How fast the level solver settles boards: any 10 x 10 level must be solved,
 // or shown to have no solution, within 50 ms, and the solutions of an 8 x 8
 // level with bricks counted within 200 ms. Each benchmark runs a whole set of
-// boards per iteration and reports the slowest board as "max_ms".
+// boards per iteration; "max_ms" is the slowest single board.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 
+#include "FrontierCounter.h"
 #include "LevelCheck.h"
 #include "LevelGenerator.h"
 #include "ModeFolderCheck.h"
@@ -36,15 +37,15 @@ std::vector<LevelGrid> randomBoards(int size, int count, uint32_t seed) {
     return boards;
 }
 
-// Boards like the shipped ones: bricks placed so that there is exactly one solution.
-std::vector<LevelGrid> generatedBoards(int size, int count, int bricks) {
+// Boards made by the generator: with a solution, or with exactly one.
+std::vector<LevelGrid> generatedBoards(int size, int count, int bricks, bool unique) {
     LevelGenerator generator(2024);
     std::vector<LevelGrid> boards;
     for (int i = 0; static_cast<int>(boards.size()) < count && i < count * 4; ++i) {
         GenerateRequest request;
         request.rows = request.cols = size;
         request.blocked = bricks + i % 4;
-        request.unique = true;
+        request.unique = unique;
         if (std::optional<LevelGrid> grid = generator.generate(request)) boards.push_back(*grid);
     }
     return boards;
@@ -64,50 +65,86 @@ std::vector<LevelGrid> shippedBoards(int rows, int cols) {
     return boards;
 }
 
-void runSet(benchmark::State& state, const std::vector<LevelGrid>& boards, long long cap) {
+// Runs `settle` on every board of the set per iteration and reports the slowest board.
+template <class Settle>
+void runSet(benchmark::State& state, const std::vector<LevelGrid>& boards, Settle settle) {
     double slowest = 0;
-    long long unsettled = 0;
     for (auto _ : state) {
         for (const LevelGrid& board : boards) {
-            PathSolver solver(board);
             const auto begin = std::chrono::steady_clock::now();
-            const SearchResult result = solver.count(cap, 50'000'000);
+            benchmark::DoNotOptimize(settle(board));
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-            benchmark::DoNotOptimize(result.solutions);
             slowest = std::max(slowest, ms);
-            unsettled += result.complete ? 0 : 1;
         }
     }
     state.counters["boards"] = static_cast<double>(boards.size());
     state.counters["max_ms"] = slowest;
-    state.counters["unsettled"] = static_cast<double>(unsettled) / static_cast<double>(state.iterations());
+}
+
+// Solve, or prove that there is no solution.
+size_t settle(const LevelGrid& board) {
+    return PathSolver(board).solve().size();
+}
+
+uint64_t countAll(const LevelGrid& board) {
+    return countWinningPaths(board, ~uint64_t{0});
+}
+
+// Open boards are the hardest to sweep: every end position of a 10 x 10 board
+// with the start in a corner or in the middle.
+std::vector<LevelGrid> openBoards() {
+    std::vector<LevelGrid> boards;
+    for (GridPos start : {GridPos{0, 0}, GridPos{4, 4}}) {
+        for (int r = 0; r < 10; ++r) {
+            for (int c = 0; c < 10; ++c) {
+                if (GridPos{r, c} == start) continue;
+                LevelGrid grid(10, 10);
+                grid.setEnds(start, {r, c});
+                boards.push_back(grid);
+            }
+        }
+    }
+    return boards;
 }
 
 void BM_Settle10x10Random(benchmark::State& state) {
-    static const std::vector<LevelGrid> boards = randomBoards(10, 200, 11);
-    runSet(state, boards, 1);
+    static const std::vector<LevelGrid> boards = randomBoards(10, 300, 11);
+    runSet(state, boards, settle);
 }
 
-void BM_Settle10x10Unique(benchmark::State& state) {
-    static const std::vector<LevelGrid> boards = generatedBoards(10, 8, 9);
-    runSet(state, boards, 2);
+void BM_Settle10x10Open(benchmark::State& state) {
+    static const std::vector<LevelGrid> boards = openBoards();
+    runSet(state, boards, settle);
+}
+
+void BM_Settle10x10Generated(benchmark::State& state) {
+    static const std::vector<LevelGrid> boards = generatedBoards(10, 20, 8, false);
+    runSet(state, boards, settle);
 }
 
 void BM_Count8x8Shipped(benchmark::State& state) {
     static const std::vector<LevelGrid> boards = shippedBoards(8, 8);
-    runSet(state, boards, PathSolver::unlimited);
+    runSet(state, boards, countAll);
 }
 
-void BM_Count8x8Unique(benchmark::State& state) {
-    static const std::vector<LevelGrid> boards = generatedBoards(8, 12, 5);
-    runSet(state, boards, PathSolver::unlimited);
+void BM_Count8x8Random(benchmark::State& state) {
+    static const std::vector<LevelGrid> boards = randomBoards(8, 300, 12);
+    runSet(state, boards, countAll);
+}
+
+// The trying search, which gives the difficulty figure, on the shipped 8 x 8 levels.
+void BM_Search8x8Shipped(benchmark::State& state) {
+    static const std::vector<LevelGrid> boards = shippedBoards(8, 8);
+    runSet(state, boards, [](const LevelGrid& board) { return PathSolver(board).count(10).nodes; });
 }
 
 }  // namespace
 
-BENCHMARK(BM_Settle10x10Random)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Settle10x10Unique)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Count8x8Shipped)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Count8x8Unique)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Settle10x10Random)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Settle10x10Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Settle10x10Generated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Count8x8Shipped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Count8x8Random)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search8x8Shipped)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

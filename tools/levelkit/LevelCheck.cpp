@@ -2,10 +2,14 @@
 
 #include <cctype>
 
+#include "FrontierCounter.h"
 #include "PathSolver.h"
 #include "common/TextHelpers.h"
 
 namespace {
+
+// Beyond this many steps a level is simply very hard; the figure stops there.
+constexpr long long difficultyStepLimit = 5'000'000;
 
 bool isPlainInteger(const std::string& entry) {
     const std::string text = trim(entry);
@@ -79,12 +83,8 @@ LevelReport checkLevel(const std::string& fileText, LevelMode mode, long long so
         return report;
     }
 
-    PathSolver solver(grid);
-    const SearchResult search = solver.count(solutionCap);
-    report.solutions = search.solutions;
-    report.difficulty = search.nodes;
-    report.path = search.path;
-    if (search.solutions == 0) {
+    report.solutions = static_cast<long long>(countWinningPaths(grid, static_cast<uint64_t>(solutionCap)));
+    if (report.solutions == 0) {
         report.problem = noSolutionMessage(mode);
         return report;
     }
@@ -92,6 +92,12 @@ LevelReport checkLevel(const std::string& fileText, LevelMode mode, long long so
         report.problem = findIdleFake(grid);
         if (!report.problem.empty()) return report;
     }
+    // How long the trying search needs to find every way (up to the cap) and
+    // rule out every wrong turn: the difficulty figure.
+    PathSolver solver(grid);
+    const SearchResult search = solver.count(solutionCap, difficultyStepLimit);
+    report.difficulty = search.nodes;
+    report.path = search.path;
     report.ok = true;
     return report;
 }

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "PathSolver.h"
+#include "FrontierCounter.h"
 
 namespace {
 
-// Enough search for any board the game shows; a layout that needs more is
-// dropped rather than waited for.
-constexpr long long searchBudget = 200000;
 // Finishes tried per start before the layout is given up.
 constexpr size_t finishesTried = 12;
 
@@ -122,10 +119,8 @@ std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, bool unique) 
         for (GridPos finish : finishes) {
             LevelGrid level = grid;
             level.setEnds(starts[s], finish);
-            PathSolver solver(level);
-            const SearchResult result = solver.count(2, searchBudget);
-            if (!result.complete || result.solutions == 0) continue;
-            if (unique && result.solutions != 1) continue;
+            const uint64_t solutions = countWinningPaths(level, 2);
+            if (solutions == 0 || (unique && solutions != 1)) continue;
             return level;
         }
     }

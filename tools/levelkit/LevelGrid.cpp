@@ -12,6 +12,13 @@ LevelGrid LevelGrid::fromRows(const LevelRows& rows) {
         return empty;
     }
     const int cols = static_cast<int>(rows.front().size());
+    if (static_cast<int>(rows.size()) > maxSide || cols > maxSide) {
+        LevelGrid tooBig(0, 0);
+        tooBig.problem_ = "the board is " + integer2string(static_cast<int>(rows.size())) + " x " +
+                          integer2string(cols) + " tiles; at most " + integer2string(maxSide) + " x " +
+                          integer2string(maxSide) + " can be told apart on a phone";
+        return tooBig;
+    }
     LevelGrid grid(static_cast<int>(rows.size()), cols);
     std::vector<GridPos> persons;
     for (int r = 0; r < grid.rows_; ++r) {

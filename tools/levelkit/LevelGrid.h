@@ -16,12 +16,15 @@ struct GridPos {
 
 class LevelGrid {
 public:
+    // The longest side a board may have.
+    static constexpr int maxSide = 16;
+
     // A grid of `rows` x `cols` candy tiles with no start or finish yet.
     LevelGrid(int rows, int cols);
 
     // The grid of a level map; `problem()` tells what is wrong when the map has
-    // no rows, rows of different lengths, codes other than 0, 1 and 3, or not
-    // exactly two tiles with code 1.
+    // no rows, more than maxSide rows or columns, rows of different lengths,
+    // codes other than 0, 1 and 3, or not exactly two tiles with code 1.
     static LevelGrid fromRows(const LevelRows& rows);
 
     bool valid() const { return problem_.empty(); }

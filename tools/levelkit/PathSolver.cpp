@@ -1,9 +1,11 @@
 #include "PathSolver.h"
 
+#include "FrontierCounter.h"
+
 #include <algorithm>
 #include <cstdlib>
 
-PathSolver::PathSolver(const LevelGrid& grid) : rows_(grid.rows()), cols_(grid.cols()) {
+PathSolver::PathSolver(const LevelGrid& grid) : grid_(grid), rows_(grid.rows()), cols_(grid.cols()) {
     // A frame of closed tiles around the grid spares every neighbour lookup a bounds test.
     stride_ = cols_ + 2;
     const size_t size = static_cast<size_t>((rows_ + 2) * stride_);
@@ -15,6 +17,11 @@ PathSolver::PathSolver(const LevelGrid& grid) : rows_(grid.rows()), cols_(grid.c
     lowest_.assign(size, 0);
     lastInSubtree_.assign(size, 0);
     colourBalance_.assign(size, 0);
+    fixedLinks_.assign(size, 0);
+    chainParent_.assign(size, 0);
+    chainSize_.assign(size, 1);
+    std::fill(chainParent_.begin(), chainParent_.end(), -1);
+    touched_.reserve(size);
     frames_.reserve(size);
     queue_.reserve(size);
     offsets_[0] = -stride_;
@@ -178,6 +185,74 @@ bool PathSolver::linksAllowPath(int candidates[4], int& candidateCount) {
     return order == remaining_;
 }
 
+int PathSolver::chainRoot(int cell) {
+    while (chainParent_[cell] != cell) {
+        chainParent_[cell] = chainParent_[chainParent_[cell]];
+        cell = chainParent_[cell];
+    }
+    return cell;
+}
+
+bool PathSolver::fixedLinksAllowPath(int head) {
+    // Tiles taking part get a chain of their own the first time they are
+    // touched, and are cleared again at the end.
+    touched_.clear();
+    const auto touch = [this](int cell) {
+        if (chainParent_[cell] == -1) {
+            chainParent_[cell] = cell;
+            chainSize_[cell] = 1;
+            touched_.push_back(cell);
+        }
+    };
+    const auto limit = [this, head](int cell) { return (cell == finish_ || cell == head) ? 1 : 2; };
+    bool allowed = true;
+    const auto fix = [&](int a, int direction) {
+        const int b = a + offsets_[direction];
+        const int back = direction ^ 1;  // offsets come in opposite pairs
+        if (fixedLinks_[a] & (1 << direction)) return;
+        touch(a);
+        touch(b);
+        fixedLinks_[a] |= static_cast<uint8_t>(1 << direction);
+        fixedLinks_[b] |= static_cast<uint8_t>(1 << back);
+        if (__builtin_popcount(fixedLinks_[a]) > limit(a) || __builtin_popcount(fixedLinks_[b]) > limit(b)) {
+            allowed = false;
+            return;
+        }
+        const int ra = chainRoot(a);
+        const int rb = chainRoot(b);
+        if (ra == rb) {  // a loop
+            allowed = false;
+            return;
+        }
+        chainParent_[ra] = rb;
+        chainSize_[rb] += chainSize_[ra];
+        // A chain from the head to the finish must take in every tile left.
+        if (chainParent_[head] == -1 || chainParent_[finish_] == -1) return;
+        const int headRoot = chainRoot(head);
+        if (headRoot == chainRoot(finish_) && chainSize_[headRoot] < remaining_ + 1) allowed = false;
+    };
+    for (size_t at = 0; at < open_.size() && allowed; ++at) {
+        const int cell = static_cast<int>(at);
+        if (!isFree(cell)) continue;
+        const int needed = cell == finish_ ? 1 : 2;
+        int ways = 0;
+        for (int offset : offsets_) {
+            const int next = cell + offset;
+            ways += (isFree(next) || next == head) ? 1 : 0;
+        }
+        if (ways != needed) continue;
+        for (int direction = 0; direction < 4 && allowed; ++direction) {
+            const int next = cell + offsets_[direction];
+            if (isFree(next) || next == head) fix(cell, direction);
+        }
+    }
+    for (int cell : touched_) {
+        fixedLinks_[cell] = 0;
+        chainParent_[cell] = -1;
+    }
+    return allowed;
+}
+
 bool PathSolver::freeEndDegreesAllowPath(int head) const {
     // Without a fixed finish, one tile may be left with a single free neighbour:
     // the path then has to end there. Two such tiles cannot both be the end.
@@ -253,14 +328,21 @@ void PathSolver::extend(int head, int previous) {
     }
     if (candidateCount == 0) return;
     if (finish_ >= 0) {
-        if (!linksAllowPath(candidates, candidateCount)) return;
+        if (!linksAllowPath(candidates, candidateCount) || !fixedLinksAllowPath(head)) return;
     } else if (!restConnected(candidates[0])) {
         return;
     }
-    // Tiles with the fewest ways out first: a solution turns up sooner.
+    // Tiles with the fewest ways out first: a solution turns up sooner. Ties
+    // go a different way in every restart.
+    int keys[4];
+    for (int i = 0; i < candidateCount; ++i) {
+        const uint32_t mix = static_cast<uint32_t>(candidates[i]) * 2654435761u ^ tieBreak_;
+        keys[i] = freeNeighbours_[candidates[i]] * 16 + (tieBreak_ == 0 ? 0 : static_cast<int>((mix >> 13) & 15));
+    }
     for (int i = 1; i < candidateCount; ++i) {
-        for (int j = i; j > 0 && freeNeighbours_[candidates[j]] < freeNeighbours_[candidates[j - 1]]; --j) {
+        for (int j = i; j > 0 && keys[j] < keys[j - 1]; --j) {
             std::swap(candidates[j], candidates[j - 1]);
+            std::swap(keys[j], keys[j - 1]);
         }
     }
     for (int i = 0; i < candidateCount && !stopped_; ++i) {
@@ -271,7 +353,9 @@ void PathSolver::extend(int head, int previous) {
 }
 
 std::vector<GridPos> PathSolver::solve() {
-    return count(1).path;
+    // The row-by-row sweep settles any board in about the same short time,
+    // where trying paths can take very long to rule the last ones out.
+    return findWinningPath(grid_);
 }
 
 SearchResult PathSolver::searchOnce(int from, int to, long long cap, long long stepBudget) {
@@ -293,9 +377,11 @@ SearchResult PathSolver::count(long long cap, long long stepBudget) {
     const int girlEnd = finish_;
     long long spent = 0;
     SearchResult outcome;
-    for (long long round = 4096;; round *= 4) {
+    uint32_t restart = 0;
+    for (long long round = 4096;; round *= 2) {
         for (int reversed = 0; reversed < 2; ++reversed) {
             const long long budget = std::min(round, stepBudget - spent);
+            tieBreak_ = restart++ < 2 ? 0 : restart * 0x9e3779b9u;
             outcome = searchOnce(reversed ? girlEnd : boyEnd, reversed ? boyEnd : girlEnd, cap, budget);
             spent += std::min(outcome.nodes, budget);
             if (outcome.complete || spent >= stepBudget) {
@@ -303,6 +389,7 @@ SearchResult PathSolver::count(long long cap, long long stepBudget) {
                 finish_ = girlEnd;
                 if (reversed) std::reverse(outcome.path.begin(), outcome.path.end());
                 outcome.nodes = spent;
+                tieBreak_ = 0;
                 return outcome;
             }
         }

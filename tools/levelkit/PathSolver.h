@@ -5,7 +5,9 @@
 // head is left without a free neighbour, loses in the game, so it is no
 // solution here either; a complete path never does either.
 //
-// Depth-first search with pruning: the grid colouring must allow the path at
+// Depth-first search from either end in turn, restarted with growing step
+// budgets and a new order of equally good steps, so one unlucky start cannot
+// hold the answer up for long. It prunes: the grid colouring must allow the path at
 // all; every tile still to visit must keep two free neighbours (the finish
 // one); a neighbour of the head left with a single other free neighbour must
 // be taken next; the tiles still to visit must stay connected without the
@@ -13,7 +15,10 @@
 // the path has to start in the part away from the finish, so the next step
 // must go there (and three parts, or two such links in disjoint parts, are a
 // dead end); the part away from the finish must then also fit the colouring,
-// as it is crossed from the next step to that link.
+// as it is crossed from the next step to that link. Finally a tile with only
+// two ways in and out fixes both of its links: no tile may get three fixed
+// links (the finish and the head two), and fixed links may close no loop nor
+// join the head to the finish before every tile is on the way.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -45,7 +50,9 @@ public:
     // One solution, or an empty list when there is none.
     std::vector<GridPos> solve();
 
-    // The number of solutions, counting no further than `cap`.
+    // The number of solutions, counting no further than `cap`, by trying
+    // paths; `nodes` tells how much trying the level takes. For the bare number
+    // countWinningPaths (FrontierCounter.h) is much faster on open boards.
     SearchResult count(long long cap, long long stepBudget = unlimited);
 
     // Every path from `start` over all tiles, grouped by the tile it ends on.
@@ -67,10 +74,13 @@ private:
     bool rootDegreesAllowPath() const;
     bool restConnected(int from);
     bool linksAllowPath(int candidates[4], int& candidateCount);
+    bool fixedLinksAllowPath(int head);
+    int chainRoot(int cell);
     bool freeEndDegreesAllowPath(int head) const;
     void extend(int head, int previous);
     void recordCompletePath(int head);
 
+    LevelGrid grid_;
     int stride_ = 0;
     int rows_ = 0;
     int cols_ = 0;
@@ -88,6 +98,10 @@ private:
         int direction;
     };
     std::vector<Frame> frames_;
+    std::vector<uint8_t> fixedLinks_;  // per tile: directions whose link every solution uses
+    std::vector<int> chainParent_;     // fixed links joined into chains (union-find)
+    std::vector<int> chainSize_;
+    std::vector<int> touched_;
     uint32_t seenStamp_ = 0;
     std::vector<int> queue_;
     std::vector<int> path_;
@@ -95,6 +109,7 @@ private:
     int finish_ = -1;  // -1: the path may end anywhere
     int remaining_ = 0;
 
+    uint32_t tieBreak_ = 0;  // 0: plain order; otherwise mixes up equally good steps
     long long cap_ = 1;
     int capPerEnd_ = 1;
     long long budget_ = unlimited;

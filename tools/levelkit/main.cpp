@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Campaign.h"
+#include "FrontierCounter.h"
 #include "LevelCheck.h"
 #include "LevelGenerator.h"
 #include "ModeFolderCheck.h"
@@ -103,10 +104,10 @@ int solveCommand(int argc, char** argv) {
     }
     PathSolver solver(grid);
     if (args.options.count("--count")) {
-        const long long cap = number(args, "--count", 1, 1, 1000000000);
-        const SearchResult result = solver.count(cap);
-        std::cout << (result.solutions >= cap ? "at least " : "") << result.solutions << " solution"
-                  << (result.solutions == 1 ? "" : "s") << " (" << result.nodes << " search steps)\n";
+        const long long cap = number(args, "--count", 1, 1, 1'000'000'000'000'000LL);
+        const long long solutions = static_cast<long long>(countWinningPaths(grid, static_cast<uint64_t>(cap)));
+        std::cout << (solutions >= cap ? "at least " : "") << solutions << " solution" << (solutions == 1 ? "" : "s")
+                  << "\n";
         return exitOk;
     }
     const std::vector<GridPos> path = solver.solve();
@@ -154,8 +155,8 @@ int generateCommand(int argc, char** argv) {
     if (!args.positional.empty()) throw UsageError{"generate takes no file; it writes the level to standard output"};
     GenerateRequest request;
     request.mode = mode(args, true);
-    request.rows = static_cast<int>(number(args, "--rows", -1, 1, 16));
-    request.cols = static_cast<int>(number(args, "--cols", -1, 1, 16));
+    request.rows = static_cast<int>(number(args, "--rows", -1, 1, LevelGrid::maxSide));
+    request.cols = static_cast<int>(number(args, "--cols", -1, 1, LevelGrid::maxSide));
     if (request.rows < 0 || request.cols < 0) throw UsageError{"--rows and --cols are needed"};
     const bool trap = request.mode == LevelMode::Trap;
     if (trap && args.options.count("--bricks")) throw UsageError{"Trap levels have no bricks; use --fakes"};

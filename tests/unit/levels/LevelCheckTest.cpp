@@ -32,6 +32,7 @@ TEST(LevelCheck, NamesWhatIsWrongWithABrokenLevel) {
         {"ragged rows", "1\t0\t0\n0\t1", LevelMode::Arcade, "row 2 has 2 entries but the first row has 3"},
         {"blank line", "1\t0\n\n0\t1", LevelMode::Arcade, "row 2 is empty"},
         {"empty file", "", LevelMode::Arcade, "no rows"},
+        {"too wide", "1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1", LevelMode::Arcade, "1 x 17 tiles"},
         {"unsolvable", "1\t0\t0\n0\t0\t0\n0\t0\t1\n0\t0\t0", LevelMode::Arcade, "no solution"},
         {"too big to beat the clock", "1\t0\t0\t0\t0\t0\n0\t0\t0\t0\t0\t0\n0\t0\t0\t0\t0\t0\n"
                                       "0\t0\t0\t0\t0\t0\n0\t0\t0\t0\t0\t0\n0\t0\t0\t0\t0\t1",

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "FrontierCounter.h"
 #include "PathSolver.h"
 
 namespace {
@@ -68,6 +69,7 @@ TEST(PathSolver, CountsKnownBoards) {
         const SearchResult result = solver.count(100);
         EXPECT_EQ(result.solutions, c.solutions) << c.name;
         EXPECT_EQ(result.solutions, naiveCount(grid)) << c.name;
+        EXPECT_EQ(countWinningPaths(grid, 100), static_cast<uint64_t>(c.solutions)) << c.name;
         if (c.solutions > 0) {
             expectWinningPath(grid, solver.solve());
         } else {
@@ -94,9 +96,39 @@ TEST(PathSolver, AgreesWithPlainSearchOnRandomBoards) {
         grid.setEnds(a, b);
         PathSolver solver(grid);
         const SearchResult result = solver.count(PathSolver::unlimited);
-        ASSERT_EQ(result.solutions, naiveCount(grid)) << grid.toText();
+        const long long expected = naiveCount(grid);
+        ASSERT_EQ(result.solutions, expected) << grid.toText();
+        ASSERT_EQ(countWinningPaths(grid, 1000000), static_cast<uint64_t>(expected)) << grid.toText();
         if (result.solutions > 0) expectWinningPath(grid, result.path);
+        const std::vector<GridPos> swept = findWinningPath(grid);
+        if (expected > 0) {
+            expectWinningPath(grid, swept);
+        } else {
+            EXPECT_TRUE(swept.empty());
+        }
     }
+}
+
+TEST(PathSolver, RowByRowCountSettlesOpenBoards) {
+    // From one corner to the next along a side of an open n x n board there are
+    // 1, 2, 8, 86 and 1770 ways for n = 2 .. 6; corner to opposite corner of an
+    // even board there are none (the ends have the same colour).
+    const uint64_t known[] = {0, 1, 2, 8, 86, 1770};
+    for (int n = 2; n <= 6; ++n) {
+        LevelGrid grid(n, n);
+        grid.setEnds({0, 0}, {n - 1, 0});
+        EXPECT_EQ(countWinningPaths(grid, PathSolver::unlimited), known[n - 1]) << n;
+        PathSolver solver(grid);
+        EXPECT_EQ(solver.count(PathSolver::unlimited).solutions, static_cast<long long>(known[n - 1])) << n;
+    }
+    LevelGrid open(10, 10);
+    open.setEnds({0, 0}, {9, 9});
+    EXPECT_EQ(countWinningPaths(open, 10), 0u);
+    EXPECT_TRUE(PathSolver(open).solve().empty());
+    open.setCode({9, 9}, MapCandy);
+    open.setEnds({4, 4}, {9, 8});
+    EXPECT_EQ(countWinningPaths(open, 10), 10u);  // capped
+    expectWinningPath(open, PathSolver(open).solve());
 }
 
 TEST(PathSolver, CapAndBudgetStopTheSearch) {
