@@ -1,0 +1,79 @@
+// The levelkit program itself, as a level maker runs it: exit status, the
+// table on standard output and the message on standard error.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CommandRun {
+    int status = -1;
+    std::string output;  // standard output and standard error together
+};
+
+CommandRun levelkit(const std::string& arguments) {
+    CommandRun run;
+    const std::string command = std::string(LEVELKIT_PATH) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+void put(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+}  // namespace
+
+TEST(LevelkitCommand, CheckPrintsATableOrFailsWithTheFileAtFault) {
+    const fs::path maps = fs::path(::testing::TempDir()) / "levelkit_command_maps";
+    fs::remove_all(maps);
+    for (const char* mode : {"arcade", "time", "dark", "trap"}) {
+        put(maps / mode / "0.txt", "1\t0\t0\n3\t3\t0\n1\t0\t0");
+        put(maps / mode / "1.txt", "0\t1\t3\n0\t0\t1");
+        put(maps / mode / "Level.txt", "0\n-1");
+    }
+    const CommandRun good = levelkit("check " + maps.string());
+    EXPECT_EQ(good.status, 0) << good.output;
+    EXPECT_NE(good.output.find("trap        1  2x3       5       1         1"), std::string::npos) << good.output;
+    EXPECT_NE(good.output.find("8 levels checked, all good"), std::string::npos);
+
+    put(maps / "dark" / "3.txt", "1\t1");
+    const CommandRun gap = levelkit("check " + maps.string());
+    EXPECT_EQ(gap.status, 1);
+    EXPECT_NE(gap.output.find("dark/2.txt: missing"), std::string::npos) << gap.output;
+    fs::remove_all(maps);
+}
+
+TEST(LevelkitCommand, GenerateIsRepeatableAndItsLevelsSolve) {
+    const std::string asked = "generate --mode trap --rows 5 --cols 6 --fakes 3 --seed 42 --unique";
+    const CommandRun first = levelkit(asked);
+    const CommandRun again = levelkit(asked);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.output, again.output);
+
+    const fs::path file = fs::path(::testing::TempDir()) / "levelkit_command_level.txt";
+    put(file, first.output);
+    const CommandRun solved = levelkit("solve " + file.string() + " --mode trap");
+    EXPECT_EQ(solved.status, 0) << solved.output;
+    EXPECT_EQ(std::count(solved.output.begin(), solved.output.end(), '('), 27) << solved.output;
+    EXPECT_EQ(levelkit("solve " + file.string() + " --count 5").output, "1 solution\n");
+    fs::remove(file);
+
+    const CommandRun wrong = levelkit("generate --mode arcade --rows 5 --cols 5 --fakes 2");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.output.find("only Trap levels have fake candies"), std::string::npos) << wrong.output;
+}
