@@ -23,7 +23,6 @@ PathSolver::PathSolver(const LevelGrid& grid) : grid_(grid), rows_(grid.rows()),
     std::fill(chainParent_.begin(), chainParent_.end(), -1);
     touched_.reserve(size);
     frames_.reserve(size);
-    queue_.reserve(size);
     offsets_[0] = -stride_;
     offsets_[1] = stride_;
     offsets_[2] = -1;
@@ -98,31 +97,6 @@ bool PathSolver::rootDegreesAllowPath() const {
         if (available < (static_cast<int>(cell) == finish_ ? 1 : 2)) return false;
     }
     return true;
-}
-
-bool PathSolver::restConnected(int from) {
-    // The rest of the path runs through every tile still to visit, so they
-    // must hang together on their own, without the head.
-    ++seenStamp_;
-    if (seenStamp_ == 0) {
-        std::fill(seen_.begin(), seen_.end(), 0);
-        seenStamp_ = 1;
-    }
-    queue_.clear();
-    queue_.push_back(from);
-    seen_[from] = seenStamp_;
-    int reached = 1;
-    for (size_t at = 0; at < queue_.size(); ++at) {
-        const int cell = queue_[at];
-        for (int offset : offsets_) {
-            const int next = cell + offset;
-            if (!isFree(next) || seen_[next] == seenStamp_) continue;
-            seen_[next] = seenStamp_;
-            ++reached;
-            queue_.push_back(next);
-        }
-    }
-    return reached == remaining_;
 }
 
 bool PathSolver::linksAllowPath(int candidates[4], int& candidateCount) {
@@ -253,39 +227,19 @@ bool PathSolver::fixedLinksAllowPath(int head) {
     return allowed;
 }
 
-bool PathSolver::freeEndDegreesAllowPath(int head) const {
-    // Without a fixed finish, one tile may be left with a single free neighbour:
-    // the path then has to end there. Two such tiles cannot both be the end.
-    int deadEnds = 0;
-    for (size_t cell = 0; cell < open_.size(); ++cell) {
-        if (!isFree(static_cast<int>(cell))) continue;
-        const int available = freeNeighbours_[cell] + (adjacent(static_cast<int>(cell), head) ? 1 : 0);
-        if (available == 0) return false;
-        if (available == 1 && ++deadEnds > 1) return false;
-    }
-    return true;
-}
-
 void PathSolver::recordCompletePath(int head) {
-    if (finish_ >= 0) {
-        if (head != finish_) return;
-        if (result_.solutions == 0) {
-            result_.path.clear();
-            for (int cell : path_) result_.path.push_back(gridPos(cell));
-        }
-        if (++result_.solutions >= cap_) stopped_ = true;
-        return;
+    if (head != finish_) return;
+    if (result_.solutions == 0) {
+        result_.path.clear();
+        for (int cell : path_) result_.path.push_back(gridPos(cell));
     }
-    const GridPos end = gridPos(head);
-    int& count = ends_.perTile[static_cast<size_t>(end.row)][static_cast<size_t>(end.col)];
-    if (count < capPerEnd_) ++count;
+    if (++result_.solutions >= cap_) stopped_ = true;
 }
 
 void PathSolver::extend(int head, int previous) {
     if (stopped_) return;
-    long long& nodes = finish_ >= 0 ? result_.nodes : ends_.nodes;
-    if (++nodes > budget_) {
-        (finish_ >= 0 ? result_.complete : ends_.complete) = false;
+    if (++result_.nodes > budget_) {
+        result_.complete = false;
         stopped_ = true;
         return;
     }
@@ -295,17 +249,13 @@ void PathSolver::extend(int head, int previous) {
     }
     if (head == finish_) return;
 
-    if (finish_ >= 0) {
-        // Only the neighbours of the previous head lost a free neighbour in this
-        // step (a square grid has no triangles, so none of them touches the head).
-        if (previous >= 0) {
-            for (int offset : offsets_) {
-                const int cell = previous + offset;
-                if (isFree(cell) && freeNeighbours_[cell] < (cell == finish_ ? 1 : 2)) return;
-            }
+    // Only the neighbours of the previous head lost a free neighbour in this
+    // step (a square grid has no triangles, so none of them touches the head).
+    if (previous >= 0) {
+        for (int offset : offsets_) {
+            const int cell = previous + offset;
+            if (isFree(cell) && freeNeighbours_[cell] < (cell == finish_ ? 1 : 2)) return;
         }
-    } else if (!freeEndDegreesAllowPath(head)) {
-        return;
     }
 
     int candidates[4];
@@ -315,7 +265,7 @@ void PathSolver::extend(int head, int previous) {
         const int cell = head + offset;
         if (!isFree(cell)) continue;
         if (cell == finish_ && remaining_ > 1) continue;  // entering the girl early loses
-        if (finish_ >= 0 && cell != finish_ && freeNeighbours_[cell] == 1) {
+        if (cell != finish_ && freeNeighbours_[cell] == 1) {
             // Left behind, this tile would keep a single free neighbour.
             if (forced >= 0) return;
             forced = cell;
@@ -327,11 +277,7 @@ void PathSolver::extend(int head, int previous) {
         candidateCount = 1;
     }
     if (candidateCount == 0) return;
-    if (finish_ >= 0) {
-        if (!linksAllowPath(candidates, candidateCount) || !fixedLinksAllowPath(head)) return;
-    } else if (!restConnected(candidates[0])) {
-        return;
-    }
+    if (!linksAllowPath(candidates, candidateCount) || !fixedLinksAllowPath(head)) return;
     // Tiles with the fewest ways out first: a solution turns up sooner. Ties
     // go a different way in every restart.
     int keys[4];
@@ -394,19 +340,4 @@ SearchResult PathSolver::count(long long cap, long long stepBudget) {
             }
         }
     }
-}
-
-EndCounts PathSolver::countByEnd(GridPos start, int capPerEnd, long long stepBudget) {
-    const int savedFinish = finish_;
-    const int savedStart = start_;
-    ends_ = EndCounts{};
-    ends_.perTile.assign(static_cast<size_t>(rows_), std::vector<int>(static_cast<size_t>(cols_), 0));
-    capPerEnd_ = capPerEnd;
-    resetSearch(cellIndex(start), -1, stepBudget);
-    enter(start_);
-    extend(start_, -1);
-    leave(start_);
-    start_ = savedStart;
-    finish_ = savedFinish;
-    return ends_;
 }

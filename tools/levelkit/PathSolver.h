@@ -5,7 +5,10 @@
 // head is left without a free neighbour, loses in the game, so it is no
 // solution here either; a complete path never does either.
 //
-// Depth-first search from either end in turn, restarted with growing step
+// solve() reads a path back from the row-by-row sweep (FrontierCounter.h),
+// which settles any board quickly. count() tries paths the way a player
+// would, and how many steps it takes is the level's difficulty figure:
+// depth-first search from either end in turn, restarted with growing step
 // budgets and a new order of equally good steps, so one unlucky start cannot
 // hold the answer up for long. It prunes: the grid colouring must allow the path at
 // all; every tile still to visit must keep two free neighbours (the finish
@@ -32,14 +35,6 @@ struct SearchResult {
     std::vector<GridPos> path;   // the first solution found, start first
 };
 
-// Paths from a start over every tile that may end on any tile (the finish is
-// not fixed): how many end on each tile, each count capped.
-struct EndCounts {
-    std::vector<std::vector<int>> perTile;  // [row][col]
-    long long nodes = 0;
-    bool complete = true;
-};
-
 class PathSolver {
 public:
     static constexpr long long unlimited = std::numeric_limits<long long>::max();
@@ -55,9 +50,6 @@ public:
     // countWinningPaths (FrontierCounter.h) is much faster on open boards.
     SearchResult count(long long cap, long long stepBudget = unlimited);
 
-    // Every path from `start` over all tiles, grouped by the tile it ends on.
-    EndCounts countByEnd(GridPos start, int capPerEnd, long long stepBudget);
-
 private:
     // +1 for a dark tile of the chessboard colouring, -1 for a light one.
     int colourValue(int cell) const { return ((cell / stride_ + cell % stride_) % 2 == 0) ? 1 : -1; }
@@ -72,11 +64,9 @@ private:
     void leave(int cell);
     bool coloursAllowPath() const;
     bool rootDegreesAllowPath() const;
-    bool restConnected(int from);
     bool linksAllowPath(int candidates[4], int& candidateCount);
     bool fixedLinksAllowPath(int head);
     int chainRoot(int cell);
-    bool freeEndDegreesAllowPath(int head) const;
     void extend(int head, int previous);
     void recordCompletePath(int head);
 
@@ -103,17 +93,14 @@ private:
     std::vector<int> chainSize_;
     std::vector<int> touched_;
     uint32_t seenStamp_ = 0;
-    std::vector<int> queue_;
     std::vector<int> path_;
     int start_ = 0;
-    int finish_ = -1;  // -1: the path may end anywhere
+    int finish_ = 0;
     int remaining_ = 0;
 
     uint32_t tieBreak_ = 0;  // 0: plain order; otherwise mixes up equally good steps
     long long cap_ = 1;
-    int capPerEnd_ = 1;
     long long budget_ = unlimited;
     bool stopped_ = false;
     SearchResult result_;
-    EndCounts ends_;
 };

@@ -141,21 +141,3 @@ TEST(PathSolver, CapAndBudgetStopTheSearch) {
     EXPECT_FALSE(cut.complete);
     EXPECT_TRUE(solver.count(PathSolver::unlimited).complete);
 }
-
-TEST(PathSolver, CountsPathsByTheirEndTile) {
-    // From the corner of a 2x3 board: every other tile of the right colour
-    // is a possible end, each counted as the fixed-finish search counts it.
-    LevelGrid grid(2, 3);
-    PathSolver free(grid);
-    const EndCounts ends = free.countByEnd({0, 0}, 100, PathSolver::unlimited);
-    ASSERT_TRUE(ends.complete);
-    for (int r = 0; r < 2; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            if (r == 0 && c == 0) continue;
-            LevelGrid fixed(2, 3);
-            fixed.setEnds({0, 0}, {r, c});
-            EXPECT_EQ(ends.perTile[static_cast<size_t>(r)][static_cast<size_t>(c)], naiveCount(fixed))
-                << "end at " << r << "," << c;
-        }
-    }
-}
