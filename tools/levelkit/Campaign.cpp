@@ -162,6 +162,12 @@ bool writeCampaign(const std::vector<CampaignLevel>& levels, const fs::path& fol
         if (!writeIfChanged(file, levels[n].grid.toText(), error)) return false;
         progress.push_back(n == 0 ? "0" : "-1");
     }
+    // Level files left over from a longer run would make a gap-free folder
+    // with more levels than Level.txt lists.
+    for (int n = static_cast<int>(levels.size());; ++n) {
+        std::error_code gone;
+        if (!fs::remove(folder / (integer2string(n) + ".txt"), gone)) break;
+    }
     std::string text;
     for (size_t k = 0; k < progress.size(); ++k) text += (k > 0 ? "\n" : "") + progress[k];
     return writeIfChanged(folder / "Level.txt", text, error);

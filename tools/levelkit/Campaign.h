@@ -33,6 +33,6 @@ std::vector<CampaignLevel> buildCampaign(LevelMode mode, uint64_t seed,
                                          const std::function<void(const std::string&)>& progress);
 
 // Writes 0.txt .. (n-1).txt and Level.txt (level 0 open, the rest locked) into
-// `folder`, creating it when missing. Files whose text is already right are
-// left alone. Returns false with `error` set when a file cannot be written.
+// `folder`, creating it when missing, and removes level files numbered beyond
+// the run. Files whose text is already right are left alone. Returns false with `error` set when a file cannot be written.
 bool writeCampaign(const std::vector<CampaignLevel>& levels, const std::filesystem::path& folder, std::string& error);
