@@ -18,9 +18,8 @@ PathSolver::PathSolver(const LevelGrid& grid) : grid_(grid), rows_(grid.rows()),
     lastInSubtree_.assign(size, 0);
     colourBalance_.assign(size, 0);
     fixedLinks_.assign(size, 0);
-    chainParent_.assign(size, 0);
+    chainParent_.assign(size, -1);  // -1: the tile is in no chain of fixed links
     chainSize_.assign(size, 1);
-    std::fill(chainParent_.begin(), chainParent_.end(), -1);
     touched_.reserve(size);
     frames_.reserve(size);
     offsets_[0] = -stride_;
