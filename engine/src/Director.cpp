@@ -161,6 +161,10 @@ void Director::replaceScene(Scene* scene, TransitionKind kind, float duration) {
     d.pending.kind = duration > 0 ? kind : TransitionKind::None;
     d.pending.duration = duration > 0 ? duration : 0;
     logScene("replace", d.pending.kind, d.pending.duration);
+    // Before the first frame no callback of the old scene can be running, so a
+    // direct replace (a level opened at launch) takes effect at once and the
+    // first frame's touches already reach the new scene.
+    if (d.frame == 0 && d.pending.kind == TransitionKind::None) d.applyPendingScene();
 }
 
 Scene* Director::getRunningScene() const {

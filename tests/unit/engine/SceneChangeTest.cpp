@@ -84,6 +84,23 @@ TEST_F(SceneChangeTest, DirectReplaceRunsOnlyTheNewSceneAndReleasesTheOld) {
     EXPECT_EQ(b.updates, 2);
 }
 
+// A level opened at launch replaces the first scene before any frame has run:
+// the very first touch of the player must reach the level, not the scene it replaced.
+TEST_F(SceneChangeTest, ADirectReplaceBeforeTheFirstFrameTakesEffectAtOnce) {
+    bool oldGone = false;
+    ProbeScene a(kOld, &oldGone);
+    director().runWithScene(a.scene);
+    ProbeScene b(kNew);
+    director().replaceScene(b.scene);
+    EXPECT_EQ(director().getRunningScene(), b.scene);
+    backend.touch(InputType::TouchDown, 1, 1);
+    frame();
+    EXPECT_EQ(b.touches, 1);
+    EXPECT_EQ(a.touches, 0);
+    EXPECT_EQ(a.updates, 0);
+    EXPECT_TRUE(oldGone);
+}
+
 struct TransitionCase {
     TransitionKind kind;
     // Which scenes show at a quarter and at three quarters of the way.
