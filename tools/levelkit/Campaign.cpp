@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "LevelCheck.h"
 #include "LevelGenerator.h"
 #include "ModeFolderCheck.h"
+#include "ToolFiles.h"
 #include "common/TextHelpers.h"
 
 namespace fs = std::filesystem;
@@ -48,16 +48,9 @@ bool sameLevel(const LevelGrid& a, const LevelGrid& b) {
 }
 
 bool writeIfChanged(const fs::path& file, const std::string& text, std::string& error) {
-    std::string old;
-    if (readTextFile(file, old) && old == text) return true;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        error = file.string() + ": cannot be written";
-        return false;
-    }
-    return true;
+    if (tools::writeIfChanged(file.string(), text)) return true;
+    error = file.string() + ": cannot be written";
+    return false;
 }
 
 }  // namespace

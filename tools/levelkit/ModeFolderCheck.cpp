@@ -1,10 +1,9 @@
 #include "ModeFolderCheck.h"
 
 #include <cctype>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "ToolFiles.h"
 #include "common/TextHelpers.h"
 #include "engine/Utils.h"
 
@@ -59,14 +58,7 @@ std::string progressProblem(const std::vector<std::string>& lines, int levels) {
 
 }  // namespace
 
-bool readTextFile(const fs::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return !in.bad();
-}
+bool readTextFile(const fs::path& file, std::string& text) { return tools::readFile(file.string(), text); }
 
 FolderCheck checkModeFolder(const fs::path& folder, LevelMode mode, const LevelLine& onLevel) {
     if (!fs::is_directory(folder)) return broken(folder, "the " + modeName(mode) + " mode folder is missing");
