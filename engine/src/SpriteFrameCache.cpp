@@ -8,6 +8,7 @@
 // originalWidth / originalHeight (format 0).
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <pugixml.hpp>
 
 #include "engine/Files.h"
@@ -107,8 +108,11 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     if (isSheetLoaded(plistPath)) return true;
+    // Screens look a sheet up once per picture; a broken sheet is reported once.
+    static std::set<std::string> reported;
     auto fail = [&](const std::string& why) {
-        std::fprintf(stderr, "sprite sheet %s: %s\n", plistPath.c_str(), why.c_str());
+        if (reported.insert(plistPath).second)
+            std::fprintf(stderr, "sprite sheet %s: %s\n", plistPath.c_str(), why.c_str());
         return false;
     };
     const std::string text = Files::getInstance().getStringFromFile(plistPath);
