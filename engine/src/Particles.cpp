@@ -169,8 +169,9 @@ Image softDotImage() {
 
 }  // namespace
 
-// The emitter's state. The public class has no room for members of its own,
-// so every emitter is created as this subclass and reaches its state through it.
+// The emitter's state. The public class keeps its header free of members, so
+// every emitter is created as this subclass (the only one the public class
+// allows) and reaches its state through it.
 class ParticleSystemState : public ParticleSystem {
 public:
     ParticleSystemState() = default;

@@ -41,7 +41,10 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld, uint8_t parentOpacity) override;
     std::string typeName() const override { return "ParticleSystem"; }
 
-protected:
+private:
+    // Emitters are made only by the two create functions: their state lives in
+    // the engine's own subclass, so the class is not meant to be derived from.
+    friend class ParticleSystemState;
     ParticleSystem();
 };
 
