@@ -1,0 +1,258 @@
+// The player's record through the game binary, on an Arcade board opened at
+// launch with the wall clock fixed: what the dump's "database" shows, how often
+// the event log reports a write of "database.txt", and the file's own bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "HarnessDriver.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Every run starts its wall clock at 2026-03-01 12:00:00 UTC; the game runs with TZ=UTC.
+constexpr int64_t kEpoch = 1772366400;
+const char* const kRecordFile = "database.txt";
+
+// An instant as the record stores it: the six broken-down fields, seconds first.
+std::vector<int> fieldsOf(int64_t epochSeconds) {
+    const time_t t = static_cast<time_t>(epochSeconds);
+    tm utc{};
+    gmtime_r(&t, &utc);
+    return {utc.tm_sec, utc.tm_min, utc.tm_hour, utc.tm_mday, utc.tm_mon, utc.tm_year};
+}
+
+// The player's record, written line by line in the file's order.
+struct Record {
+    int life = 5;
+    int64_t lifeTime = kEpoch;
+    int moneyReal = 0;
+    int moneyActive = 0;
+    int64_t lifeAdTime = kEpoch - 3600;
+    int music = 1;
+    int musicVol = 100;
+    int soundFX = 1;
+    int soundFXVol = 100;
+    int playCount = 0;
+
+    std::vector<std::string> lines() const {
+        std::vector<int> values{life};
+        for (int f : fieldsOf(lifeTime)) values.push_back(f);
+        values.push_back(moneyReal);
+        values.push_back(moneyActive);
+        for (int f : fieldsOf(lifeAdTime)) values.push_back(f);
+        for (int v : {music, musicVol, soundFX, soundFXVol, playCount}) values.push_back(v);
+        std::vector<std::string> lines;
+        for (int v : values) lines.push_back(std::to_string(v));
+        return lines;
+    }
+    // The first n lines joined by line feeds, none after the last, as the game writes them.
+    std::string text(size_t n = 20) const {
+        const auto all = lines();
+        std::string joined;
+        for (size_t i = 0; i < std::min(n, all.size()); ++i) joined += (i ? "\n" : "") + all[i];
+        return joined;
+    }
+};
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// A board that two straight swipes can walk, laid where the game looks first.
+const char* const kLevel = "1\t0\t0\n3\t3\t0\n1\t0\t0\n";
+
+struct Played {
+    e2e::GameRun run;
+    std::vector<json> events;
+
+    json database(const std::string& dumpFile) const { return e2e::readJson(run.dir / dumpFile)["database"]; }
+    std::string recordFile() const { return readText(run.dir / "data" / kRecordFile); }
+    int recordWrites() const {
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [](const json& e) {
+            return e["event"] == "write" && e.value("file", "") == kRecordFile;
+        }));
+    }
+};
+
+// Lays the record file (none when recordText is null) and level 0, then plays the script on it.
+Played play(const char* recordText, const std::string& script, const std::vector<std::string>& moreArgs = {}) {
+    const auto dir = e2e::freshFolder();
+    std::filesystem::create_directories(dir / "data/Maps/arcade");
+    if (recordText) std::ofstream(dir / "data" / kRecordFile, std::ios::binary) << recordText;
+    std::ofstream(dir / "data/Maps/arcade/0.txt") << kLevel;
+    std::vector<std::string> args = {"--size", "1280x720", "--open", "arcade:0", "--clock", std::to_string(kEpoch),
+                                     "--log", "events.jsonl"};
+    args.insert(args.end(), moreArgs.begin(), moreArgs.end());
+    Played p;
+    p.run = e2e::runHeadless(dir, script, args);
+    p.events = e2e::readJsonLines(dir / "events.jsonl");
+    return p;
+}
+
+// Seconds of a "mm:ss" countdown.
+int secondsOf(const std::string& countdown) {
+    return std::stoi(countdown.substr(0, 2)) * 60 + std::stoi(countdown.substr(3, 2));
+}
+
+TEST(PlayerRecord, AnIdleMinuteOnTheBoardWritesTheRecordOnlyWhenALifeComesBack) {
+    struct Case {
+        const char* name;
+        int life;
+        int timerAge;  // seconds the life timer has run at launch
+        int livesAt29s, livesAt31s;
+    };
+    const Case cases[] = {
+        {"full lives, timer a day old", 5, 86400, 5, 5},
+        {"three lives, timer just started", 3, 0, 3, 3},
+        {"three lives, timer 9 min 30 s old", 3, 570, 3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record record;
+        record.life = c.life;
+        record.lifeTime = kEpoch - c.timerAge;
+        const std::string before = record.text();
+        // 3,600 frames in all, with a look just before and just after the 30th second.
+        const Played p = play(before.c_str(), "wait 29s\ndump at29.json\nwait 2s\ndump at31.json\nwait 29s\n");
+        ASSERT_EQ(p.run.status, 0) << p.run.errors;
+        EXPECT_EQ(p.database("at29.json")["life"], c.livesAt29s);
+        EXPECT_EQ(p.database("at31.json")["life"], c.livesAt31s);
+
+        if (c.livesAt31s == c.life) {
+            EXPECT_EQ(p.recordWrites(), 0);
+            EXPECT_EQ(p.recordFile(), before);
+        } else {
+            // The life came back once, and the next one is counted from exactly 600 s after the old start.
+            EXPECT_EQ(p.recordWrites(), 1);
+            Record after = record;
+            after.life = c.livesAt31s;
+            after.lifeTime = record.lifeTime + 600;
+            EXPECT_EQ(p.recordFile(), after.text());
+        }
+    }
+}
+
+TEST(PlayerRecord, AClockSetBackNeverCostsALifeAndTheNextLifeIsCountedFromThen) {
+    struct Case {
+        const char* name;
+        int life;
+        int timerAge;
+    };
+    const Case cases[] = {
+        {"full lives", 5, 86400},
+        {"three lives", 3, 300},
+        {"no life left", 0, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record record;
+        record.life = c.life;
+        record.lifeTime = kEpoch - c.timerAge;
+        record.lifeAdTime = kEpoch - 20;
+        // Twenty minutes back, then one interval of ten minutes and a little more.
+        const Played p = play(record.text().c_str(),
+                              "wait 1\ndump before.json\nclock -1200\nwait 1\ndump after.json\n"
+                              "wait 599s\ndump at599.json\nwait 2s\ndump at601.json\n",
+                              {"--no-render"});
+        ASSERT_EQ(p.run.status, 0) << p.run.errors;
+        const json before = p.database("before.json"), after = p.database("after.json");
+        EXPECT_EQ(before["life"], c.life);
+        EXPECT_EQ(after["life"], c.life);
+        // Neither countdown asks for more than its full interval.
+        EXPECT_LE(after["timeLeftToAddLife"].get<int>(), 60);
+        if (c.life == 0) {
+            EXPECT_EQ(before["lifeString"], "05:00");
+            const int left = secondsOf(after["lifeString"]);
+            EXPECT_LE(left, 600);
+            EXPECT_GE(left, 598);
+        }
+        // The timer restarted at the set-back, so the next life is a full interval later.
+        const int expectedLater = std::min(c.life + 1, 5);
+        EXPECT_EQ(p.database("at599.json")["life"], c.life);
+        EXPECT_EQ(p.database("at601.json")["life"], expectedLater);
+    }
+}
+
+TEST(PlayerRecord, ARecordCutShortKeepsItsLinesAndTakesFirstRunValuesForTheRest) {
+    Record record;
+    record.life = 2;
+    record.lifeTime = kEpoch - 100;
+    record.moneyReal = 7;
+    record.moneyActive = 3;
+    record.lifeAdTime = kEpoch - 30;
+    record.music = 0;
+    record.musicVol = 40;
+    record.soundFX = 0;
+    record.soundFXVol = 60;
+    record.playCount = 2;
+
+    struct Field {
+        const char* name;
+        size_t lastLine;  // the field is read when the file reaches this line (from 1)
+        json inFile, firstRun;
+    };
+    const Field fields[] = {
+        {"life", 1, 2, 5},
+        {"lifeTime", 7, fieldsOf(record.lifeTime), fieldsOf(kEpoch)},
+        {"moneyReal", 8, 7, 0},
+        {"moneyActive", 9, 3, 0},
+        {"lifeAdTime", 15, fieldsOf(record.lifeAdTime), fieldsOf(kEpoch)},
+        {"music", 16, false, true},
+        {"musicVol", 17, 40, 100},
+        {"soundFX", 18, false, true},
+        {"soundFXVol", 19, 60, 100},
+        {"playCount", 20, 2, 0},
+    };
+    // Cut after these many lines: none at all, inside the life timer, after the balances, before the last.
+    for (size_t kept : {0u, 4u, 9u, 19u}) {
+        SCOPED_TRACE(std::to_string(kept) + " lines");
+        const std::string text = record.text(kept);
+        const Played p = play(text.c_str(), "wait 1\ndump start.json\nwait 10s\n");
+        ASSERT_EQ(p.run.status, 0) << p.run.errors;
+        const json db = p.database("start.json");
+        for (const Field& f : fields) EXPECT_EQ(db[f.name], kept >= f.lastLine ? f.inFile : f.firstRun) << f.name;
+        // Taking defaults for the missing lines is no change: the file stays as it was.
+        EXPECT_EQ(p.recordWrites(), 0);
+        EXPECT_EQ(p.recordFile(), text);
+    }
+}
+
+// Centre of a tile of the 3 x 3 board on the 1280 x 720 screen.
+std::string tile(int row, int col) {
+    const double side = 720.0 / 7 * 5 / 3;
+    const int x = int(640 - 3 * side / 2 + (col + 0.5) * side);
+    const int y = int(360 - 3 * side / 2 + (3 - row - 0.5) * side);
+    return std::to_string(x) + " " + std::to_string(y);
+}
+
+TEST(PlayerRecord, EachUndoPaysOneStarSecondBalanceFirstAndTheFileKeepsWhatIsLeft) {
+    // One life short, so the timer in the file stands still and the whole file can be compared.
+    Record record;
+    record.life = 4;
+    record.moneyReal = 3;
+    record.moneyActive = 1;
+    const std::string undo = "tap 60 648\nwait 0.5s\n";
+    const Played p = play(record.text().c_str(), "wait 5\nswipe " + tile(0, 0) + " " + tile(0, 2) +
+                                                     " 12\nwait 0.5s\n" + undo + "dump one.json\n" + undo +
+                                                     "dump two.json\n");
+    ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    const json one = p.database("one.json"), two = p.database("two.json");
+    EXPECT_EQ(json::array({one["moneyReal"], one["moneyActive"]}), json::array({3, 0}));
+    EXPECT_EQ(json::array({two["moneyReal"], two["moneyActive"]}), json::array({2, 0}));
+    // One write per star, and the file holds the balances the player is left with.
+    EXPECT_EQ(p.recordWrites(), 2);
+    Record after = record;
+    after.moneyReal = 2;
+    after.moneyActive = 0;
+    EXPECT_EQ(p.recordFile(), after.text());
+}
+
+}  // namespace
