@@ -53,9 +53,15 @@ struct Director::Impl {
     int status = 0;
 
     // Wall clock: the system's, or a set value that follows frames, or the
-    // system's shifted by what was set and advanced.
+    // system's shifted by what was set and advanced. A clock that follows
+    // frames keeps the time since it was set apart from the epoch, summed with
+    // its rounding error carried along: added one frame at a time onto a
+    // number as large as an epoch, 1/60 s loses a little every frame, and ten
+    // seconds of frames would read as nine.
     bool clockSet = false, clockFollowsFrames = false;
     double clockValue = 0, clockOffset = 0;
+    double clockElapsed = 0, clockElapsedError = 0;
+    void advanceFollowedClock(double seconds);
 
     InputDispatcher input;
     bool touchSwallowedByMessageBox = false;
@@ -185,9 +191,10 @@ bool Director::isAnimating() const { return impl().animating; }
 
 uint64_t Director::frameCount() const { return impl().frame; }
 
-void Director::stepFrame(float dt) {
+void Director::stepFrame(double frameSeconds) {
     Impl& d = impl();
-    if (d.clockSet && d.clockFollowsFrames) d.clockValue += dt;
+    if (d.clockSet && d.clockFollowsFrames) d.advanceFollowedClock(frameSeconds);
+    const float dt = float(frameSeconds);
 
     d.events.clear();
     if (d.backend) d.backend->pollEvents(d.events);
@@ -315,9 +322,23 @@ double systemSeconds() {
 }
 }  // namespace
 
+// Compensated (Neumaier) sum: the time since the clock was set stays exact to
+// well under a microsecond over any run a script can ask for.
+void Director::Impl::advanceFollowedClock(double seconds) {
+    const double sum = clockElapsed + seconds;
+    clockElapsedError += std::fabs(clockElapsed) >= std::fabs(seconds) ? (clockElapsed - sum) + seconds
+                                                                        : (seconds - sum) + clockElapsed;
+    clockElapsed = sum;
+}
+
 int64_t Director::wallClock() const {
     const Impl& d = impl();
-    if (d.clockSet && d.clockFollowsFrames) return int64_t(std::floor(d.clockValue));
+    if (d.clockSet && d.clockFollowsFrames) {
+        // What is left of the rounding (the epoch's own last digit) must not
+        // put a whole second of frames a hair short of that second.
+        constexpr double kRoundingAllowance = 1e-6;
+        return int64_t(std::floor(d.clockValue + (d.clockElapsed + d.clockElapsedError) + kRoundingAllowance));
+    }
     return int64_t(std::floor(systemSeconds() + d.clockOffset));
 }
 
@@ -328,6 +349,7 @@ void Director::setWallClock(double epochSeconds, bool followFrames) {
     if (followFrames) {
         d.clockValue = epochSeconds;
         d.clockOffset = 0;
+        d.clockElapsed = d.clockElapsedError = 0;
     } else {
         d.clockOffset = epochSeconds - systemSeconds();
     }

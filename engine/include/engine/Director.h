@@ -62,8 +62,9 @@ public:
     void stopAnimation();
     void startAnimation();
     bool isAnimating() const;
-    // Runs exactly one frame with the given dt (headless harness, tests).
-    void stepFrame(float dt);
+    // Runs exactly one frame with the given dt (headless harness, tests). The
+    // headless wall clock moves by this dt; callbacks and actions get it as float.
+    void stepFrame(double dt);
     uint64_t frameCount() const;
 
     // Wall clock in seconds since the epoch. On desktop it follows the system

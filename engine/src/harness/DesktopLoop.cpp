@@ -13,7 +13,7 @@ int DesktopLoop::run() {
         // Director runs no frame then, and the loop keeps calling so that dt
         // after coming back is one interval, not the whole time away.
         const double now = backend_.nowSeconds();
-        director.stepFrame(float(now - lastFrame));
+        director.stepFrame(now - lastFrame);
         lastFrame = now;
 
         const double interval = director.getAnimationInterval();

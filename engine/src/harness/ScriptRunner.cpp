@@ -13,7 +13,7 @@
 namespace engine {
 
 ScriptRunner::ScriptRunner(Application& app, Backend& backend, const RunOptions& options)
-    : app_(app), backend_(backend), options_(options), dt_(1.0f / float(options.fps)) {}
+    : app_(app), backend_(backend), options_(options), dt_(1.0 / double(options.fps)) {}
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& cmd : commands) {

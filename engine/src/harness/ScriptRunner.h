@@ -36,7 +36,7 @@ private:
     Application& app_;
     Backend& backend_;
     const RunOptions& options_;
-    float dt_;
+    double dt_;  // exactly 1/fps: the wall clock adds it up
 };
 
 }  // namespace engine

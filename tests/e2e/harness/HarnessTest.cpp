@@ -123,6 +123,22 @@ TEST(Harness, WallClockMovesInTheBackgroundAndWithClockCommands) {
     EXPECT_EQ(start - later, 2 + 20 + 1);
 }
 
+// Ten seconds of frames are ten seconds on the wall clock at any frame rate,
+// not a hair less that the clock's whole seconds would read as nine.
+TEST(Harness, SecondsOfFramesAreWholeSecondsOnTheWallClock) {
+    for (const char* fps : {"60", "25"}) {
+        const auto dir = e2e::freshFolder() / fps;
+        std::filesystem::create_directories(dir);
+        const auto run = e2e::runHeadless(dir, "dump start.json\nwait 10s\ndump later.json\n",
+                                          {"--clock", "1798761600", "--fps", fps});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const int start = e2e::readJson(dir / "start.json")["database"]["timeLeftToAddLife"];
+        const int later = e2e::readJson(dir / "later.json")["database"]["timeLeftToAddLife"];
+        ASSERT_GE(start, 10);
+        EXPECT_EQ(start - later, 10) << "at " << fps << " fps";
+    }
+}
+
 TEST(Harness, TouchesReachTheScene) {
     const auto dir = e2e::freshFolder();
     const auto run = e2e::runHeadless(dir, "swipe 100 100 300 200 4\ndump d.json\ndown 50 60\ndump e.json\n");

@@ -247,3 +247,31 @@ TEST_F(SceneChangeTest, HeadlessWallClockFollowsFramesAndJumps) {
     director().advanceWallClock(600);
     EXPECT_EQ(director().wallClock(), 1601);
 }
+
+// Whole seconds of frames read as exactly that many seconds, whatever the
+// frame rate and however large the epoch the clock starts at: lives come
+// back on the second they fall due.
+struct ClockRun {
+    double epoch;
+    int fps;
+    int seconds;
+};
+
+void PrintTo(const ClockRun& r, std::ostream* os) { *os << r.seconds << " s at " << r.fps << " fps from " << r.epoch; }
+
+class WallClockTest : public enginetest::EngineTest, public testing::WithParamInterface<ClockRun> {};
+
+TEST_P(WallClockTest, WholeSecondsOfFramesAreWholeSeconds) {
+    const ClockRun run = GetParam();
+    director().setWallClock(run.epoch, true);
+    runEmptyScene();
+    for (int second = 1; second <= run.seconds; ++second) {
+        for (int i = 0; i < run.fps; ++i) director().stepFrame(1.0 / run.fps);
+        ASSERT_EQ(director().wallClock(), int64_t(run.epoch) + second) << "after " << second << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, WallClockTest,
+                         testing::Values(ClockRun{1798761600, 60, 610}, ClockRun{1798761600, 25, 610},
+                                         ClockRun{1798761600, 1000, 20}, ClockRun{0, 7, 30},
+                                         ClockRun{4102444800, 144, 30}));
