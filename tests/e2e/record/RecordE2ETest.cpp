@@ -113,6 +113,8 @@ TEST(PlayerRecord, AnIdleMinuteOnTheBoardWritesTheRecordOnlyWhenALifeComesBack) 
         {"full lives, timer a day old", 5, 86400, 5, 5},
         {"three lives, timer just started", 3, 0, 3, 3},
         {"three lives, timer 9 min 30 s old", 3, 570, 3, 4},
+        // Time away from the game counts: two lives are due at launch, and 50 s of the next are waited.
+        {"one life, timer 20 min 50 s old", 1, 1250, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,11 +132,12 @@ TEST(PlayerRecord, AnIdleMinuteOnTheBoardWritesTheRecordOnlyWhenALifeComesBack) 
             EXPECT_EQ(p.recordWrites(), 0);
             EXPECT_EQ(p.recordFile(), before);
         } else {
-            // The life came back once, and the next one is counted from exactly 600 s after the old start.
+            // The lives came back in one write, and the next one is counted from whole
+            // intervals after the old start, not from the moment they came back.
             EXPECT_EQ(p.recordWrites(), 1);
             Record after = record;
             after.life = c.livesAt31s;
-            after.lifeTime = record.lifeTime + 600;
+            after.lifeTime = record.lifeTime + 600 * (c.livesAt31s - c.life);
             EXPECT_EQ(p.recordFile(), after.text());
         }
     }
@@ -253,6 +256,30 @@ TEST(PlayerRecord, EachUndoPaysOneStarSecondBalanceFirstAndTheFileKeepsWhatIsLef
     after.moneyReal = 2;
     after.moneyActive = 0;
     EXPECT_EQ(p.recordFile(), after.text());
+}
+
+TEST(PlayerRecord, MusicSwitchedOffReachesTheFileOnlyOnceTheFileExists) {
+    const std::string soundButton = "tap 1000 668\nwait 5\ndump end.json\n";
+    {
+        SCOPED_TRACE("first run, no record file yet");
+        const Played p = play(nullptr, "wait 5\n" + soundButton);
+        ASSERT_EQ(p.run.status, 0) << p.run.errors;
+        EXPECT_EQ(p.database("end.json")["music"], false);
+        EXPECT_EQ(p.recordWrites(), 0);
+        EXPECT_FALSE(std::filesystem::exists(p.run.dir / "data" / kRecordFile));
+    }
+    {
+        SCOPED_TRACE("record file present");
+        Record record;
+        record.life = 4;  // the timer stands still, so the whole file can be compared
+        const Played p = play(record.text().c_str(), "wait 5\n" + soundButton);
+        ASSERT_EQ(p.run.status, 0) << p.run.errors;
+        EXPECT_EQ(p.database("end.json")["music"], false);
+        EXPECT_EQ(p.recordWrites(), 1);
+        Record after = record;
+        after.music = 0;
+        EXPECT_EQ(p.recordFile(), after.text());
+    }
 }
 
 }  // namespace
