@@ -15,6 +15,8 @@
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Files.h"
+#include "engine/Ref.h"
+#include "engine/Texture.h"
 #include "engine/Utils.h"
 #include "harness/DesktopLoop.h"
 #include "backend/Backend.h"
@@ -32,8 +34,18 @@ std::unique_ptr<Backend>& processBackend() {
     return backend;
 }
 
+// Every way out of a run: the exit event, then the game's scenes and the
+// caches' pictures are let go while the backend that holds their pixels still
+// exists, so nothing of the run outlives it. Later window events have nobody
+// to tell.
 int finish(int status) {
     EventLog::getInstance().writeRaw("exit", "\"code\": " + std::to_string(status));
+    Director& director = Director::getInstance();
+    director.setAppEventHandler(nullptr);
+    director.reset();
+    SpriteFrameCache::getInstance().removeAll();
+    TextureCache::getInstance().removeAll();
+    AutoreleasePool::current().drain();
     return status;
 }
 
@@ -142,12 +154,7 @@ int run(Application& app, const RunOptions& options) {
 
     const int status =
         options.headless ? ScriptRunner(app, *backend, options).run(script) : DesktopLoop(*backend).run();
-    // The game is gone with the run: later window events have nobody to tell,
-    // and its scenes are released while the backend their textures live in still exists.
-    director.setAppEventHandler(nullptr);
-    const int code = finish(status);
-    director.reset();
-    return code;
+    return finish(status);
 }
 
 }  // namespace engine

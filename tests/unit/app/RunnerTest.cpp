@@ -1,0 +1,89 @@
+// A whole headless run in-process: an application that loads a sprite sheet
+// and a texture, a script, and what is left of the engine when run() returns.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "backend/Backend.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Ref.h"
+#include "engine/Runner.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+namespace {
+
+const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>dot.png</key><dict>
+      <key>frame</key><string>{{0,0},{8,8}}</string>
+      <key>offset</key><string>{0,0}</string>
+      <key>rotated</key><false/>
+      <key>sourceSize</key><string>{8,8}</string>
+    </dict>
+  </dict>
+  <key>metadata</key><dict>
+    <key>format</key><integer>2</integer>
+    <key>textureFileName</key><string>sheet.png</string>
+  </dict>
+</dict></plist>)";
+
+// Opens the view, loads the sheet, shows a sprite from it and one from a
+// single texture, as a game's first screen does.
+class PictureApp : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        auto& director = engine::Director::getInstance();
+        if (!director.hasView()) director.createView("test", 160, 120);
+        if (!engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist")) return false;
+        auto* scene = engine::Scene::create();
+        auto* fromSheet = engine::Sprite::createWithSpriteFrameName("dot.png");
+        auto* fromTexture = engine::Sprite::create("single.png");
+        if (!fromSheet || !fromTexture) return false;
+        scene->addChild(fromSheet);
+        scene->addChild(fromTexture);
+        director.runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { engine::Director::getInstance().stopAnimation(); }
+    void applicationWillEnterForeground() override { engine::Director::getInstance().startAnimation(); }
+};
+
+engine::Image square(int side) {
+    engine::Image image;
+    image.width = image.height = side;
+    image.rgba.assign(std::size_t(side * side * 4), 200);
+    return image;
+}
+
+// When run() returns, the scenes, sprite frames and textures of the run are
+// gone: the backend that holds their pixels lives on only as long as the
+// process, and nothing may be left pointing into it.
+TEST(Runner, AHeadlessRunLeavesNoEngineObjectBehind) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("runner_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir / "data");
+    ASSERT_TRUE(engine::encodePng(square(8), (dir / "sheet.png").string()));
+    ASSERT_TRUE(engine::encodePng(square(4), (dir / "single.png").string()));
+    std::ofstream(dir / "sheet.plist") << kSheet;
+    std::ofstream(dir / "script.txt") << "wait 3\ntap 80 60\nwait 2\n";
+
+    engine::RunOptions options;
+    options.headless = true;
+    options.scriptFile = (dir / "script.txt").string();
+    options.assetRoots = {dir.string()};
+    options.dataDir = (dir / "data").string();
+
+    const std::size_t liveBefore = engine::Ref::liveCount();
+    PictureApp app;
+    EXPECT_EQ(engine::run(app, options), 0);
+    EXPECT_EQ(engine::Ref::liveCount(), liveBefore) << "engine objects outlived the run";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
