@@ -441,10 +441,11 @@ void GamingArcade::setPlayState(int state, const char* sound) {
 
 void GamingArcade::collectCandyUnderBoy() {
     const engine::Vec2 boy = boyHead->getPosition();
+    // Only a tile of the path gives up its candy: the boy also crosses undone
+    // tiles on his way back, and their candies wait for the path to come again.
+    if (indexOfPoint(path, boy) < 0) return;
     for (engine::Sprite* candy : candies) {
         if (candy->getPosition() != boy || !isChild(candy)) continue;
-        // The candy of the step just undone stays put while the boy still stands there.
-        if (!redoList.empty() && redoList.back() == candy->getPosition()) continue;
         if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, 100);
         removeChild(candy, true);
         engine::Audio::getInstance().playEffect(kCollectedSound);

@@ -117,6 +117,9 @@ TEST_F(PathCommands, ANewStepRightAfterUndosStillBringsTheBoyToTheEnd) {
     EXPECT_EQ(game->getBoyHead()->getPosition(), tile(1, 1));
     EXPECT_EQ(game->getBoyHead()->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(game->getPlayState(), GamingArcade::kPlaying);
+    // He crossed the undone candy tile on his way back without eating its candy.
+    EXPECT_FALSE(collected(tile(0, 2)));
+    EXPECT_EQ(candyAt(tile(0, 2))->getOpacity(), 255);
 }
 
 TEST_F(PathCommands, CommandsThatCannotActDoNothing) {
