@@ -478,6 +478,9 @@ void GamingArcade::applyDeadEndRule() {
 
 void GamingArcade::applyArrivalRule() {
     if (!girlHead || boyHead->getPosition() != girlHead->getPosition()) return;
+    // A boy who steps onto the girl after the step to her was undone only
+    // passes by on his way back: the level goes on.
+    if (path.empty() || path.back() != girlHead->getPosition()) return;
     if (int(path.size()) == tileCount)
         setPlayState(kWon, kWinSound);
     else

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "HarnessDriver.h"
 
@@ -18,6 +19,7 @@ const char* const kLevels[] = {
     "0\t1\t0\t0\n3\t3\t3\t1\n",     // 2: a corner on the boy's left
     "",                             // 3: empty
     "1\t0\t0\n",                   // 4: no finish
+    "1\t0\n1\t0\n",                 // 5: the girl right below the boy
 };
 
 // Centre of a tile of a 3-row board on the 1280 x 720 screen (tile side 720 / 7 * 5 / 3).
@@ -48,7 +50,7 @@ Played play(int level, const std::string& moves, const char* record = nullptr) {
     const auto dir = e2e::freshFolder();
     std::filesystem::create_directories(dir / "data/Maps/arcade");
     if (record) std::ofstream(dir / "data/database.txt") << record;
-    for (int i = 0; i < 5; ++i) std::ofstream(dir / "data/Maps/arcade" / (std::to_string(i) + ".txt")) << kLevels[i];
+    for (std::size_t i = 0; i < std::size(kLevels); ++i) std::ofstream(dir / "data/Maps/arcade" / (std::to_string(i) + ".txt")) << kLevels[i];
     Played p;
     p.run = e2e::runHeadless(dir, "wait 5\n" + moves + "wait 1.5s\ndump end.json\n",
                              {"--size", "1280x720", "--seed", "3", "--log", "events.jsonl", "--open",
@@ -150,6 +152,21 @@ TEST(ArcadeLevel, UndoAndRedoButtonsCostAStarEach) {
     const auto boy = sprites(game, "head_boy");
     ASSERT_EQ(boy.size(), 1u);
     EXPECT_EQ(json::array({(*boy[0])["x"], (*boy[0])["y"]}), game["state"]["path"].back());
+}
+
+TEST(ArcadeLevel, UndoingAMistakenStepOntoTheGirlBeforeTheBoyGetsThereSavesTheLevel) {
+    // The girl touched by mistake, Undo pressed at once while the boy is still
+    // on his way: he turns back, and the board is drawn again and won.
+    const Played p = play(5, "tap " + at(1, 0, 2, 2) + "\ntap 60 648\nwait 0.5s\n" + "swipe " + at(0, 0, 2, 2) +
+                                 " " + at(0, 1, 2, 2) + " 6\nswipe " + at(0, 1, 2, 2) + " " + at(1, 1, 2, 2) +
+                                 " 6\nswipe " + at(1, 1, 2, 2) + " " + at(1, 0, 2, 2) + " 6\n",
+                          kRecordWithStars);
+    ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    EXPECT_EQ(p.game()["state"]["playState"], 1);
+    EXPECT_EQ(p.sounds("Audio/lose.wav"), 0);
+    EXPECT_EQ(p.sounds("Audio/win.wav"), 1);
+    EXPECT_EQ(p.sounds("Audio/collected.wav"), 2);
+    EXPECT_EQ(p.dump["database"]["moneyReal"].get<int>() + p.dump["database"]["moneyActive"].get<int>(), 3);
 }
 
 TEST(ArcadeLevel, ALevelThatCannotBePlayedIsRefusedWithAMessage) {

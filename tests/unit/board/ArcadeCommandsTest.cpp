@@ -122,6 +122,21 @@ TEST_F(PathCommands, ANewStepRightAfterUndosStillBringsTheBoyToTheEnd) {
     EXPECT_EQ(candyAt(tile(0, 2))->getOpacity(), 255);
 }
 
+TEST_F(PathCommands, UndoingTheStepOntoTheGirlWhileTheBoyTakesItLetsPlayGoOn) {
+    ASSERT_TRUE(open({"1 0 0", "1 0 0"}));
+    tap(tile(1, 0));  // the girl, straight away, by mistake
+    ASSERT_EQ(game->getPlayState(), GamingArcade::kPathComplete);
+    ASSERT_EQ(game->getBoyHead()->getNumberOfRunningActions(), 1u) << "he is on his way to her";
+    press(game->getUndoButton());
+    seconds(0.5f);
+    EXPECT_EQ(game->getPlayState(), GamingArcade::kPlaying);
+    EXPECT_EQ(count("Audio/lose.wav"), 0);
+    EXPECT_EQ(game->getBoyHead()->getPosition(), tile(0, 0)) << "he walked back to the end of the path";
+    swipe(path({{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}, {1, 0}}));
+    seconds(1);
+    EXPECT_EQ(game->getPlayState(), GamingArcade::kWon);
+}
+
 TEST_F(PathCommands, CommandsThatCannotActDoNothing) {
     ASSERT_TRUE(open(kRow));
     game->Undo();
