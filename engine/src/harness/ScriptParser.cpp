@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -15,9 +16,21 @@ constexpr int kDefaultSwipeSteps = 10;
 bool toDouble(const std::string& text, double& out) {
     const char* first = text.data();
     const char* last = text.data() + text.size();
-    if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
+    // from_chars takes no plus sign; one sign only ("+-5" is a typing slip, not -5).
+    if (first != last && *first == '+') {
+        ++first;
+        if (first != last && *first == '-') return false;
+    }
     auto [end, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && end == last && first != last && std::isfinite(out);
+}
+
+// A coordinate must stay a real number once it is a float on the screen.
+bool toCoordinate(const std::string& text, float& out) {
+    double value = 0;
+    if (!toDouble(text, value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return false;
+    out = float(value);
+    return true;
 }
 
 bool toCount(const std::string& text, long lo, long hi, long& out) {
@@ -43,9 +56,9 @@ bool parseLine(const std::string& line, const ScriptParseContext& context, Scrip
     const std::string rest = trim(line.substr(line.find(name) + name.size()));
 
     auto point = [&](std::size_t first, Vec2& p) {
-        double x = 0, y = 0;
-        if (!toDouble(args[first], x) || !toDouble(args[first + 1], y)) return false;
-        p = Vec2(float(x), float(y));
+        float x = 0, y = 0;
+        if (!toCoordinate(args[first], x) || !toCoordinate(args[first + 1], y)) return false;
+        p = Vec2(x, y);
         return true;
     };
     auto expect = [&](std::size_t count, const char* usage) {
