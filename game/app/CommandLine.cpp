@@ -20,11 +20,16 @@ bool parseInteger(const std::string& text, T lo, T hi, T& out) {
     return true;
 }
 
+// The last second of the year 9999. Far larger epochs leave no room in the
+// clock's number for a frame's time and overflow its whole seconds.
+constexpr double kLatestEpoch = 253402300799;
+
 bool parseSeconds(const std::string& text, double& out) {
     if (text.empty() || text[0] == '+' || text[0] == '-') return false;
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+    if (value > kLatestEpoch) return false;
     out = value;
     return true;
 }
@@ -107,7 +112,7 @@ const std::map<std::string, std::pair<ValueOption, const char*>>& valueOptions()
               cl.run.clockEpoch = epoch;
               return true;
           },
-          "seconds since 1970-01-01 00:00 UTC, such as 1798761600"}},
+          "seconds since 1970-01-01 00:00 UTC up to the year 9999, such as 1798761600"}},
         {"--log",
          {[](const std::string& v, CommandLine& cl) {
               cl.run.logFile = v;

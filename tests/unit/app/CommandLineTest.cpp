@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--seed", "-4"}, "--seed"},
                     BadCase{{"--clock", "yesterday"}, "--clock"},
                     BadCase{{"--clock", "-5"}, "--clock"},
+                    BadCase{{"--clock", "1e30"}, "--clock"},
                     BadCase{{"--ads", "banner"}, "--ads"},
                     BadCase{{"--headless=yes"}, "takes no value"},
                     BadCase{{"--log="}, "--log"},
