@@ -80,7 +80,11 @@ std::string defaultDataDir() {
 }
 
 int run(Application& app, const RunOptions& options) {
-    if (!options.logFile.empty()) EventLog::getInstance().open(options.logFile);
+    // A run asked to keep a log must keep it: without one its checks would read nothing.
+    if (!options.logFile.empty()) {
+        EventLog::getInstance().open(options.logFile);
+        if (!EventLog::getInstance().isOpen()) return finish(kRunBadInput);  // the reason is on stderr
+    }
 
     // A headless script is read and checked whole before anything starts.
     std::vector<ScriptCommand> script;
@@ -103,6 +107,12 @@ int run(Application& app, const RunOptions& options) {
     Files& files = Files::getInstance();
     files.setSearchRoots(options.assetRoots);
     files.setWritablePath(options.dataDir.empty() ? defaultDataDir() : options.dataDir);
+    // A data folder named on the command line that cannot be made would lose
+    // every save of the run without a word.
+    if (!options.dataDir.empty() && !files.isDirectoryExist(files.getWritablePath())) {
+        std::fprintf(stderr, "cannot create the data folder %s\n", options.dataDir.c_str());
+        return finish(kRunBadInput);
+    }
 
     if (options.seed) seedRandom(*options.seed);
     else seedRandom(options.headless ? 1 : std::random_device{}());

@@ -182,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{{}, "tap 10\n", "line 2: "},
                     BadRun{{"--no-render"}, "wait 1\nscreenshot s.png\n", "line 3: screenshot needs drawn frames"},
                     BadRun{{"--headless", "--size", "640by360"}, "", "--size"},
-                    BadRun{{"--script", "x.txt"}, "", "--script needs --headless"}));
+                    BadRun{{"--script", "x.txt"}, "", "--script needs --headless"},
+                    // A log or a data folder below a plain file can never be written.
+                    BadRun{{"--log", "script.txt/events.jsonl"}, "wait 1\n", "event log: cannot open"},
+                    BadRun{{"--data-dir", "script.txt/data"}, "wait 1\n", "cannot create the data folder"}));
 
 // Every frame lasts 1/fps: a second is 30 frames at --fps 30 and the walker
 // gets exactly as far as in 60 frames at the default rate, drawn or not.
