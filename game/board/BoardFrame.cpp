@@ -53,26 +53,29 @@ void addFrameTies(engine::Node* layer) {
     }
 }
 
-float addLongRope(engine::Node* layer, float H) {
+float addLongRope(engine::Node* layer, float windowHeight, float layoutHeight) {
     engine::Sprite* rope = boardSprite("longRope.png");
-    rope->setScaleY(H / rope->getContentSize().height);
-    rope->setPosition(H / 12, boxHeight(rope) / 2);
+    rope->setScaleY(windowHeight / rope->getContentSize().height);
+    rope->setPosition(layoutHeight / 12, boxHeight(rope) / 2);
     layer->addChild(rope, 1);
     return 2 * rope->getPositionX();
 }
 
-void addHangingRopes(engine::Node* layer) {
+void addHangingRopes(engine::Node* layer, float windowHeight) {
     const engine::Node* top = layer->getChildByName("ttop");
     for (int side : {-1, 1}) {
         engine::Sprite* rope = boardSprite("Rope.png");
         rope->setScaleX(0.6f);
+        // Long enough to reach the top of the window, which an upright window puts far above the board.
+        const float reach = (windowHeight - top->getPositionY()) / rope->getContentSize().height;
+        if (reach > 1) rope->setScaleY(reach);
         rope->setPosition(top->getPositionX() + side * boxWidth(top) * 1.5f / 5,
                           top->getPositionY() + boxHeight(rope) / 2);
         layer->addChild(rope, 5, side < 0 ? "rop1" : "rop2");
     }
 }
 
-void addBaseAndCat(engine::Node* layer, float W, float H) {
+void addBaseAndCat(engine::Node* layer, float W, float layoutHeight) {
     const engine::Node* top = layer->getChildByName("ttop");
     const engine::Node* bottom = layer->getChildByName("tbot");
     const engine::Node* left = layer->getChildByName("tlef");
@@ -81,7 +84,7 @@ void addBaseAndCat(engine::Node* layer, float W, float H) {
     scaleContentTo(base, right->getPositionX() - left->getPositionX(), top->getPositionY() - bottom->getPositionY());
     base->setPosition(top->getPositionX(), left->getPositionY());
     engine::Sprite* cat = boardSprite("meo.png");
-    cat->setScale(float(double(H) * 0.8 / cat->getContentSize().height));
+    cat->setScale(float(double(layoutHeight) * 0.8 / cat->getContentSize().height));
     cat->setPosition(W - boxWidth(cat) / 2 + 30, boxHeight(cat) / 2);
     layer->addChild(cat, 1, "meo");
     layer->addChild(base, 1, "tbas");

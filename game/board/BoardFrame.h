@@ -12,9 +12,10 @@
 void addFrameBars(engine::Node* layer, const board::BoardLayout& layout);
 // Ties binding the bars at the four corners; the left ones are mirrored.
 void addFrameTies(engine::Node* layer);
-// The long rope down the left edge; answers the width of the button column it carries.
-float addLongRope(engine::Node* layer, float windowHeight);
-// The two ropes the frame hangs from.
-void addHangingRopes(engine::Node* layer);
-// The backing between the bars and the cat at the bottom right.
-void addBaseAndCat(engine::Node* layer, float windowWidth, float windowHeight);
+// The long rope down the whole left edge of the window, hung at layoutHeight / 12;
+// answers the width of the button column it carries.
+float addLongRope(engine::Node* layer, float windowHeight, float layoutHeight);
+// The two ropes the frame hangs from, up to the top of the window.
+void addHangingRopes(engine::Node* layer, float windowHeight);
+// The backing between the bars and the cat at the bottom right, 0.8 layoutHeight tall.
+void addBaseAndCat(engine::Node* layer, float windowWidth, float layoutHeight);

@@ -12,12 +12,26 @@ engine::Vec2 BoardLayout::tileCentre(int row, int col) const {
     return {float(x), float(y)};
 }
 
+namespace {
+
+// The window width a board needs, per unit of layout height: the frame
+// (cols tiles of 5/fitBy units and two units of bars, a unit being 1/7) and a
+// button column on either side, so that the centred frame clears the column.
+float widthPerLayoutHeight(int cols, float fitBy) {
+    const float frameUnits = float(cols) * 5 / fitBy + 2;
+    return frameUnits / 7 + 2 * (1.0f / 6);
+}
+
+}  // namespace
+
 BoardLayout computeBoardLayout(float W, float H, int rows, int cols) {
     BoardLayout l;
     l.rows = rows;
     l.cols = cols;
-    l.unit = H / 7;
     const float fitBy = float(rows) / float(cols) > 2.0f / 3.0f ? float(rows) : float(cols);
+    const float widest = W / widthPerLayoutHeight(cols, fitBy);
+    l.layoutHeight = widest < H ? widest : H;
+    l.unit = l.layoutHeight / 7;
     l.tileSide = l.unit * 5 / fitBy;
     l.frameWidth = cols * l.tileSide + 2 * l.unit;
 
@@ -25,7 +39,7 @@ BoardLayout computeBoardLayout(float W, float H, int rows, int cols) {
     l.topBar = {W / 2, H / 2 + halfBoardHeight + l.unit / 2};
     l.bottomBar = {W / 2, H / 2 - halfBoardHeight - l.unit / 2};
 
-    l.sideBarWidth = H / 7 / 2;
+    l.sideBarWidth = l.layoutHeight / 7 / 2;
     l.sideBarHeight = l.topBar.y - l.bottomBar.y;
     const float midY = (l.topBar.y + l.bottomBar.y) / 2;
     l.leftBar = {l.topBar.x - l.frameWidth / 2 + 1.5f * l.sideBarWidth, midY};
@@ -33,8 +47,8 @@ BoardLayout computeBoardLayout(float W, float H, int rows, int cols) {
     return l;
 }
 
-float buttonColumnWidth(float windowHeight) {
-    return 2 * (windowHeight / 12);
+float buttonColumnWidth(float layoutHeight) {
+    return 2 * (layoutHeight / 12);
 }
 
 ButtonColumnLayout computeButtonColumn(float columnWidth, float H) {

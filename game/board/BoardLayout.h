@@ -10,7 +10,12 @@ namespace board {
 
 struct BoardLayout {
     int rows = 0, cols = 0;
-    float unit = 0;        // H / 7: the thickness of the frame bars
+    // The height everything beside the board is sized by: the window height,
+    // unless the window is too narrow for the frame with the button column
+    // beside it (a 4:3 tablet, a window standing upright); then less, so the
+    // whole board stays on the screen and clear of the buttons.
+    float layoutHeight = 0;
+    float unit = 0;        // layoutHeight / 7: the thickness of the frame bars
     float tileSide = 0;    // the side every tile is scaled to
     float frameWidth = 0;  // outer width of the frame: cols tiles plus two units
 
@@ -24,7 +29,8 @@ struct BoardLayout {
 };
 
 // The frame and tile layout. Maps taller than two thirds of their width are
-// fitted by their rows, the others by their columns.
+// fitted by their rows, the others by their columns. The frame is centred in
+// the window; on a landscape phone screen layoutHeight is the window height.
 BoardLayout computeBoardLayout(float windowWidth, float windowHeight, int rows, int cols);
 
 // The column of five square buttons at the left edge: Undo, Reset, Redo, Menu
@@ -37,7 +43,8 @@ struct ButtonColumnLayout {
 
 ButtonColumnLayout computeButtonColumn(float columnWidth, float windowHeight);
 
-// Width of the button column: twice the x of the long rope, which hangs at H / 12.
-float buttonColumnWidth(float windowHeight);
+// Width of the button column: twice the x of the long rope, which hangs at
+// layoutHeight / 12.
+float buttonColumnWidth(float layoutHeight);
 
 }  // namespace board

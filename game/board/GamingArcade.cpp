@@ -123,9 +123,9 @@ void GamingArcade::createBoard() {
     const engine::Size win = computeLayout();
     addFrameBars(this, layout);
     addFrameTies(this);
-    ButtonInit(addLongRope(this, win.height));
-    addHangingRopes(this);
-    addBaseAndCat(this, win.width, win.height);
+    ButtonInit(addLongRope(this, win.height, layout.layoutHeight));
+    addHangingRopes(this, win.height);
+    addBaseAndCat(this, win.width, layout.layoutHeight);
     placeTiles();
     buildStarCounter();
     buildCaptions();
@@ -203,8 +203,7 @@ void GamingArcade::placeMapEntry(int row, int col, int code) {
 }
 
 void GamingArcade::buildStarCounter() {
-    const engine::Size win = engine::Director::getInstance().getWindowSize();
-    const float H = win.height;
+    const float H = layout.layoutHeight;
     const engine::Node* top = getChildByName("ttop");
 
     engine::Sprite* star = boardSprite("star.png");

@@ -20,6 +20,7 @@ const char* const kLevels[] = {
     "",                             // 3: empty
     "1\t0\t0\n",                   // 4: no finish
     "1\t0\n1\t0\n",                 // 5: the girl right below the boy
+    "1\t0\t0\t0\n0\t0\t0\t0\n0\t0\t0\t1\n",  // 6: the widest frame for its height
 };
 
 // Centre of a tile of a 3-row board on the 1280 x 720 screen (tile side 720 / 7 * 5 / 3).
@@ -46,14 +47,15 @@ struct Played {
 const char* const kRecordWithStars =
     "5\n0\n0\n12\n1\n0\n126\n3\n1\n0\n0\n12\n1\n0\n126\n1\n100\n1\n100\n0";
 
-Played play(int level, const std::string& moves, const char* record = nullptr) {
+Played play(int level, const std::string& moves, const char* record = nullptr,
+            const std::string& size = "1280x720") {
     const auto dir = e2e::freshFolder();
     std::filesystem::create_directories(dir / "data/Maps/arcade");
     if (record) std::ofstream(dir / "data/database.txt") << record;
     for (std::size_t i = 0; i < std::size(kLevels); ++i) std::ofstream(dir / "data/Maps/arcade" / (std::to_string(i) + ".txt")) << kLevels[i];
     Played p;
     p.run = e2e::runHeadless(dir, "wait 5\n" + moves + "wait 1.5s\ndump end.json\n",
-                             {"--size", "1280x720", "--seed", "3", "--log", "events.jsonl", "--open",
+                             {"--size", size, "--seed", "3", "--log", "events.jsonl", "--open",
                               "arcade:" + std::to_string(level)});
     if (p.run.status == 0) p.dump = e2e::readJson(dir / "end.json");
     p.events = e2e::readJsonLines(dir / "events.jsonl");
@@ -167,6 +169,34 @@ TEST(ArcadeLevel, UndoingAMistakenStepOntoTheGirlBeforeTheBoyGetsThereSavesTheLe
     EXPECT_EQ(p.sounds("Audio/win.wav"), 1);
     EXPECT_EQ(p.sounds("Audio/collected.wav"), 2);
     EXPECT_EQ(p.dump["database"]["moneyReal"].get<int>() + p.dump["database"]["moneyActive"].get<int>(), 3);
+}
+
+TEST(ArcadeLevel, OnATabletOrAnUprightScreenTheWholeFrameShowsClearOfTheButtons) {
+    for (const char* size : {"1280x720", "1024x768", "720x1280"}) {
+        const Played p = play(6, "", nullptr, size);
+        ASSERT_EQ(p.run.status, 0) << p.run.errors;
+        const double W = p.dump["size"][0], H = p.dump["size"][1];
+        const json& game = p.game();
+        std::vector<json> bars, buttons;
+        for (const json& child : game["children"]) {
+            const std::string name = child["name"];
+            if (name == "ttop" || name == "tbot" || name == "tlef" || name == "trig") bars.push_back(child["box"]);
+            if (child["type"] == "ButtonX" && name != "sound") buttons.push_back(child["box"]);
+        }
+        ASSERT_EQ(bars.size(), 4u);
+        ASSERT_EQ(buttons.size(), 5u);
+        const auto overlap = [](const json& a, const json& b) {
+            return double(a[0]) < double(b[0]) + double(b[2]) && double(b[0]) < double(a[0]) + double(a[2]) &&
+                   double(a[1]) < double(b[1]) + double(b[3]) && double(b[1]) < double(a[1]) + double(a[3]);
+        };
+        for (const json& bar : bars) {
+            EXPECT_GE(double(bar[0]), -0.01) << size << " " << bar;
+            EXPECT_GE(double(bar[1]), -0.01) << size << " " << bar;
+            EXPECT_LE(double(bar[0]) + double(bar[2]), W + 0.01) << size << " " << bar;
+            EXPECT_LE(double(bar[1]) + double(bar[3]), H + 0.01) << size << " " << bar;
+            for (const json& button : buttons) EXPECT_FALSE(overlap(bar, button)) << size << " " << bar << button;
+        }
+    }
 }
 
 TEST(ArcadeLevel, ALevelThatCannotBePlayedIsRefusedWithAMessage) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "board/BoardLayout.h"
 
 namespace {
@@ -53,6 +56,39 @@ TEST(BoardLayout, TilesOfARowShareYAndNeighboursAreOneSideApart) {
             EXPECT_NEAR(l.tileCentre(row, col + 1).x - l.tileCentre(row, col).x, l.tileSide, 1e-3);
         }
     EXPECT_GT(l.tileCentre(0, 0).y, l.tileCentre(3, 0).y);
+}
+
+TEST(BoardLayout, TheFrameStaysOnScreenAndClearOfTheButtonsOnAnyWindow) {
+    const struct {
+        float W, H;
+    } windows[] = {{1280, 720}, {960, 540}, {800, 480}, {1024, 768}, {800, 800}, {720, 1280}};
+    // Map shapes (rows x cols) from the squat 2 x 3 to the tall 9 x 8.
+    const struct {
+        int rows, cols;
+    } maps[] = {{2, 3}, {3, 3}, {3, 4}, {4, 5}, {5, 6}, {7, 8}, {8, 8}, {9, 8}, {4, 6}};
+    for (const auto& w : windows)
+        for (const auto& m : maps) {
+            const board::BoardLayout l = board::computeBoardLayout(w.W, w.H, m.rows, m.cols);
+            const float column = board::buttonColumnWidth(l.layoutHeight);
+            const std::string at = std::to_string(int(w.W)) + "x" + std::to_string(int(w.H)) + ", map " +
+                                   std::to_string(m.rows) + "x" + std::to_string(m.cols);
+            EXPECT_GE(l.topBar.x - l.frameWidth / 2, column - 1e-3f) << at;
+            EXPECT_LE(l.topBar.x + l.frameWidth / 2, w.W + 1e-3f) << at;
+            EXPECT_LE(l.topBar.y + l.unit / 2, w.H + 1e-3f) << at;
+            EXPECT_GE(l.bottomBar.y - l.unit / 2, -1e-3f) << at;
+            EXPECT_LE(l.layoutHeight, w.H) << at;
+        }
+}
+
+TEST(BoardLayout, PhoneScreensUseTheWholeHeight) {
+    // Every shipped map shape on the landscape phone screens keeps the layout measured on H.
+    for (float H : {720.0f, 540.0f, 480.0f})
+        for (auto [rows, cols] : {std::pair{3, 3}, {3, 4}, {4, 5}, {7, 8}, {8, 8}}) {
+            const float W = H == 480 ? 800 : H * 16 / 9;
+            const board::BoardLayout l = board::computeBoardLayout(W, H, rows, cols);
+            EXPECT_EQ(l.layoutHeight, H) << W << "x" << H << ", map " << rows << "x" << cols;
+            EXPECT_EQ(l.unit, H / 7);
+        }
 }
 
 TEST(ButtonColumn, FiveSquareButtonsDownTheLeftEdge) {
