@@ -2,6 +2,9 @@
 // it reports mistakes, and that the background really stops the game.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "HarnessDriver.h"
 
 namespace {
@@ -137,6 +140,30 @@ TEST(Harness, SecondsOfFramesAreWholeSecondsOnTheWallClock) {
         ASSERT_GE(start, 10);
         EXPECT_EQ(start - later, 10) << "at " << fps << " fps";
     }
+}
+
+// A headless run is a replay: the same seed gives the same pictures and the
+// same dumps (the fire's particles are random), another seed another fire.
+TEST(Harness, TheSameSeedGivesTheSameRun) {
+    const std::string script = "wait 20\ntap 300 300\nwait 100\nscreenshot s.png\ndump d.json\n";
+    const auto root = e2e::freshFolder();
+    auto runWithSeed = [&](const std::string& folder, const std::string& seed) {
+        const auto dir = root / folder;
+        std::filesystem::create_directories(dir);
+        const auto run = e2e::runHeadless(dir, script, {"--seed", seed, "--clock", "1798761600"});
+        EXPECT_EQ(run.status, 0) << run.errors;
+        std::ifstream picture(dir / "s.png", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << picture.rdbuf();
+        return std::make_pair(bytes.str(), e2e::readJson(dir / "d.json"));
+    };
+    const auto first = runWithSeed("a", "5");
+    const auto again = runWithSeed("b", "5");
+    const auto other = runWithSeed("c", "6");
+    ASSERT_FALSE(first.first.empty());
+    EXPECT_TRUE(first.first == again.first) << "the screenshots differ";
+    EXPECT_EQ(first.second, again.second);
+    EXPECT_FALSE(first.first == other.first) << "another seed drew the same fire";
 }
 
 TEST(Harness, TouchesReachTheScene) {
