@@ -310,10 +310,13 @@ void GamingArcade::runButtonActions(const engine::Touch& touch) {
         {redoButton, &GamingArcade::Redo},
         {resetButton, &GamingArcade::Reset},
     };
+    // Once the level is won or lost its path is final: the buttons only click,
+    // and no star goes on a command that could not change the result.
+    const bool inPlay = playState == kPlaying || playState == kPathComplete;
     for (const auto& p : paying) {
         if (p.button && p.button->isTouching()) {
             p.button->setTouch(false, true);
-            if (payOneStar()) (this->*p.command)();
+            if (inPlay && payOneStar()) (this->*p.command)();
             return;
         }
     }

@@ -120,6 +120,21 @@ TEST(ArcadeLevel, ADeadEndIsLost) {
     EXPECT_TRUE(p.game()["paused"]);
 }
 
+TEST(ArcadeLevel, UndoAndResetPressedRightAfterALossCostNothing) {
+    // The player hurries to undo the step into the corner, but the level is already lost.
+    const Played p = play(2, "tap " + at(0, 0, 2, 4) + "\nwait 10\ntap 60 648\ntap 60 504\n", kRecordWithStars);
+    ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    const json& game = p.game();
+    EXPECT_EQ(game["state"]["playState"], 2);
+    EXPECT_EQ(game["state"]["path"].size(), 2u);
+    EXPECT_TRUE(game["state"]["redoList"].empty());
+    EXPECT_EQ(p.dump["database"]["moneyReal"], 3);
+    EXPECT_EQ(p.dump["database"]["moneyActive"], 1);
+    EXPECT_EQ(p.sounds("Audio/button_pressed.wav"), 2) << "the buttons still click";
+    EXPECT_EQ(p.sounds("Audio/button_release.wav"), 2);
+    EXPECT_EQ(sprites(game, "Candy").size(), 2u) << "the candy eaten in the corner stays eaten";
+}
+
 TEST(ArcadeLevel, TheBackKeyGivesTheLevelUp) {
     const Played p = play(0, "tap " + at(0, 1) + "\nkey back\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
