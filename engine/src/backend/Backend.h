@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Renderer.h"
 #include "engine/Types.h"
 
@@ -49,6 +50,9 @@ public:
     virtual ~Backend() = default;
 
     // View. The design size is fixed at launch; a resized window letterboxes it.
+    // The bit depths the application asks for are handed over before the view
+    // opens; a backend that draws in memory has no use for them.
+    virtual void setContextAttributes(const ContextAttributes& attributes) { (void)attributes; }
     virtual bool openView(const std::string& title, int width, int height) = 0;
     virtual bool hasView() const = 0;
     virtual int viewWidth() const = 0;

@@ -111,6 +111,14 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of sprites and of the letterboxed frame
+    // The drawing surface the application asked for (an accelerated renderer
+    // draws through it; if the machine cannot give it, the software renderer does).
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes_.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes_.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes_.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes_.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes_.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes_.stencil);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window_) {

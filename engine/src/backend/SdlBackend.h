@@ -21,6 +21,7 @@ public:
     SdlBackend() = default;
     ~SdlBackend() override;
 
+    void setContextAttributes(const ContextAttributes& attributes) override { attributes_ = attributes; }
     bool openView(const std::string& title, int width, int height) override;
     bool hasView() const override { return window_ != nullptr; }
     int viewWidth() const override;
@@ -66,6 +67,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frameTarget_ = nullptr;  // the design-size picture
     int designWidth_ = 0, designHeight_ = 0;
+    ContextAttributes attributes_;
     Letterbox outputBox_;  // in renderer output pixels (may differ from window points on high-DPI screens)
     Letterbox mouseBox_;   // in window coordinates, as mouse events report them
     bool minimised_ = false;

@@ -117,12 +117,17 @@ int run(Application& app, const RunOptions& options) {
     if (options.seed) seedRandom(*options.seed);
     else seedRandom(options.headless ? 1 : std::random_device{}());
 
+    // A later run in the same process replaces the backend of the one before:
+    // the Director lets go of it first, so it never asks a backend that is gone.
+    Director::getInstance().setBackend(nullptr);
     auto& backend = processBackend();
     backend = options.headless ? makeHeadlessBackend(!options.noRender) : makeSdlBackend();
     if (!backend) {
         std::fprintf(stderr, "no %s backend is available\n", options.headless ? "headless" : "window");
         return finish(kRunFailed);
     }
+    // Asked before any view exists: the device case opens one below, the game at launch.
+    backend->setContextAttributes(app.contextAttributes());
     Director& director = Director::getInstance();
     director.setBackend(backend.get());
     director.setDrawingEnabled(!options.noRender);

@@ -86,4 +86,44 @@ TEST(Runner, AHeadlessRunLeavesNoEngineObjectBehind) {
     std::filesystem::remove_all(dir);
 }
 
+// The application's surface bit depths are asked for before any view exists,
+// whether the view is there before launch (a device) or the game opens it.
+class SurfaceApp : public engine::Application {
+public:
+    int asked = 0;
+    bool viewExistedWhenAsked = false;
+    engine::ContextAttributes contextAttributes() const override {
+        auto* self = const_cast<SurfaceApp*>(this);
+        ++self->asked;
+        self->viewExistedWhenAsked = engine::Director::getInstance().hasView();
+        return {};
+    }
+    bool applicationDidFinishLaunching() override {
+        auto& director = engine::Director::getInstance();
+        if (!director.hasView()) director.createView("test", 64, 48);
+        director.runWithScene(engine::Scene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+TEST(Runner, AsksForTheSurfaceBeforeTheViewOpens) {
+    const auto script = std::filesystem::temp_directory_path() /
+                        ("runner_surface_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::ofstream(script) << "wait 1\n";
+    for (const bool device : {false, true}) {
+        engine::RunOptions options;
+        options.headless = true;
+        options.scriptFile = script.string();
+        options.dataDir = (std::filesystem::temp_directory_path() / "runner_surface_data").string();
+        if (device) options.width = 32, options.height = 24;
+        SurfaceApp app;
+        EXPECT_EQ(engine::run(app, options), 0);
+        EXPECT_EQ(app.asked, 1) << (device ? "device" : "desktop");
+        EXPECT_FALSE(app.viewExistedWhenAsked) << (device ? "device" : "desktop");
+    }
+    std::filesystem::remove(script);
+}
+
 }  // namespace
