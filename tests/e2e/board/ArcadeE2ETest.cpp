@@ -1,6 +1,7 @@
 // Arcade levels opened with --open and played by script: what the player sees
 // in the dump and hears in the event log when a level is won, lost by arriving
-// early, lost in a dead end and given up with the back key.
+// early, lost in a dead end and given up with the back key; what the stars pay
+// for; and that the whole board shows on landscape, tablet and upright screens.
 #include <gtest/gtest.h>
 
 #include <fstream>
