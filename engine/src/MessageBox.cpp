@@ -130,11 +130,14 @@ void MessageBox::draw(Renderer& renderer, Size window) {
     if (!box.panel && !box.titleLabel) build(box, window);
     const Size ps = box.panelSize;
     const float x0 = std::round((window.width - ps.width) / 2), y0 = std::round((window.height - ps.height) / 2);
-    // A soft shade under the panel lifts it from the game.
-    renderer.drawColorQuad(makeQuad(Affine{}, Rect(x0 + 4, y0 - 6, ps.width, ps.height), 0, 0, 1, 1, Color(0, 0, 0, 70)));
-    if (box.panel)
+    if (box.panel) {
+        // A soft shade under the panel lifts it from the game: the panel's own
+        // picture tinted black, so the shade has the same rounded corners.
+        renderer.drawTexturedQuad(box.panel->backendHandle(), makeQuad(Affine{}, Rect(x0 + 4, y0 - 6, ps.width, ps.height),
+                                                                       0, 0, 1, 1, Color(0, 0, 0, 70)));
         renderer.drawTexturedQuad(box.panel->backendHandle(),
                                   makeQuad(Affine{}, Rect(x0, y0, ps.width, ps.height), 0, 0, 1, 1, Color::white()));
+    }
     const float pad = (ps.height - (box.titleLabel ? box.titleLabel->getContentSize().height : 0) -
                        (box.textLabel ? box.textLabel->getContentSize().height : 0)) / 3;
     float y = y0 + ps.height - pad;

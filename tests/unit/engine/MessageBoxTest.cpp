@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "EngineFixture.h"
+#include "HeadlessFixture.h"
 #include "engine/EventLog.h"
 #include "engine/Input.h"
 #include "engine/Utils.h"
@@ -73,4 +74,35 @@ TEST_F(MessageBoxTest, BoxesQueueAndCloseOneTouchAtATime) {
         frame();
     }
     EXPECT_EQ(began, 1) << "two touches closed two boxes, the third reached the game";
+}
+
+// The dialog is round at every corner, its shade included: the corners of
+// everything it draws still show the game.
+using MessageBoxPictureTest = enginetest::HeadlessEngineTest;
+
+TEST_F(MessageBoxPictureTest, CornersShowTheGame) {
+    const Color game(40, 160, 90);
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(game));
+    director().runWithScene(scene);
+    messageBox("A message long enough to need a wide box", "Info");
+    frame();
+    Image shot;
+    ASSERT_TRUE(director().backend()->readFrame(shot));
+    auto at = [&](int x, int y) {
+        const uint8_t* p = &shot.rgba[(std::size_t(y) * std::size_t(shot.width) + std::size_t(x)) * 4];
+        return Color(p[0], p[1], p[2], p[3]);
+    };
+    int left = shot.width, right = -1, top = shot.height, bottom = -1;  // rows counted from the top
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (!(at(x, y) == game)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left) << "the box is drawn";
+    EXPECT_EQ(at(left, top), game);
+    EXPECT_EQ(at(right, top), game);
+    EXPECT_EQ(at(left, bottom), game);
+    EXPECT_EQ(at(right, bottom), game) << "the shade under the box has a square corner";
 }
