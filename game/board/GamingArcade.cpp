@@ -1,5 +1,6 @@
 #include "board/GamingArcade.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -112,7 +113,15 @@ bool GamingArcade::MapInit(int levelNumber) {
 void GamingArcade::buildBackground() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     engine::Sprite* background = boardSprite("Background.png");
-    scaleContentTo(background, win.width, win.height);
+    if (win.height > win.width) {
+        // The landscape picture stretched onto an upright window would stand
+        // its clouds and lollipops on end: it covers the window undistorted instead.
+        const engine::Size picture = background->getContentSize();
+        const float cover = std::max(win.width / picture.width, win.height / picture.height);
+        background->setScale(cover);
+    } else {
+        scaleContentTo(background, win.width, win.height);
+    }
     background->setPosition(win.width / 2, win.height / 2);
     addChild(background, 0, "background");
 }

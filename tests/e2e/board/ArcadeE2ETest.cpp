@@ -198,6 +198,15 @@ TEST(ArcadeLevel, OnATabletOrAnUprightScreenTheWholeFrameShowsClearOfTheButtons)
             const std::string name = child["name"];
             if (name == "ttop" || name == "tbot" || name == "tlef" || name == "trig") bars.push_back(child["box"]);
             if (child["type"] == "ButtonX" && name != "sound") buttons.push_back(child["box"]);
+            if (name == "background") {
+                // It covers the window, and an upright window does not stretch it.
+                const json& box = child["box"];
+                EXPECT_LE(double(box[0]), 0.01) << size;
+                EXPECT_LE(double(box[1]), 0.01) << size;
+                EXPECT_GE(double(box[0]) + double(box[2]), W - 0.01) << size;
+                EXPECT_GE(double(box[1]) + double(box[3]), H - 0.01) << size;
+                if (H > W) EXPECT_EQ(child["scaleX"], child["scaleY"]) << size;
+            }
         }
         ASSERT_EQ(bars.size(), 4u);
         ASSERT_EQ(buttons.size(), 5u);
