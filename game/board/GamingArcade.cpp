@@ -35,6 +35,8 @@ constexpr const char* kCollectedSound = "Audio/collected.wav";
 constexpr const char* kWinSound = "Audio/win.wav";
 constexpr const char* kLoseSound = "Audio/lose.wav";
 constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
+// The captions on the finish tile: the deep pink of the girl's bow.
+constexpr engine::Color kCaptionColour(196, 32, 96);
 // One tile of the boy's walk takes this long.
 constexpr float kStepSeconds = 0.1f;
 // A candy on the path is dimmed to this opacity; collected or undone it is whole again.
@@ -237,6 +239,8 @@ void GamingArcade::buildCaptions() {
     adultLabel = engine::Label::createWithTTF("18+", kCaptionFont, tileSide / 3);
     childLabel = engine::Label::createWithTTF("not for child", kCaptionFont, tileSide / 6);
     if (!adultLabel || !childLabel) return;
+    // White would vanish on the light floor of the finish tile.
+    for (engine::Label* caption : {adultLabel, childLabel}) caption->setTextColor(kCaptionColour);
     const float a = boxHeight(adultLabel);
     const float b = boxHeight(childLabel);
     const float gap = (tileSide - a - b) / 2;

@@ -52,6 +52,7 @@ TEST_F(PlayLoop, APathThroughEveryTileWinsOnArrival) {
     for (const char* text : {"18+", "not for child"}) {
         ASSERT_NE(caption(text), nullptr) << text;
         EXPECT_EQ(caption(text)->getScaleX(), 1) << text;
+        EXPECT_NE(caption(text)->getTextColor(), engine::Color::white()) << text << ": lost on the light floor";
     }
     // The board stops half a second after the win; play time stopped with it.
     int frames = 1;
