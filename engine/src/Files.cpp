@@ -50,19 +50,6 @@ std::string baseNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Per-user data folder of a desktop run; the harness replaces it with --data-dir.
-std::string defaultWritablePath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && isAbsolute(xdg))
-        return withSeparator(xdg) + "sugartrail/";
-    if (const char* home = std::getenv("HOME"); home && isAbsolute(home))
-        return withSeparator(home) + ".local/share/sugartrail/";
-    // No home folder: beside the current folder, still as a full path so that
-    // it is never mistaken for an asset name.
-    char current[4096];
-    if (::getcwd(current, sizeof current)) return withSeparator(current) + "sugartrail-data/";
-    return "/tmp/sugartrail-data/";
-}
-
 bool writeAll(int fd, const std::string& contents) {
     const char* data = contents.data();
     size_t left = contents.size();
@@ -89,10 +76,24 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
+// A relative XDG_DATA_HOME or HOME is ignored, as the desktop's own rules say:
+// the player's progress must not move with the folder the game starts in.
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && isAbsolute(xdg))
+        return withSeparator(xdg) + "sugartrail/";
+    if (const char* home = std::getenv("HOME"); home && isAbsolute(home))
+        return withSeparator(home) + ".local/share/sugartrail/";
+    // No home folder: beside the current folder, still as a full path so that
+    // it is never mistaken for an asset name.
+    char current[4096];
+    if (::getcwd(current, sizeof current)) return withSeparator(current) + "sugartrail-data/";
+    return "/tmp/sugartrail-data/";
+}
+
 Files& Files::getInstance() {
     static Files* instance = [] {
         auto* files = new Files();
-        files->writable_ = defaultWritablePath();
+        files->writable_ = defaultDataDir();
         return files;
     }();
     return *instance;

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// The per-user data folder of a desktop run, ending in a separator:
+// $XDG_DATA_HOME/sugartrail/, else ~/.local/share/sugartrail/.
+std::string defaultDataDir();
+
 class Files {
 public:
     static Files& getInstance();

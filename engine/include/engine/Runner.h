@@ -62,7 +62,4 @@ int run(Application& app, const RunOptions& options);
 // The JSON of one node and its subtree, as in the harness dump.
 std::string dumpNodeJson(const Node& node);
 
-// The per-user data folder used when no --data-dir is given, ending in a separator.
-std::string defaultDataDir();
-
 }  // namespace engine

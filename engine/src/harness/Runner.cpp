@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -68,16 +66,6 @@ double systemEpochSeconds() {
 }
 
 }  // namespace
-
-std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/sugartrail/";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/sugartrail/";
-    // No home at all (a bare service account): next to where the game was started.
-    std::error_code ec;
-    const auto here = std::filesystem::current_path(ec);
-    return (ec ? std::string(".") : here.string()) + "/sugartrail-data/";
-}
 
 int run(Application& app, const RunOptions& options) {
     // A run asked to keep a log must keep it: without one its checks would read nothing.

@@ -2,13 +2,16 @@
 // and a texture, a script, and what is left of the engine when run() returns.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
 #include "backend/Backend.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "engine/Layer.h"
 #include "engine/Ref.h"
 #include "engine/Runner.h"
@@ -125,5 +128,51 @@ TEST(Runner, AsksForTheSurfaceBeforeTheViewOpens) {
     }
     std::filesystem::remove(script);
 }
+
+// Where a desktop run keeps the player's progress without --data-dir. Relative
+// settings are ignored: the progress must not depend on where the game starts.
+struct DataDirCase {
+    const char* xdgDataHome;  // null: unset
+    const char* home;
+    const char* expected;
+};
+
+void PrintTo(const DataDirCase& c, std::ostream* os) {
+    *os << "XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " HOME=" << (c.home ? c.home : "(unset)");
+}
+
+class DefaultDataDir : public testing::TestWithParam<DataDirCase> {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) set(name.c_str(), value ? value->c_str() : nullptr);
+    }
+    static void set(const char* name, const char* value) {
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_P(DefaultDataDir, FollowsTheDesktopsRules) {
+    set("XDG_DATA_HOME", GetParam().xdgDataHome);
+    set("HOME", GetParam().home);
+    EXPECT_EQ(engine::defaultDataDir(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DefaultDataDir,
+    testing::Values(DataDirCase{"/data/xdg", "/home/pat", "/data/xdg/sugartrail/"},
+                    DataDirCase{"/data/xdg/", "/home/pat", "/data/xdg/sugartrail/"},
+                    DataDirCase{nullptr, "/home/pat", "/home/pat/.local/share/sugartrail/"},
+                    DataDirCase{"", "/home/pat", "/home/pat/.local/share/sugartrail/"},
+                    DataDirCase{"share", "/home/pat", "/home/pat/.local/share/sugartrail/"}));
 
 }  // namespace
