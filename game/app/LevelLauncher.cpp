@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Utils.h"
+#include "state/Database.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ int openLevelAtLaunch(const std::string& mode, int level) {
         engine::messageBox("This level cannot be opened.", "Info");
         return 2;
     }
+    // The loading screen, which this skips, is where the music starts: start it
+    // (or keep it and the effects silent) as the player's record says.
+    Database& record = Database::getInstance();
+    record.setMusic(record.getMusic());
+
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(game, 0, "gaming");
     auto& director = engine::Director::getInstance();
