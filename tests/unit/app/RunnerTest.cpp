@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "backend/Backend.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -69,7 +71,7 @@ engine::Image square(int side) {
 // process, and nothing may be left pointing into it.
 TEST(Runner, AHeadlessRunLeavesNoEngineObjectBehind) {
     const auto dir = std::filesystem::temp_directory_path() /
-                     ("runner_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                     ("runner_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "data");
     ASSERT_TRUE(engine::encodePng(square(8), (dir / "sheet.png").string()));
     ASSERT_TRUE(engine::encodePng(square(4), (dir / "single.png").string()));
@@ -113,13 +115,14 @@ public:
 
 TEST(Runner, AsksForTheSurfaceBeforeTheViewOpens) {
     const auto script = std::filesystem::temp_directory_path() /
-                        ("runner_surface_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                        ("runner_surface_" + std::to_string(getpid()));
+    const auto dataDir = std::filesystem::temp_directory_path() / ("runner_surface_data_" + std::to_string(getpid()));
     std::ofstream(script) << "wait 1\n";
     for (const bool device : {false, true}) {
         engine::RunOptions options;
         options.headless = true;
         options.scriptFile = script.string();
-        options.dataDir = (std::filesystem::temp_directory_path() / "runner_surface_data").string();
+        options.dataDir = dataDir.string();
         if (device) options.width = 32, options.height = 24;
         SurfaceApp app;
         EXPECT_EQ(engine::run(app, options), 0);
@@ -127,6 +130,7 @@ TEST(Runner, AsksForTheSurfaceBeforeTheViewOpens) {
         EXPECT_FALSE(app.viewExistedWhenAsked) << (device ? "device" : "desktop");
     }
     std::filesystem::remove(script);
+    std::filesystem::remove_all(dataDir);
 }
 
 // Where a desktop run keeps the player's progress without --data-dir. Relative
