@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "backend/Backend.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -27,7 +29,7 @@ protected:
         director().setBackend(backend_.get());
         director().createView("test", kW, kH);
         dir_ = std::filesystem::temp_directory_path() /
-               ("engine_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("engine_assets_" + std::to_string(getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         engine::Files::getInstance().setSearchRoots({dir_.string() + "/"});

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "EngineFixture.h"
 #include "HeadlessFixture.h"
 #include "engine/EventLog.h"
@@ -17,7 +19,8 @@ using namespace engine;
 using MessageBoxTest = enginetest::EngineTest;
 
 TEST_F(MessageBoxTest, TheDismissingTouchIsConsumedAndTheGameKeepsRunning) {
-    const auto logPath = std::filesystem::temp_directory_path() / "engine_messagebox_log.jsonl";
+    const auto logPath = std::filesystem::temp_directory_path() /
+                         ("engine_messagebox_log_" + std::to_string(getpid()) + ".jsonl");
     EventLog::getInstance().open(logPath.string());
 
     Scene* scene = runEmptyScene();
