@@ -76,35 +76,27 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld, uint8_t parentOpaci
     // Flipping mirrors the picture inside the node's own box.
     if (flipX_) left = contentSize_.width - left - w;
     const float adjBottom = flipY_ ? contentSize_.height - bottom - h : bottom;
-    Quad q = makeQuad(toWorld, Rect(left, adjBottom, w, h), 0, 0, 1, 1, displayedColor(parentOpacity));
-
-    Vec2 uv[4];  // bottom-left, bottom-right, top-right, top-left of the upright picture
-    if (!frame_->isRotated()) {
-        const float u0 = r.origin.x / tw, u1 = (r.origin.x + w) / tw;
-        const float v0 = r.origin.y / th, v1 = (r.origin.y + h) / th;
-        uv[0] = {u0, v1};
-        uv[1] = {u1, v1};
-        uv[2] = {u1, v0};
-        uv[3] = {u0, v0};
-    } else {
+    // An upright picture's texel region maps straight onto the quad's corners.
+    const float u0 = r.origin.x / tw, v0 = r.origin.y / th;
+    const float u1 = (r.origin.x + (frame_->isRotated() ? h : w)) / tw;
+    const float v1 = (r.origin.y + (frame_->isRotated() ? w : h)) / th;
+    Quad q = makeQuad(toWorld, Rect(left, adjBottom, w, h), u0, v0, u1, v1, displayedColor(parentOpacity));
+    if (frame_->isRotated()) {
         // Stored turned 90 degrees clockwise: the picture's w x h occupies h x w
         // texels, and its top-left corner lies at the region's top-right.
-        const float u0 = r.origin.x / tw, u1 = (r.origin.x + h) / tw;
-        const float v0 = r.origin.y / th, v1 = (r.origin.y + w) / th;
-        uv[0] = {u0, v0};
-        uv[1] = {u0, v1};
-        uv[2] = {u1, v1};
-        uv[3] = {u1, v0};
+        q.uv[0] = {u0, v0};
+        q.uv[1] = {u0, v1};
+        q.uv[2] = {u1, v1};
+        q.uv[3] = {u1, v0};
     }
     if (flipX_) {
-        std::swap(uv[0], uv[1]);
-        std::swap(uv[2], uv[3]);
+        std::swap(q.uv[0], q.uv[1]);
+        std::swap(q.uv[2], q.uv[3]);
     }
     if (flipY_) {
-        std::swap(uv[0], uv[3]);
-        std::swap(uv[1], uv[2]);
+        std::swap(q.uv[0], q.uv[3]);
+        std::swap(q.uv[1], q.uv[2]);
     }
-    for (int i = 0; i < 4; ++i) q.uv[i] = uv[i];
     renderer.drawTexturedQuad(texture->backendHandle(), q);
 }
 
