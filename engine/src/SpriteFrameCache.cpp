@@ -64,26 +64,29 @@ struct FrameGeometry {
     Size sourceSize;
 };
 
+// The keys of the packer formats that write geometry as strings; they differ only in name.
+struct StringFormatKeys {
+    const char* rect;
+    const char* rotated;
+    const char* offset;
+    const char* sourceSize;
+};
+constexpr StringFormatKeys kStringFormats[] = {
+    {"frame", "rotated", "offset", "sourceSize"},                           // format 1/2
+    {"textureRect", "textureRotated", "spriteOffset", "spriteSourceSize"},  // format 3
+};
+
 bool readFrame(const pugi::xml_node& entry, FrameGeometry& g) {
-    if (auto v = valueFor(entry, "frame")) {  // format 1/2
+    for (const StringFormatKeys& keys : kStringFormats) {
+        const auto v = valueFor(entry, keys.rect);
+        if (!v) continue;
         const auto r = numbersIn(stringValue(v));
         if (r.size() < 4) return false;
         g.rect = Rect(r[0], r[1], r[2], r[3]);
-        g.rotated = boolValue(valueFor(entry, "rotated"));
-        const auto o = numbersIn(stringValue(valueFor(entry, "offset")));
+        g.rotated = boolValue(valueFor(entry, keys.rotated));
+        const auto o = numbersIn(stringValue(valueFor(entry, keys.offset)));
         if (o.size() >= 2) g.offset = Vec2(o[0], o[1]);
-        const auto s = numbersIn(stringValue(valueFor(entry, "sourceSize")));
-        g.sourceSize = s.size() >= 2 ? Size(s[0], s[1]) : g.rect.size;
-        return true;
-    }
-    if (auto v = valueFor(entry, "textureRect")) {  // format 3
-        const auto r = numbersIn(stringValue(v));
-        if (r.size() < 4) return false;
-        g.rect = Rect(r[0], r[1], r[2], r[3]);
-        g.rotated = boolValue(valueFor(entry, "textureRotated"));
-        const auto o = numbersIn(stringValue(valueFor(entry, "spriteOffset")));
-        if (o.size() >= 2) g.offset = Vec2(o[0], o[1]);
-        const auto s = numbersIn(stringValue(valueFor(entry, "spriteSourceSize")));
+        const auto s = numbersIn(stringValue(valueFor(entry, keys.sourceSize)));
         g.sourceSize = s.size() >= 2 ? Size(s[0], s[1]) : g.rect.size;
         return true;
     }
