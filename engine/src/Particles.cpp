@@ -304,18 +304,10 @@ public:
         for (const Particle& p : particles) {
             float half = p.size / 2;
             if (half <= 0) continue;
-            Quad q;
-            q.corners[0] = space.apply({p.pos.x - half, p.pos.y - half});
-            q.corners[1] = space.apply({p.pos.x + half, p.pos.y - half});
-            q.corners[2] = space.apply({p.pos.x + half, p.pos.y + half});
-            q.corners[3] = space.apply({p.pos.x - half, p.pos.y + half});
-            q.uv[0] = {u0, v1};
-            q.uv[1] = {u1, v1};
-            q.uv[2] = {u1, v0};
-            q.uv[3] = {u0, v0};
-            q.color = Color(toByte(p.color.r * tint.r / 255.0f), toByte(p.color.g * tint.g / 255.0f),
-                            toByte(p.color.b * tint.b / 255.0f), toByte(p.color.a * opacity));
-            renderer.drawTexturedQuad(handle, q);
+            const Color color(toByte(p.color.r * tint.r / 255.0f), toByte(p.color.g * tint.g / 255.0f),
+                              toByte(p.color.b * tint.b / 255.0f), toByte(p.color.a * opacity));
+            renderer.drawTexturedQuad(
+                handle, makeQuad(space, Rect(p.pos.x - half, p.pos.y - half, p.size, p.size), u0, v0, u1, v1, color));
         }
         if (settings.additive) renderer.backend().setBlendMode(BlendMode::Normal);
     }
