@@ -29,11 +29,12 @@ Vec2 PerspectiveEffect::project(Vec2 p) const {
 }
 
 void PerspectiveEffect::drawQuad(Backend& backend, uint32_t textureHandle, const Quad& quad) {
+    // The turned face is lit by how squarely it faces the viewer: one colour for all its strips.
+    Quad s;
+    s.color = Color(uint8_t(quad.color.r * light_), uint8_t(quad.color.g * light_), uint8_t(quad.color.b * light_),
+                    quad.color.a);
     for (int i = 0; i < kStrips; ++i) {
         const float t0 = float(i) / kStrips, t1 = float(i + 1) / kStrips;
-        Quad s;
-        s.color = Color(uint8_t(quad.color.r * light_), uint8_t(quad.color.g * light_), uint8_t(quad.color.b * light_),
-                        quad.color.a);
         const Vec2 c[4] = {lerp(quad.corners[0], quad.corners[1], t0), lerp(quad.corners[0], quad.corners[1], t1),
                            lerp(quad.corners[3], quad.corners[2], t1), lerp(quad.corners[3], quad.corners[2], t0)};
         s.uv[0] = lerp(quad.uv[0], quad.uv[1], t0);
