@@ -49,7 +49,7 @@ TextStyle Label::style() const {
     s.boxHeight = int(std::lround(box_.height));
     s.hAlign = hAlign_ == TextHAlign::Left ? 0 : hAlign_ == TextHAlign::Center ? 1 : 2;
     s.vAlign = vAlign_ == TextVAlign::Top ? 0 : vAlign_ == TextVAlign::Center ? 1 : 2;
-    s.color = Color(textColor_.r, textColor_.g, textColor_.b, textColor_.a);
+    s.color = textColor_;
     s.shadow = shadow_;
     s.shadowColor = shadowColor_;
     s.shadowDx = int(std::lround(shadowOffset_.width));
