@@ -57,6 +57,14 @@ bool parseLevel(const std::string& text, LevelToOpen& out) {
 // One option that takes a value: stores it into `cl`, or answers what it expects.
 using ValueOption = std::function<bool(const std::string& value, CommandLine& cl)>;
 
+// Options whose value is a path kept as given.
+ValueOption pathInto(std::string engine::RunOptions::*field) {
+    return [field](const std::string& v, CommandLine& cl) {
+        cl.run.*field = v;
+        return true;
+    };
+}
+
 const std::map<std::string, std::pair<ValueOption, const char*>>& valueOptions() {
     static const std::map<std::string, std::pair<ValueOption, const char*>> options = {
         {"--size",
@@ -74,12 +82,7 @@ const std::map<std::string, std::pair<ValueOption, const char*>>& valueOptions()
               return true;
           },
           "a folder"}},
-        {"--data-dir",
-         {[](const std::string& v, CommandLine& cl) {
-              cl.run.dataDir = v;
-              return true;
-          },
-          "a folder"}},
+        {"--data-dir", {pathInto(&engine::RunOptions::dataDir), "a folder"}},
         {"--open",
          {[](const std::string& v, CommandLine& cl) {
               LevelToOpen level;
@@ -88,12 +91,7 @@ const std::map<std::string, std::pair<ValueOption, const char*>>& valueOptions()
               return true;
           },
           "MODE:LEVEL with MODE arcade, time, dark or trap and LEVEL a number from 0, such as arcade:3"}},
-        {"--script",
-         {[](const std::string& v, CommandLine& cl) {
-              cl.run.scriptFile = v;
-              return true;
-          },
-          "a file"}},
+        {"--script", {pathInto(&engine::RunOptions::scriptFile), "a file"}},
         {"--fps",
          {[](const std::string& v, CommandLine& cl) { return parseInteger(v, 1, 1000, cl.run.fps); },
           "a whole number of frames per second from 1 to 1000"}},
@@ -113,12 +111,7 @@ const std::map<std::string, std::pair<ValueOption, const char*>>& valueOptions()
               return true;
           },
           "seconds since 1970-01-01 00:00 UTC up to the year 9999, such as 1798761600"}},
-        {"--log",
-         {[](const std::string& v, CommandLine& cl) {
-              cl.run.logFile = v;
-              return true;
-          },
-          "a file"}},
+        {"--log", {pathInto(&engine::RunOptions::logFile), "a file"}},
         {"--ads",
          {[](const std::string& v, CommandLine& cl) {
               if (v != "house" && v != "none") return false;
