@@ -17,13 +17,6 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args) {
     GameRun run;
     run.dir = dir;
@@ -52,6 +45,13 @@ const std::filesystem::path& runFoldersRoot() {
 }
 
 }  // namespace
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
 
 std::filesystem::path freshFolder() {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();

@@ -28,6 +28,9 @@ GameRun runHeadless(const std::filesystem::path& dir, const std::string& script,
 // Runs the binary with exactly these arguments (for argument errors).
 GameRun runWithArgs(const std::filesystem::path& dir, const std::vector<std::string>& args);
 
+// The whole file as it is on disk; empty when it cannot be read.
+std::string readText(const std::filesystem::path& file);
+
 nlohmann::json readJson(const std::filesystem::path& file);
 // One JSON object per line.
 std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file);

@@ -2,9 +2,6 @@
 // it reports mistakes, and that the background really stops the game.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "HarnessDriver.h"
 
 namespace {
@@ -152,10 +149,7 @@ TEST(Harness, TheSameSeedGivesTheSameRun) {
         std::filesystem::create_directories(dir);
         const auto run = e2e::runHeadless(dir, script, {"--seed", seed, "--clock", "1798761600"});
         EXPECT_EQ(run.status, 0) << run.errors;
-        std::ifstream picture(dir / "s.png", std::ios::binary);
-        std::ostringstream bytes;
-        bytes << picture.rdbuf();
-        return std::make_pair(bytes.str(), e2e::readJson(dir / "d.json"));
+        return std::make_pair(e2e::readText(dir / "s.png"), e2e::readJson(dir / "d.json"));
     };
     const auto first = runWithSeed("a", "5");
     const auto again = runWithSeed("b", "5");
