@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/Input.h"
+
 #if defined(__unix__)
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,9 +45,6 @@ public:
 private:
     int saved_ = -1;
 };
-
-// The key code the game knows as "back" (Android's back button).
-constexpr int kBackKeyCode = 6;
 
 SDL_FPoint toPoint(float x, float y) { return SDL_FPoint{x, y}; }
 
@@ -321,7 +320,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                     e.key.keysym.sym == SDLK_AC_BACK) {
-                    out.push_back({InputType::KeyReleased, {}, kBackKeyCode});
+                    out.push_back({InputType::KeyReleased, {}, KEY_BACK});
                 }
                 break;
             default:
