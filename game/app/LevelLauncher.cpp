@@ -7,6 +7,7 @@
 #include "board/GamingArcade.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Runner.h"
 #include "engine/Utils.h"
 #include "state/Database.h"
 
@@ -27,14 +28,14 @@ int openLevelAtLaunch(const std::string& mode, int level) {
     if (maker == gameLayerMakers().end()) {
         std::fprintf(stderr, "cannot open %s:%d: the %s mode cannot be played yet\n", mode.c_str(), level,
                      mode.c_str());
-        return 2;
+        return engine::kRunBadInput;
     }
     GamingArcade* game = maker->second();
     if (!game || !game->MapInit(level)) {
         std::fprintf(stderr, "cannot open %s:%d: the level file %s%d.txt is missing, empty or has no start and finish\n",
                      mode.c_str(), level, game ? game->mapFolder().c_str() : "", level);
         engine::messageBox("This level cannot be opened.", "Info");
-        return 2;
+        return engine::kRunBadInput;
     }
     // The loading screen, which this skips, is where the music starts: start it
     // (or keep it and the effects silent) as the player's record says.
@@ -48,5 +49,5 @@ int openLevelAtLaunch(const std::string& mode, int level) {
         director.replaceScene(scene);
     else
         director.runWithScene(scene);
-    return 0;
+    return engine::kRunOk;
 }
