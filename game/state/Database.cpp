@@ -185,27 +185,39 @@ void Database::Update() {
     // A clock set back must never cost a life nor hold back an ad life for
     // longer than a minute: the time waited is taken as none, and the
     // counting starts again from now.
-    if (lifeAdTimeSeconds > now) setLifeAdTime(nowInstant);
+    bool timersRestarted = false;
+    if (lifeAdTimeSeconds > now) {
+        setLifeAdTime(nowInstant);
+        timersRestarted = true;
+    }
     int64_t elapsed = now - lifeTimeSeconds;
     if (elapsed < 0) {
         setLifeTime(nowInstant);
         elapsed = 0;
+        timersRestarted = true;
     }
 
     const int64_t count = elapsed / lifeInterval;
     if (life + count <= 0) {
-        save();  // only the restarted timers above can have changed
+        if (timersRestarted) save();
         return;
     }
     if (life + count > maxLife - 1) {
-        // A full set: the timer follows the clock. Nothing reads it until the
-        // next life is spent, so this alone never reaches the file.
-        setLifeTime(nowInstant);
+        // A full set: the timer follows the clock, converted again only when
+        // the clock's second has moved. Nothing reads it until the next life
+        // is spent, so this alone never reaches the file.
+        if (lifeTime != nowInstant) setLifeTime(nowInstant);
     } else if (count > 0) {
         // Move forward by whole intervals, keeping the part of the next one already waited.
         setLifeTime(instantAt(lifeTimeSeconds + lifeInterval * count));
     }
-    setLife(static_cast<int>(std::min<int64_t>(life + count, maxLife)));
+    // Most frames change nothing; only a new count of lives or a restarted
+    // or moved timer is worth comparing against the file.
+    const int lives = static_cast<int>(std::min<int64_t>(life + count, maxLife));
+    if (lives != life)
+        setLife(lives);
+    else if (timersRestarted || count > 0)
+        save();
 }
 
 std::string Database::getLifeString() const {
