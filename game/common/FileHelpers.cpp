@@ -14,20 +14,6 @@ std::string readPlayerCopyOrAsset(const std::string& name) {
     return files.getStringFromFile(name);
 }
 
-// Cuts text at line feeds without trimming; like splitLines, a line feed ends
-// a line, so "a\nb\n" is two lines.
-std::vector<std::string> untrimmedLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 }  // namespace
 
 std::string getFilePath(const std::string& name) {
@@ -60,7 +46,7 @@ void readAllLine(const std::string& name, std::vector<std::string>& lines) {
 
 std::string readOneLine(const std::string& name, int n) {
     if (n < 0) return {};
-    const auto lines = untrimmedLines(readPlayerCopyOrAsset(name));
+    const auto lines = splitLinesUntrimmed(readPlayerCopyOrAsset(name));
     return static_cast<size_t>(n) < lines.size() ? lines[static_cast<size_t>(n)] : std::string();
 }
 

@@ -70,17 +70,23 @@ std::string getTimeString(int totalSeconds) {
     return getTimeString(totalSeconds / 60, totalSeconds % 60);
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
+std::vector<std::string> splitLinesUntrimmed(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines = splitLinesUntrimmed(text);
+    for (std::string& line : lines) {
         const size_t kept = line.find_last_not_of(" \n\r\t");
         line.resize(kept == std::string::npos ? 0 : kept + 1);
-        lines.push_back(line);
-        start = end + 1;
     }
     return lines;
 }

@@ -32,3 +32,6 @@ std::string getTimeString(int totalSeconds);
 // newline at the end reads like the same file without it; an empty text has no
 // lines. This is how every text file of the game is read.
 std::vector<std::string> splitLines(const std::string& text);
+
+// The same lines as splitLines, each kept exactly as it stands in the text.
+std::vector<std::string> splitLinesUntrimmed(const std::string& text);
