@@ -8,22 +8,26 @@ float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height;
 }  // namespace
 
 void addFrameBars(engine::Node* layer, const board::BoardLayout& layout) {
-    engine::Sprite* top = boardSprite("Bottom.png");
-    engine::Sprite* bottom = boardSprite("Top.png");
-    scaleContentTo(top, layout.frameWidth, layout.unit);
-    scaleContentTo(bottom, layout.frameWidth, layout.unit);
-    top->setPosition(layout.topBar);
-    bottom->setPosition(layout.bottomBar);
-    engine::Sprite* left = boardSprite("Left.png");
-    engine::Sprite* right = boardSprite("Right.png");
-    scaleContentTo(left, layout.sideBarWidth, layout.sideBarHeight);
-    scaleContentTo(right, layout.sideBarWidth, layout.sideBarHeight);
-    left->setPosition(layout.leftBar);
-    right->setPosition(layout.rightBar);
-    layer->addChild(right, 4, "trig");
-    layer->addChild(left, 4, "tlef");
-    layer->addChild(top, 4, "ttop");
-    layer->addChild(bottom, 4, "tbot");
+    // The top bar wears the bottom picture and the bottom bar the top one.
+    // Added right, left, top, bottom: the bars overlap at the corners in this order.
+    const struct {
+        const char* picture;
+        float width;
+        float height;
+        engine::Vec2 position;
+        const char* name;
+    } bars[] = {
+        {"Right.png", layout.sideBarWidth, layout.sideBarHeight, layout.rightBar, "trig"},
+        {"Left.png", layout.sideBarWidth, layout.sideBarHeight, layout.leftBar, "tlef"},
+        {"Bottom.png", layout.frameWidth, layout.unit, layout.topBar, "ttop"},
+        {"Top.png", layout.frameWidth, layout.unit, layout.bottomBar, "tbot"},
+    };
+    for (const auto& b : bars) {
+        engine::Sprite* bar = boardSprite(b.picture);
+        scaleContentTo(bar, b.width, b.height);
+        bar->setPosition(b.position);
+        layer->addChild(bar, 4, b.name);
+    }
 }
 
 void addFrameTies(engine::Node* layer) {
