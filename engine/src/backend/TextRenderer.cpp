@@ -226,29 +226,29 @@ bool renderText(const std::string& text, const TextStyle& style, Image& out, std
             error = std::string("cannot draw text: ") + TTF_GetError();
             return false;
         }
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(rendered);
-        if (!argb) {
+        if (!rgba) {
             error = SDL_GetError();
             return false;
         }
         int free = layout.blockWidth - line.width;
         int x0 = layout.blockX + (style.hAlign == 1 ? free / 2 : style.hAlign == 2 ? free : 0);
         int y0 = layout.blockY + static_cast<int>(i) * layout.lineSkip;
-        SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y) {
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y) {
             int ty = y0 + y;
             if (ty < 0 || ty >= h) continue;
-            const auto* row = static_cast<const uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch;
-            for (int x = 0; x < argb->w; ++x) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
                 int tx = x0 + x;
                 if (tx < 0 || tx >= w) continue;
                 float& m = mask[static_cast<std::size_t>(ty) * w + tx];
                 m = std::max(m, row[x * 4 + 3] / 255.0f);
             }
         }
-        SDL_UnlockSurface(argb);
-        SDL_FreeSurface(argb);
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
     }
 
     std::vector<float> shadow;
