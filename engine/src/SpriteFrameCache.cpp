@@ -158,7 +158,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
             it->second = frame;
         }
     }
-    sheets_[plistPath] = true;
+    sheets_.insert(plistPath);
     return true;
 }
 

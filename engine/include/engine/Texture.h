@@ -2,6 +2,7 @@
 // Textures, sprite frames and their two caches.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,7 @@ public:
 
 private:
     std::map<std::string, SpriteFrame*> frames_;
-    std::map<std::string, bool> sheets_;
+    std::set<std::string> sheets_;  // the sheets loaded so far
 };
 
 }  // namespace engine
