@@ -37,7 +37,7 @@ void Scheduler::schedule(Node* node, const std::string& key, std::function<void(
         }
         // The old callback may be the one running right now: retire it instead
         // of overwriting it under its own feet.
-        removeEntry(*old);
+        retire(*old);
     }
     auto e = std::make_unique<Entry>();
     e->node = node;
@@ -47,25 +47,23 @@ void Scheduler::schedule(Node* node, const std::string& key, std::function<void(
     ++node->scheduleCount_;
 }
 
-void Scheduler::removeEntry(Entry& e) {
+void Scheduler::retire(Entry& e) {
     --e.node->scheduleCount_;
     e.node = nullptr;
     hasDead_ = true;
-    if (!updating_) compact();
 }
 
 void Scheduler::unschedule(Node* node, const std::string& key) {
-    if (Entry* e = find(node, key)) removeEntry(*e);
+    Entry* e = find(node, key);
+    if (!e) return;
+    retire(*e);
+    if (!updating_) compact();
 }
 
 void Scheduler::unscheduleAll(Node* node) {
     if (node->scheduleCount_ == 0) return;
     for (auto& e : entries_)
-        if (e->node == node) {
-            --node->scheduleCount_;
-            e->node = nullptr;
-            hasDead_ = true;
-        }
+        if (e->node == node) retire(*e);
     if (!updating_) compact();
 }
 

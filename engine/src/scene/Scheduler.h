@@ -34,7 +34,7 @@ private:
         std::function<void(float)> callback;
     };
     Entry* find(const Node* node, const std::string& key) const;
-    void removeEntry(Entry& e);
+    void retire(Entry& e);  // marks it dead; compact() drops it outside an update
     void compact();
 
     // Entries live behind pointers so that a callback can add or remove
