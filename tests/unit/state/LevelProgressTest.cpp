@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "RecordFixture.h"
 
 namespace {
@@ -67,16 +69,31 @@ TEST_F(LevelProgressTest, WinsPayBetterRatingsAndOpenOnlyTheNextLevel) {
     EXPECT_EQ(db.getMoneyReal(), 3);
 }
 
-TEST_F(LevelProgressTest, WinningDoesNotTouchALevelThatHasStars) {
-    ship("1\n2\n-1");
-    EXPECT_EQ(win(0, 3), 2);
-    EXPECT_EQ(playerCopy(), "3\n2\n-1");
+// One win on a shipped file: the stars it pays and the player's copy it leaves.
+TEST_F(LevelProgressTest, OneWinPaysAndWrites) {
+    const struct {
+        const char* why;
+        const char* shipped;
+        int level;
+        int rating;
+        int paid;
+        const char* written;
+    } cases[] = {
+        {"the next level already has stars", "1\n2\n-1", 0, 3, 2, "3\n2\n-1"},
+        {"the last level writes nothing past the end", "3\n0", 1, 2, 2, "3\n2"},
+        {"a locked level pays only its stars", "0\n-1\n-1", 2, 3, 3, "0\n-1\n3"},
+        {"the first win creates the copy even when nothing changes", "3\n1", 0, 2, 0, "3\n1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove(playerCopyPath());
+        ship(c.shipped);
+        EXPECT_EQ(win(c.level, c.rating), c.paid);
+        EXPECT_EQ(playerCopy(), c.written);
+    }
 }
 
-TEST_F(LevelProgressTest, WinningTheLastLevelWritesNothingPastTheEnd) {
-    ship("3\n0");
-    EXPECT_EQ(win(1, 2), 2);
-    EXPECT_EQ(playerCopy(), "3\n2");
+TEST_F(LevelProgressTest, WinningTheOnlyLevelOfAModeWritesOneLine) {
     ship("0");
     std::vector<std::string> one{"0"};
     EXPECT_EQ(recordWin("Maps/dark/", one, 0, 1), 1);
@@ -91,12 +108,6 @@ TEST_F(LevelProgressTest, ALevelOutsideTheFileRecordsNothing) {
     EXPECT_EQ(db.getMoneyReal(), 0);
 }
 
-TEST_F(LevelProgressTest, ALockedLevelWonPaysOnlyItsStars) {
-    ship("0\n-1\n-1");
-    EXPECT_EQ(win(2, 3), 3);
-    EXPECT_EQ(playerCopy(), "0\n-1\n3");
-}
-
 TEST_F(LevelProgressTest, ShippedCarriageReturnsReadLikeLineFeedsAndGoAtTheFirstWrite) {
     ship("0\r\n-1\r\n-1\r\n");
     EXPECT_EQ(readProgress(kArcade), (std::vector<std::string>{"0", "-1", "-1"}));
@@ -109,12 +120,6 @@ TEST_F(LevelProgressTest, ThePlayersCopyHidesLaterShippedLines) {
     win(0, 1);
     ship("0\n-1\n-1\n-1");
     EXPECT_EQ(readProgress(kArcade), (std::vector<std::string>{"1", "0"}));
-}
-
-TEST_F(LevelProgressTest, TheFirstWinCreatesThePlayersCopyEvenWhenNothingChanges) {
-    ship("3\n1");
-    EXPECT_EQ(win(0, 2), 0);
-    EXPECT_EQ(playerCopy(), "3\n1");
 }
 
 }  // namespace
