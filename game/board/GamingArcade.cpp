@@ -25,7 +25,6 @@
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Particles.h"
-#include "engine/Utils.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
 
@@ -412,7 +411,6 @@ int GamingArcade::NumAvailablilityCell(Cell* cell, engine::RefList<Cell> tiles) 
 // --- the play loop ------------------------------------------------------------------------------------
 
 void GamingArcade::Update(float dt) {
-    const int stars = starLabel ? engine::stringToInt(starLabel->getString()) : Database::getInstance().getMoney();
     if (boyHead && (playState == kPlaying || playState == kPathComplete)) {
         elapsed += dt;
         playStepExtras(dt);
@@ -423,7 +421,8 @@ void GamingArcade::Update(float dt) {
             else
                 applyDeadEndRule();
         }
-        enablePayingButtons(stars);
+        // The record's balance, which the star label shows: two sums, not a parse of the label's text.
+        enablePayingButtons(Database::getInstance().getMoney());
         applyArrivalRule();
         updateCells(dt);
         for (ButtonX* button : {undoButton, redoButton, resetButton, menuButton, soundButton, pauseButton})
