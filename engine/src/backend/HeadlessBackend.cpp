@@ -78,7 +78,6 @@ void HeadlessBackend::endFrame() {
     building_.commands.clear();
     hasFinished_ = true;
     finishedRasterised_ = false;
-    if (rasteriseEveryFrame_) rasteriseFinished();
     freeRetiredTextures();
 }
 

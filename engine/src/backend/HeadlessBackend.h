@@ -26,9 +26,6 @@ public:
     // Moves the clock that nowSeconds reports.
     void advanceClock(double seconds) { now_ += seconds; }
     bool isRendering() const { return render_; }
-    // Rasterise every finished frame at once instead of when it is read, for
-    // benchmarks that measure what drawing really costs.
-    void setRasteriseEveryFrame(bool on) { rasteriseEveryFrame_ = on; }
     // The latest audio calls as they arrived ("playMusic <path> loop",
     // "setMusicVolume 0.5", ...), so tests can see what the engine asked of
     // the device. Only the last kAudioCallsKept are kept: long runs stay small.
@@ -87,7 +84,6 @@ private:
     SoftwareRasterizer raster_;
     Frame building_, finished_;
     bool hasFinished_ = false;
-    bool rasteriseEveryFrame_ = false;
     bool finishedRasterised_ = false;  // raster_ holds the finished frame's pixels
     BlendMode blend_ = BlendMode::Normal;
     // Destroyed textures that the finished frame may still draw; freed once no
