@@ -8,9 +8,11 @@
 #include <iterator>
 
 #include "HarnessDriver.h"
+#include "TileCentre.h"
 
 namespace {
 
+using e2e::tileCentre;
 using nlohmann::json;
 
 // Levels of our own, laid into the player's folder where the game looks first.
@@ -23,14 +25,6 @@ const char* const kLevels[] = {
     "1\t0\n1\t0\n",                 // 5: the girl right below the boy
     "1\t0\t0\t0\n0\t0\t0\t0\n0\t0\t0\t1\n",  // 6: the widest frame for its height
 };
-
-// Centre of a tile of a 3-row board on the 1280 x 720 screen (tile side 720 / 7 * 5 / 3).
-std::string at(int row, int col, int rows = 3, int cols = 3) {
-    const double side = 720.0 / 7 * 5 / std::max(rows, cols);
-    const double x = 640 - cols * side / 2 + (col + 0.5) * side;
-    const double y = 360 - rows * side / 2 + (rows - row - 0.5) * side;
-    return std::to_string(int(x)) + " " + std::to_string(int(y));
-}
 
 struct Played {
     e2e::GameRun run;
@@ -72,9 +66,9 @@ std::vector<const json*> sprites(const json& layer, const std::string& prefix) {
 }
 
 TEST(ArcadeLevel, SolvedByTwoSwipesIsWon) {
-    const Played p = play(0, "swipe " + at(0, 0) + " " + at(0, 2) + " 12\n" +
-                                 "swipe " + at(0, 2) + " " + at(2, 2) + " 12\n" +
-                                 "swipe " + at(2, 2) + " " + at(2, 0) + " 12\n");
+    const Played p = play(0, "swipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 12\n" +
+                                 "swipe " + tileCentre(0, 2) + " " + tileCentre(2, 2) + " 12\n" +
+                                 "swipe " + tileCentre(2, 2) + " " + tileCentre(2, 0) + " 12\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     const json& game = p.game();
     EXPECT_EQ(game["type"], "GamingArcade");
@@ -103,7 +97,7 @@ TEST(ArcadeLevel, SolvedByTwoSwipesIsWon) {
 }
 
 TEST(ArcadeLevel, ReachingTheGirlWithCandiesLeftIsLost) {
-    const Played p = play(1, "swipe " + at(0, 0) + " " + at(2, 0) + " 12\n");
+    const Played p = play(1, "swipe " + tileCentre(0, 0) + " " + tileCentre(2, 0) + " 12\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     EXPECT_EQ(p.game()["state"]["playState"], 2);
     EXPECT_EQ(p.game()["state"]["path"].size(), 3u);
@@ -113,7 +107,7 @@ TEST(ArcadeLevel, ReachingTheGirlWithCandiesLeftIsLost) {
 }
 
 TEST(ArcadeLevel, ADeadEndIsLost) {
-    const Played p = play(2, "tap " + at(0, 0, 2, 4) + "\n");
+    const Played p = play(2, "tap " + tileCentre(0, 0, 2, 4) + "\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     EXPECT_EQ(p.game()["state"]["playState"], 2);
     EXPECT_EQ(p.sounds("Audio/lose.wav"), 1);
@@ -123,7 +117,7 @@ TEST(ArcadeLevel, ADeadEndIsLost) {
 
 TEST(ArcadeLevel, UndoAndResetPressedRightAfterALossCostNothing) {
     // The player hurries to undo the step into the corner, but the level is already lost.
-    const Played p = play(2, "tap " + at(0, 0, 2, 4) + "\nwait 10\ntap 60 648\ntap 60 504\n", kRecordWithStars);
+    const Played p = play(2, "tap " + tileCentre(0, 0, 2, 4) + "\nwait 10\ntap 60 648\ntap 60 504\n", kRecordWithStars);
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     const json& game = p.game();
     EXPECT_EQ(game["state"]["playState"], 2);
@@ -137,7 +131,7 @@ TEST(ArcadeLevel, UndoAndResetPressedRightAfterALossCostNothing) {
 }
 
 TEST(ArcadeLevel, TheBackKeyGivesTheLevelUp) {
-    const Played p = play(0, "tap " + at(0, 1) + "\nkey back\n");
+    const Played p = play(0, "tap " + tileCentre(0, 1) + "\nkey back\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     EXPECT_EQ(p.game()["state"]["playState"], 2);
     EXPECT_EQ(p.sounds("Audio/lose.wav"), 1);
@@ -146,8 +140,8 @@ TEST(ArcadeLevel, TheBackKeyGivesTheLevelUp) {
 
 TEST(ArcadeLevel, UndoAndRedoButtonsCostAStarEach) {
     const std::string undo = "tap 60 648\n", redo = "tap 60 360\n";
-    const Played p = play(0, "swipe " + at(0, 0) + " " + at(0, 2) + " 12\nwait 0.5s\n" + undo + redo + undo,
-                          kRecordWithStars);
+    const std::string swipe = "swipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 12\n";
+    const Played p = play(0, swipe + "wait 0.5s\n" + undo + redo + undo, kRecordWithStars);
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     const json& game = p.game();
     EXPECT_EQ(game["state"]["playState"], 0);
@@ -175,9 +169,10 @@ TEST(ArcadeLevel, UndoAndRedoButtonsCostAStarEach) {
 TEST(ArcadeLevel, UndoingAMistakenStepOntoTheGirlBeforeTheBoyGetsThereSavesTheLevel) {
     // The girl touched by mistake, Undo pressed at once while the boy is still
     // on his way: he turns back, and the board is drawn again and won.
-    const Played p = play(5, "tap " + at(1, 0, 2, 2) + "\ntap 60 648\nwait 0.5s\n" + "swipe " + at(0, 0, 2, 2) +
-                                 " " + at(0, 1, 2, 2) + " 6\nswipe " + at(0, 1, 2, 2) + " " + at(1, 1, 2, 2) +
-                                 " 6\nswipe " + at(1, 1, 2, 2) + " " + at(1, 0, 2, 2) + " 6\n",
+    const Played p = play(5, "tap " + tileCentre(1, 0, 2, 2) + "\ntap 60 648\nwait 0.5s\n" +
+                                 "swipe " + tileCentre(0, 0, 2, 2) + " " + tileCentre(0, 1, 2, 2) + " 6\n" +
+                                 "swipe " + tileCentre(0, 1, 2, 2) + " " + tileCentre(1, 1, 2, 2) + " 6\n" +
+                                 "swipe " + tileCentre(1, 1, 2, 2) + " " + tileCentre(1, 0, 2, 2) + " 6\n",
                           kRecordWithStars);
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     EXPECT_EQ(p.game()["state"]["playState"], 1);

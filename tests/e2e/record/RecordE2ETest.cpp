@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
-#include <sstream>
 
 #include "HarnessDriver.h"
+#include "../board/TileCentre.h"
 
 namespace {
 
@@ -59,13 +59,6 @@ struct Record {
     }
 };
 
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 // A board that two straight swipes can walk, laid where the game looks first.
 const char* const kLevel = "1\t0\t0\n3\t3\t0\n1\t0\t0\n";
 
@@ -74,7 +67,7 @@ struct Played {
     std::vector<json> events;
 
     json database(const std::string& dumpFile) const { return e2e::readJson(run.dir / dumpFile)["database"]; }
-    std::string recordFile() const { return readText(run.dir / "data" / kRecordFile); }
+    std::string recordFile() const { return e2e::readText(run.dir / "data" / kRecordFile); }
     int recordWrites() const {
         return static_cast<int>(std::count_if(events.begin(), events.end(), [](const json& e) {
             return e["event"] == "write" && e.value("file", "") == kRecordFile;
@@ -228,14 +221,6 @@ TEST(PlayerRecord, ARecordCutShortKeepsItsLinesAndTakesFirstRunValuesForTheRest)
     }
 }
 
-// Centre of a tile of the 3 x 3 board on the 1280 x 720 screen.
-std::string tile(int row, int col) {
-    const double side = 720.0 / 7 * 5 / 3;
-    const int x = int(640 - 3 * side / 2 + (col + 0.5) * side);
-    const int y = int(360 - 3 * side / 2 + (3 - row - 0.5) * side);
-    return std::to_string(x) + " " + std::to_string(y);
-}
-
 TEST(PlayerRecord, EachUndoPaysOneStarSecondBalanceFirstAndTheFileKeepsWhatIsLeft) {
     // One life short, so the timer in the file stands still and the whole file can be compared.
     Record record;
@@ -243,8 +228,8 @@ TEST(PlayerRecord, EachUndoPaysOneStarSecondBalanceFirstAndTheFileKeepsWhatIsLef
     record.moneyReal = 3;
     record.moneyActive = 1;
     const std::string undo = "tap 60 648\nwait 0.5s\n";
-    const Played p = play(record.text().c_str(), "wait 5\nswipe " + tile(0, 0) + " " + tile(0, 2) +
-                                                     " 12\nwait 0.5s\n" + undo + "dump one.json\n" + undo +
+    const std::string swipe = "swipe " + e2e::tileCentre(0, 0) + " " + e2e::tileCentre(0, 2) + " 12\n";
+    const Played p = play(record.text().c_str(), "wait 5\n" + swipe + "wait 0.5s\n" + undo + "dump one.json\n" + undo +
                                                      "dump two.json\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     const json one = p.database("one.json"), two = p.database("two.json");
