@@ -31,14 +31,7 @@ bool write(const std::string& name, const std::string& text) {
     return files.writeFileAtomically(path, text);
 }
 
-bool write(const std::string& name, const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += '\n';
-        text += lines[i];
-    }
-    return write(name, text);
-}
+bool write(const std::string& name, const std::vector<std::string>& lines) { return write(name, joinLines(lines)); }
 
 void readAllLine(const std::string& name, std::vector<std::string>& lines) {
     lines = splitLines(readPlayerCopyOrAsset(name));

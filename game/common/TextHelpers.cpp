@@ -90,3 +90,12 @@ std::vector<std::string> splitLines(const std::string& text) {
     }
     return lines;
 }
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += lines[i];
+    }
+    return text;
+}

@@ -35,3 +35,7 @@ std::vector<std::string> splitLines(const std::string& text);
 
 // The same lines as splitLines, each kept exactly as it stands in the text.
 std::vector<std::string> splitLinesUntrimmed(const std::string& text);
+
+// The lines joined with a single line feed between them and none after the
+// last: the text a file of these lines is saved as.
+std::string joinLines(const std::vector<std::string>& lines);

@@ -19,12 +19,6 @@ bool hasLevel(const std::vector<std::string>& lines, int level) {
     return level >= 0 && static_cast<size_t>(level) < lines.size();
 }
 
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
-    return text;
-}
-
 }  // namespace
 
 std::string progressFileName(const std::string& mapFolder) { return mapFolder + "Level.txt"; }
