@@ -224,7 +224,7 @@ std::string Database::getLifeString() const {
     if (life >= 1) return integer2string(life);
     const int64_t now = secondsOf(instantAt(wallClock()));
     const int left = static_cast<int>(std::clamp<int64_t>(lifeInterval + lifeTimeSeconds - now, 0, lifeInterval));
-    return integer2string(left / 60, 2) + ":" + integer2string(left % 60, 2);
+    return getTimeString(left);
 }
 
 int Database::getTimeLeftToAddLife() const {
