@@ -94,13 +94,13 @@ TEST_F(BoardBuild, UnplayableLevelFilesBuildNothing) {
         const char* what;
         std::vector<std::string> rows;
     } cases[] = {
-        {"an empty file", {""}},
+        {"an empty file", {}},
         {"no finish", {"1 0 0", "0 0 0"}},
         {"no start at all", {"0 0 3"}},
     };
     for (const auto& c : cases) {
         game = GamingArcade::create();
-        data.put("Maps/arcade/4.txt", c.rows.front());
+        writeLevel(c.rows, 4);
         EXPECT_FALSE(game->MapInit(4)) << c.what;
         EXPECT_TRUE(game->getCells().empty()) << c.what;
         EXPECT_EQ(game->getBoyHead(), nullptr) << c.what;

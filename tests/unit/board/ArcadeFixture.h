@@ -93,14 +93,20 @@ protected:
         Database::getInstance().setMoneyActive(active);
     }
 
-    // Rows of the level, tab-separated as level files are.
-    GamingArcade* open(const std::vector<std::string>& rows, int levelNumber = 0) {
+    // Lays the level file: rows of codes written with spaces, saved tab-separated
+    // as level files are; no rows gives an empty file.
+    void writeLevel(const std::vector<std::string>& rows, int levelNumber) {
         std::string text;
         for (const std::string& row : rows) {
             for (char c : row) text += c == ' ' ? '\t' : c;
             text += '\n';
         }
         data.put("Maps/arcade/" + std::to_string(levelNumber) + ".txt", text);
+    }
+
+    // Builds the level from its rows and shows it.
+    GamingArcade* open(const std::vector<std::string>& rows, int levelNumber = 0) {
+        writeLevel(rows, levelNumber);
         layout = board::computeBoardLayout(1280, 720, int(rows.size()), int((rows[0].size() + 1) / 2));
         game = GamingArcade::create();
         if (!game->MapInit(levelNumber)) return nullptr;
