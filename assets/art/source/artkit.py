@@ -173,33 +173,28 @@ def shadow(defs, cx, cy, rx, ry, opacity=0.25):
 
 
 def wood_grain_lines(x, y, w, h, count, seed, horizontal=True, colour=WOOD_GRAIN, opacity=0.35):
-    """Gently waving grain lines across a plank."""
+    """Gently waving grain lines across a plank, running along its length."""
     import random
     rnd = random.Random(seed)
+    # Each line runs "along" the plank and waves "across" it; a vertical plank
+    # just swaps the two axes and waves a little more.
+    along, length, across, breadth = (x, w, y, h) if horizontal else (y, h, x, w)
+    low, high, width_share = (0.02, 0.06, 0.025) if horizontal else (0.03, 0.08, 0.04)
+
+    def point(a, c):
+        return f"{a:.1f},{c:.1f}" if horizontal else f"{c:.1f},{a:.1f}"
+
     out = []
     for i in range(count):
-        if horizontal:
-            yy = y + h * (i + 0.5) / count + rnd.uniform(-h * 0.05, h * 0.05)
-            amp = h * rnd.uniform(0.02, 0.06)
-            seg = w / 4
-            d = f"M{x:.1f},{yy:.1f}"
-            for k in range(4):
-                x1 = x + seg * (k + 0.5)
-                x2 = x + seg * (k + 1)
-                d += f" Q{x1:.1f},{yy + (amp if k % 2 == 0 else -amp):.1f} {x2:.1f},{yy:.1f}"
-            out.append(path(d, fill="none", stroke=colour, stroke_width=f"{max(1.0, h * 0.025):.1f}",
-                            opacity=opacity, stroke_linecap="round"))
-        else:
-            xx = x + w * (i + 0.5) / count + rnd.uniform(-w * 0.05, w * 0.05)
-            amp = w * rnd.uniform(0.03, 0.08)
-            seg = h / 4
-            d = f"M{xx:.1f},{y:.1f}"
-            for k in range(4):
-                y1 = y + seg * (k + 0.5)
-                y2 = y + seg * (k + 1)
-                d += f" Q{xx + (amp if k % 2 == 0 else -amp):.1f},{y1:.1f} {xx:.1f},{y2:.1f}"
-            out.append(path(d, fill="none", stroke=colour, stroke_width=f"{max(1.0, w * 0.04):.1f}",
-                            opacity=opacity, stroke_linecap="round"))
+        middle = across + breadth * (i + 0.5) / count + rnd.uniform(-breadth * 0.05, breadth * 0.05)
+        amp = breadth * rnd.uniform(low, high)
+        seg = length / 4
+        d = "M" + point(along, middle)
+        for k in range(4):
+            crest = middle + (amp if k % 2 == 0 else -amp)
+            d += f" Q{point(along + seg * (k + 0.5), crest)} {point(along + seg * (k + 1), middle)}"
+        out.append(path(d, fill="none", stroke=colour, stroke_width=f"{max(1.0, breadth * width_share):.1f}",
+                        opacity=opacity, stroke_linecap="round"))
     return "".join(out)
 
 
