@@ -29,6 +29,16 @@ def _grey(colour):
 ICON_STROKE = "#ffffff"
 
 
+def _open_arrow(stem, head):
+    """Draws an arrow as two open strokes, its stem and its pointed head, in
+    the colour and width given, so an icon can lay a dark edge under it."""
+    def draw(colour, width):
+        return (path(stem, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round") +
+                path(head, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
+                     stroke_linejoin="round"))
+    return draw
+
+
 def _icon(kind, cx, cy, s):
     """White icon with a dark edge, s = half size of the icon's box."""
     def both(markup_fn):
@@ -36,21 +46,13 @@ def _icon(kind, cx, cy, s):
 
     if kind in ("undo", "redo"):
         m = -1 if kind == "undo" else 1
-        def arrow(colour, width):
-            return (path(f"M{cx - m * s * 0.7:.1f},{cy + s * 0.55:.1f} Q{cx - m * s * 0.75:.1f},{cy - s * 0.35:.1f} {cx + m * s * 0.25:.1f},{cy - s * 0.3:.1f}",
-                         fill="none", stroke=colour, stroke_width=width, stroke_linecap="round") +
-                    path(f"M{cx + m * s * 0.05:.1f},{cy - s * 0.72:.1f} L{cx + m * s * 0.62:.1f},{cy - s * 0.3:.1f} L{cx + m * s * 0.05:.1f},{cy + s * 0.12:.1f}",
-                         fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
-                         stroke_linejoin="round"))
-        return both(arrow)
+        return both(_open_arrow(
+            f"M{cx - m * s * 0.7:.1f},{cy + s * 0.55:.1f} Q{cx - m * s * 0.75:.1f},{cy - s * 0.35:.1f} {cx + m * s * 0.25:.1f},{cy - s * 0.3:.1f}",
+            f"M{cx + m * s * 0.05:.1f},{cy - s * 0.72:.1f} L{cx + m * s * 0.62:.1f},{cy - s * 0.3:.1f} L{cx + m * s * 0.05:.1f},{cy + s * 0.12:.1f}"))
     if kind == "reset":
-        def ring(colour, width):
-            return (path(f"M{cx + s * 0.62:.1f},{cy + s * 0.1:.1f} A{s * 0.62:.1f},{s * 0.62:.1f} 0 1,1 {cx + s * 0.2:.1f},{cy - s * 0.58:.1f}",
-                         fill="none", stroke=colour, stroke_width=width, stroke_linecap="round") +
-                    path(f"M{cx - s * 0.05:.1f},{cy - s * 0.9:.1f} L{cx + s * 0.3:.1f},{cy - s * 0.58:.1f} L{cx - s * 0.02:.1f},{cy - s * 0.22:.1f}",
-                         fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
-                         stroke_linejoin="round"))
-        return both(ring)
+        return both(_open_arrow(
+            f"M{cx + s * 0.62:.1f},{cy + s * 0.1:.1f} A{s * 0.62:.1f},{s * 0.62:.1f} 0 1,1 {cx + s * 0.2:.1f},{cy - s * 0.58:.1f}",
+            f"M{cx - s * 0.05:.1f},{cy - s * 0.9:.1f} L{cx + s * 0.3:.1f},{cy - s * 0.58:.1f} L{cx - s * 0.02:.1f},{cy - s * 0.22:.1f}"))
     if kind == "menu":
         out = ""
         for i in (-1, 1):
