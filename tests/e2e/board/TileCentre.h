@@ -1,11 +1,11 @@
 #pragma once
 // Where a script taps or swipes to reach a tile of a level opened on the
 // 1280 x 720 screen: the board stands in the middle, row 0 at the top, its
-// longer side five sevenths of the height. That holds for the boards these
-// tests play: square ones and ones at most two thirds as tall as wide (a board
-// a little less tall than wide is fitted by its rows instead). Worked out from
-// the screen alone, not from the game's own layout code, so a board laid out
-// in the wrong place fails the tests that play it.
+// longer side five sevenths of the height. That holds for the small boards
+// these tests play, at least as tall as wide or at most two thirds as tall as
+// wide; a board a little less tall than wide is fitted by its rows instead.
+// Worked out from the screen alone, not from the game's own layout code, so a
+// board laid out in the wrong place fails the tests that play it.
 #include <algorithm>
 #include <string>
 
