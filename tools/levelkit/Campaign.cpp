@@ -161,7 +161,5 @@ bool writeCampaign(const std::vector<CampaignLevel>& levels, const fs::path& fol
         std::error_code gone;
         if (!fs::remove(folder / (integer2string(n) + ".txt"), gone)) break;
     }
-    std::string text;
-    for (size_t k = 0; k < progress.size(); ++k) text += (k > 0 ? "\n" : "") + progress[k];
-    return writeIfChanged(folder / "Level.txt", text, error);
+    return writeIfChanged(folder / "Level.txt", joinLines(progress), error);
 }
