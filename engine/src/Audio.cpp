@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Files.h"
+#include "engine/Utils.h"
 
 namespace engine {
 
@@ -43,11 +44,7 @@ std::string resolve(const std::string& file) {
 
 float clampVolume(float v) { return std::clamp(v, 0.0f, 100.0f); }
 
-std::string volumeText(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
+std::string volumeText(float v) { return format("%g", v); }
 
 void logMusic(const std::string& action, const std::string& file = {}) {
     if (file.empty())
