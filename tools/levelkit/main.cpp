@@ -16,7 +16,6 @@
 #include "ModeFolderCheck.h"
 #include "PathSolver.h"
 #include "common/TextHelpers.h"
-#include "engine/Utils.h"
 
 namespace {
 
