@@ -92,9 +92,8 @@ int runContact(const std::vector<std::string>& args) {
         else if (a.rfind("--", 0) == 0) return fail("unknown option " + a);
         else extras.push_back(a);
     }
-    uint32_t key[4];
-    if (!parseKey(keyText, key)) return fail("--key needs four comma-separated 32-bit words");
-    engine::setCipherKey(key);
+    std::string keyProblem;
+    if (!useCipherKey(keyText, keyProblem)) return fail(keyProblem);
 
     std::string xml, error;
     SheetInfo info;

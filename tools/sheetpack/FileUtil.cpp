@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "TextureCipher.h"
+
 namespace sheetpack {
 
 bool parseKey(const std::string& text, uint32_t key[4]) {
@@ -19,6 +21,16 @@ bool parseKey(const std::string& text, uint32_t key[4]) {
         key[count++] = uint32_t(v);
     }
     return count == 4;
+}
+
+bool useCipherKey(const std::string& text, std::string& problem) {
+    uint32_t key[4];
+    if (!parseKey(text, key)) {
+        problem = "--key needs four comma-separated 32-bit words";
+        return false;
+    }
+    engine::setCipherKey(key);
+    return true;
 }
 
 std::string baseName(const std::string& path) {

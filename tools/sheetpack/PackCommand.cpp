@@ -37,12 +37,11 @@ int runPack(const std::vector<std::string>& args) {
         else if (a.rfind("--", 0) == 0) return fail("unknown option " + a);
         else inputs.push_back(a);
     }
-    uint32_t key[4];
-    if (!parseKey(keyText, key)) return fail("--key needs four comma-separated 32-bit words");
+    std::string keyProblem;
+    if (!useCipherKey(keyText, keyProblem)) return fail(keyProblem);
     if (plistPath.size() < 7 || plistPath.substr(plistPath.size() - 6) != ".plist")
         return fail("--out must name a .plist file");
     if (extrude > border) return fail("--extrude must not exceed --border");
-    engine::setCipherKey(key);
 
     std::vector<Image> images(inputs.size());
     std::vector<PackSize> sizes;
