@@ -1,6 +1,7 @@
 // The game's picture tool: packs rendered pictures into the encrypted sprite
 // sheet, draws the review contact sheet, and converts single pictures.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,17 @@ int runJpeg(const std::vector<std::string>& args) {
         std::fprintf(stderr, "sheetpack jpeg: needs an input and an output file\n");
         return 1;
     }
-    const int quality = args.size() > 2 ? std::stoi(args[2]) : 92;
+    int quality = 92;
+    if (args.size() > 2) {
+        char* end = nullptr;
+        const long asked = std::strtol(args[2].c_str(), &end, 10);
+        if (args[2].empty() || *end != '\0' || asked < 1 || asked > 100) {
+            std::fprintf(stderr, "sheetpack jpeg: the quality must be a whole number from 1 to 100, not \"%s\"\n",
+                         args[2].c_str());
+            return 1;
+        }
+        quality = static_cast<int>(asked);
+    }
     sheetpack::Image image;
     std::string bytes, error;
     if (!sheetpack::Image::load(args[0], image, error) || !image.encodeJpeg(bytes, quality, error)) {
