@@ -29,6 +29,8 @@ set(SHEET_PLIST ${SUGARTRAIL_ASSET_DIR}/TP/TP.plist)
 add_custom_command(OUTPUT ${SHEET_PLIST} ${SUGARTRAIL_ASSET_DIR}/TP/TP.png
   COMMAND sheetpack pack --key ${SUGARTRAIL_TEXTURE_KEY} --out ${SHEET_PLIST}
           --border 3 --extrude 2 ${SHEET_PNGS}
+  # The packer leaves unchanged files alone; the touch tells make the step is done.
+  COMMAND ${CMAKE_COMMAND} -E touch_nocreate ${SHEET_PLIST} ${SUGARTRAIL_ASSET_DIR}/TP/TP.png
   DEPENDS sheetpack ${SHEET_PNGS}
   COMMENT "Packing the sprite sheet" VERBATIM)
 
@@ -41,6 +43,7 @@ foreach(svg ${SINGLE_SVGS})
     set(jpg ${SUGARTRAIL_ASSET_DIR}/${stem}.jpg)
     add_custom_command(OUTPUT ${jpg}
       COMMAND sheetpack jpeg ${png} ${jpg} 92
+      COMMAND ${CMAKE_COMMAND} -E touch_nocreate ${jpg}
       DEPENDS sheetpack ${png} VERBATIM)
     list(APPEND SINGLE_TEXTURES ${jpg})
   else()

@@ -16,7 +16,7 @@ foreach(pair "${FONT_MARKER}|Marker Felt.ttf" "${FONT_ROUNDED}|SFUVAGRoundedRegu
   set(target "${SUGARTRAIL_ASSET_DIR}/fonts/${name}")
   add_custom_command(OUTPUT "${target}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${SUGARTRAIL_ASSET_DIR}/fonts"
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${source}" "${target}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${target}"
     DEPENDS "${source}" VERBATIM)
   list(APPEND FONT_OUTPUTS "${target}")
 endforeach()

@@ -8,7 +8,7 @@ set(LEVEL_OUTPUTS)
 foreach(level ${LEVEL_FILES})
   set(out ${SUGARTRAIL_ASSET_DIR}/Maps/${level})
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LEVELS_SOURCE_DIR}/${level} ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${LEVELS_SOURCE_DIR}/${level} ${out}
     DEPENDS ${LEVELS_SOURCE_DIR}/${level}
     VERBATIM)
   list(APPEND LEVEL_OUTPUTS ${out})

@@ -10,13 +10,13 @@ add_custom_command(OUTPUT ${PARTICLE_DIR}/fire.png
           ${CMAKE_CURRENT_SOURCE_DIR}/particles/fire.svg
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/particles/fire.svg VERBATIM)
 add_custom_command(OUTPUT ${SUGARTRAIL_ASSET_DIR}/fire.png
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PARTICLE_DIR}/fire.png ${SUGARTRAIL_ASSET_DIR}/fire.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${PARTICLE_DIR}/fire.png ${SUGARTRAIL_ASSET_DIR}/fire.png
   DEPENDS ${PARTICLE_DIR}/fire.png VERBATIM)
 set(PARTICLE_OUTPUTS ${PARTICLE_DIR}/fire.png ${SUGARTRAIL_ASSET_DIR}/fire.png)
 foreach(dir ${PARTICLE_DIR} ${SUGARTRAIL_ASSET_DIR})
   add_custom_command(OUTPUT ${dir}/FireParticle.plist
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+    COMMAND ${CMAKE_COMMAND} -E copy
             ${CMAKE_CURRENT_SOURCE_DIR}/particles/FireParticle.plist ${dir}/FireParticle.plist
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/particles/FireParticle.plist VERBATIM)
   list(APPEND PARTICLE_OUTPUTS ${dir}/FireParticle.plist)

@@ -8,6 +8,8 @@ foreach(recipe ${SOUND_RECIPES})
   set(wav ${SUGARTRAIL_ASSET_DIR}/Audio/${stem}.wav)
   add_custom_command(OUTPUT ${wav}
     COMMAND soundsynth ${recipe} ${wav}
+    # The synthesiser leaves an unchanged file alone; the touch tells make the step is done.
+    COMMAND ${CMAKE_COMMAND} -E touch_nocreate ${wav}
     DEPENDS soundsynth ${recipe}
     COMMENT "Synthesising Audio/${stem}.wav" VERBATIM)
   list(APPEND SOUND_OUTPUTS ${wav})
