@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "board/GameModes.h"
+
 namespace {
 
 // Whole text as a decimal integer within [lo, hi]; no sign, blanks or suffix.
@@ -47,7 +49,7 @@ bool parseLevel(const std::string& text, LevelToOpen& out) {
     const auto colon = text.find(':');
     if (colon == std::string::npos) return false;
     const std::string mode = text.substr(0, colon);
-    if (mode != "arcade" && mode != "time" && mode != "dark" && mode != "trap") return false;
+    if (!findModeByKey(mode)) return false;
     int level = 0;
     if (!parseInteger(text.substr(colon + 1), 0, 1'000'000, level)) return false;
     out = {mode, level};

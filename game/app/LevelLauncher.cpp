@@ -1,36 +1,23 @@
 #include "app/LevelLauncher.h"
 
 #include <cstdio>
-#include <functional>
-#include <map>
 
-#include "board/GamingArcade.h"
+#include "board/GameModes.h"
+#include "board/GamingLayer.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Runner.h"
 #include "engine/Utils.h"
 #include "state/Database.h"
 
-namespace {
-
-// The game layer of each mode that can be opened.
-const std::map<std::string, std::function<GamingArcade*()>>& gameLayerMakers() {
-    static const std::map<std::string, std::function<GamingArcade*()>> makers = {
-        {"arcade", [] { return GamingArcade::create(); }},
-    };
-    return makers;
-}
-
-}  // namespace
-
 int openLevelAtLaunch(const std::string& mode, int level) {
-    const auto maker = gameLayerMakers().find(mode);
-    if (maker == gameLayerMakers().end()) {
+    const GameMode* found = findModeByKey(mode);
+    if (!found || !found->create) {
         std::fprintf(stderr, "cannot open %s:%d: the %s mode cannot be played yet\n", mode.c_str(), level,
                      mode.c_str());
         return engine::kRunBadInput;
     }
-    GamingArcade* game = maker->second();
+    GamingLayer* game = found->create();
     if (!game || !game->MapInit(level)) {
         std::fprintf(stderr, "cannot open %s:%d: the level file %s%d.txt is missing, empty or has no start and finish\n",
                      mode.c_str(), level, game ? game->mapFolder().c_str() : "", level);

@@ -1,6 +1,6 @@
 #include "board/BoardFrame.h"
 
-#include "board/BoardPictures.h"
+#include "common/SheetPictures.h"
 
 namespace {
 float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
@@ -23,7 +23,7 @@ void addFrameBars(engine::Node* layer, const board::BoardLayout& layout) {
         {"Top.png", layout.frameWidth, layout.unit, layout.bottomBar, "tbot"},
     };
     for (const auto& b : bars) {
-        engine::Sprite* bar = boardSprite(b.picture);
+        engine::Sprite* bar = sheetSprite(b.picture);
         scaleContentTo(bar, b.width, b.height);
         bar->setPosition(b.position);
         layer->addChild(bar, 4, b.name);
@@ -49,7 +49,7 @@ void addFrameTies(engine::Node* layer) {
         {left, lowerY, true, "tie4"},
     };
     for (const auto& t : ties) {
-        engine::Sprite* tie = boardSprite("Tie.png");
+        engine::Sprite* tie = sheetSprite("Tie.png");
         tie->setFlippedX(t.mirrored);
         tie->setScale(left->getScaleX(), 1);
         tie->setPosition(t.bar->getPositionX(), t.y);
@@ -58,7 +58,7 @@ void addFrameTies(engine::Node* layer) {
 }
 
 float addLongRope(engine::Node* layer, float windowHeight, float layoutHeight) {
-    engine::Sprite* rope = boardSprite("longRope.png");
+    engine::Sprite* rope = sheetSprite("longRope.png");
     rope->setScaleY(windowHeight / rope->getContentSize().height);
     rope->setPosition(layoutHeight / 12, boxHeight(rope) / 2);
     layer->addChild(rope, 1);
@@ -68,7 +68,7 @@ float addLongRope(engine::Node* layer, float windowHeight, float layoutHeight) {
 void addHangingRopes(engine::Node* layer, float windowHeight) {
     const engine::Node* top = layer->getChildByName("ttop");
     for (int side : {-1, 1}) {
-        engine::Sprite* rope = boardSprite("Rope.png");
+        engine::Sprite* rope = sheetSprite("Rope.png");
         rope->setScaleX(0.6f);
         // Long enough to reach the top of the window, which an upright window puts far above the board.
         const float reach = (windowHeight - top->getPositionY()) / rope->getContentSize().height;
@@ -84,10 +84,10 @@ void addBaseAndCat(engine::Node* layer, float W, float layoutHeight) {
     const engine::Node* bottom = layer->getChildByName("tbot");
     const engine::Node* left = layer->getChildByName("tlef");
     const engine::Node* right = layer->getChildByName("trig");
-    engine::Sprite* base = boardSprite("Base.png");
+    engine::Sprite* base = sheetSprite("Base.png");
     scaleContentTo(base, right->getPositionX() - left->getPositionX(), top->getPositionY() - bottom->getPositionY());
     base->setPosition(top->getPositionX(), left->getPositionY());
-    engine::Sprite* cat = boardSprite("meo.png");
+    engine::Sprite* cat = sheetSprite("meo.png");
     cat->setScale(float(double(layoutHeight) * 0.8 / cat->getContentSize().height));
     cat->setPosition(W - boxWidth(cat) / 2 + 30, boxHeight(cat) / 2);
     layer->addChild(cat, 1, "meo");

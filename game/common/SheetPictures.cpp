@@ -1,4 +1,4 @@
-#include "board/BoardPictures.h"
+#include "common/SheetPictures.h"
 
 #include <cstdio>
 #include <set>
@@ -10,7 +10,7 @@ namespace {
 constexpr float kPlaceholderSide = 64;
 }  // namespace
 
-engine::SpriteFrame* boardFrame(const std::string& frameName) {
+engine::SpriteFrame* sheetFrame(const std::string& frameName) {
     engine::SpriteFrame* frame = getGlobalSpriteFrame(frameName);
     if (!frame) {
         static std::set<std::string> reported;
@@ -26,8 +26,8 @@ void givePlaceholderSize(engine::Node* node) {
     if (size.width <= 0 || size.height <= 0) node->setContentSize(engine::Size(kPlaceholderSide, kPlaceholderSide));
 }
 
-engine::Sprite* boardSprite(const std::string& frameName) {
-    engine::SpriteFrame* frame = boardFrame(frameName);
+engine::Sprite* sheetSprite(const std::string& frameName) {
+    engine::SpriteFrame* frame = sheetFrame(frameName);
     engine::Sprite* sprite = frame ? engine::Sprite::createWithSpriteFrame(frame) : engine::Sprite::create();
     givePlaceholderSize(sprite);
     return sprite;

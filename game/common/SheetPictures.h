@@ -1,16 +1,17 @@
 #pragma once
-// Making and sizing the board's pictures. Every picture is a frame of the
-// game's sprite sheet; a missing one is reported once on stderr and stands in
-// as an empty square, so a broken sheet shows gaps instead of stopping the game.
+// Making and sizing the pictures of the board and the screens. Every picture is
+// a frame of the game's sprite sheet; a missing one is reported once on stderr
+// and stands in as an empty square, so a broken sheet shows gaps instead of
+// stopping the game.
 #include <string>
 
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
 // The frame, or null (reported once per name) when the sheet lacks it.
-engine::SpriteFrame* boardFrame(const std::string& frameName);
+engine::SpriteFrame* sheetFrame(const std::string& frameName);
 // A sprite of that frame; an empty placeholder square when it is missing.
-engine::Sprite* boardSprite(const std::string& frameName);
+engine::Sprite* sheetSprite(const std::string& frameName);
 // Gives a node without a picture the placeholder's size, so it can be scaled.
 void givePlaceholderSize(engine::Node* node);
 

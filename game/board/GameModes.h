@@ -1,0 +1,35 @@
+#pragma once
+// The one table of the four game modes. Everything that names a mode (the
+// command line, the level opener, the level selection, the pause and result
+// screens, the level tools) looks it up here; nothing else compares mode
+// names or map folders.
+#include <array>
+#include <string>
+
+class GamingLayer;
+
+enum class ModeId { Arcade, Time, Dark, Trap };
+
+struct GameMode {
+    ModeId id;
+    const char* key;        // the command line's name: "arcade"
+    const char* mapFolder;  // where its levels and its progress file live: "Maps/arcade/"
+    const char* caption;    // the name a player reads: "Arcade"
+    const char* className;  // the game layer's class, as the dump shows it: "GamingArcade"
+    bool whiteFill;         // Time, Dark and Trap fill their layer with opaque white
+    // A fresh game layer of the mode, before MapInit.
+    GamingLayer* (*create)();
+};
+
+// Arcade, Time, Dark, Trap: the order the main menu and the tools list them in.
+const std::array<GameMode, 4>& gameModes();
+const GameMode& gameMode(ModeId id);
+// Null when no mode has that key / folder.
+const GameMode* findModeByKey(const std::string& key);
+const GameMode* findModeByFolder(const std::string& mapFolder);
+
+// The mode a screen plays for a map folder. The four folders give their own
+// mode; a folder that is none of them plays as Trap, as the screens always did.
+const GameMode& modeForFolder(const std::string& mapFolder);
+// The mode's caption for a map folder, empty for a folder that is no mode's.
+std::string modeCaption(const std::string& mapFolder);

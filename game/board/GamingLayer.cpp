@@ -1,0 +1,595 @@
+#include "board/GamingLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "board/BoardLayout.h"
+#include "common/SheetPictures.h"
+#include "board/BoardFrame.h"
+#include "board/BoyRoute.h"
+#include "board/CandyBurst.h"
+#include "board/CellBlock.h"
+#include "board/CellFinish.h"
+#include "board/CellNormal.h"
+#include "board/CellReady.h"
+#include "board/MapCheck.h"
+#include "board/PointList.h"
+#include "board/ScoreRules.h"
+#include "common/FileHelpers.h"
+#include "common/PictureHelpers.h"
+#include "common/TextHelpers.h"
+#include "engine/Action.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/EventLog.h"
+#include "engine/Particles.h"
+#include "state/Database.h"
+#include "widgets/ButtonX.h"
+
+namespace {
+
+constexpr const char* kCollectedSound = "Audio/collected.wav";
+constexpr const char* kWinSound = "Audio/win.wav";
+constexpr const char* kLoseSound = "Audio/lose.wav";
+constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
+// The captions on the finish tile: the deep pink of the girl's bow.
+constexpr engine::Color kCaptionColour(196, 32, 96);
+// One tile of the boy's walk takes this long.
+constexpr float kStepSeconds = 0.1f;
+// A candy on the path is dimmed to this opacity; collected or undone it is whole again.
+constexpr uint8_t kDimmedCandy = 100;
+// The boy stands on a tile when his position matches its centre this closely.
+constexpr float kOnTileTolerance = 1e-3f;
+
+bool samePlace(engine::Vec2 a, engine::Vec2 b) {
+    return std::fabs(a.x - b.x) <= kOnTileTolerance && std::fabs(a.y - b.y) <= kOnTileTolerance;
+}
+
+float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
+float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
+
+}  // namespace
+
+// --- creation ---------------------------------------------------------------------------
+
+GamingLayer::GamingLayer(const GameMode& mode) : mode(mode) {}
+GamingLayer::~GamingLayer() = default;
+
+bool GamingLayer::init() {
+    // Arcade is a plain layer; the other modes fill theirs with opaque white.
+    if (!(mode.whiteFill ? initWithColor(engine::Color::white()) : Layer::init())) return false;
+    tileCount = 0;
+    level = 1;
+    elapsed = 0;
+    playState = kPlaying;
+    resultDelay = 0.5f;
+    resultTimer = 0;
+
+    auto* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](int code) { onKeyReleased(code); };
+    addKeyListener(keys);
+
+    auto* touches = engine::TouchListener::create();
+    touches->setSwallowTouches(false);
+    touches->onTouchBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
+    touches->onTouchMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
+    touches->onTouchEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
+    addTouchListener(touches);
+
+    // The fire trail under the finger: stopped until a touch begins.
+    if (auto* particle = engine::ParticleSystem::create("FireParticle.plist")) {
+        particle->stopSystem();
+        addChild(particle, 100, "particle");
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void GamingLayer::draw(engine::Renderer& renderer, const engine::Affine& toWorld, uint8_t parentOpacity) {
+    if (mode.whiteFill) ColorLayer::draw(renderer, toWorld, parentOpacity);
+}
+
+bool GamingLayer::MapInit(int levelNumber) {
+    level = levelNumber;
+    std::vector<std::string> lines;
+    readAllLine(mapFolder() + integer2string(levelNumber) + ".txt", lines);
+    levelMap = readLevelMapLines(lines);
+    if (!isPlayableLevelMap(levelMap)) {
+        std::fprintf(stderr, "sugartrail: level %s%d has no board (missing or empty file, or no start and finish)\n",
+                     mapFolder().c_str(), levelNumber);
+        return false;
+    }
+    buildBackground();
+    createBoard();
+    return true;
+}
+
+void GamingLayer::buildBackground() {
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    engine::Sprite* background = sheetSprite("Background.png");
+    if (win.height > win.width) {
+        // The landscape picture stretched onto an upright window would stand
+        // its clouds and lollipops on end: it covers the window undistorted instead.
+        const engine::Size picture = background->getContentSize();
+        const float cover = std::max(win.width / picture.width, win.height / picture.height);
+        background->setScale(cover);
+    } else {
+        scaleContentTo(background, win.width, win.height);
+    }
+    background->setPosition(win.width / 2, win.height / 2);
+    addChild(background, 0, "background");
+}
+
+// --- the board ----------------------------------------------------------------------------
+
+void GamingLayer::createBoard() {
+    const engine::Size win = computeLayout();
+    addFrameBars(this, layout);
+    addFrameTies(this);
+    ButtonInit(addLongRope(this, win.height, layout.layoutHeight));
+    addHangingRopes(this, win.height);
+    addBaseAndCat(this, win.width, layout.layoutHeight);
+    placeTiles();
+    buildStarCounter();
+    buildCaptions();
+}
+
+engine::Size GamingLayer::computeLayout() {
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    layout = board::computeBoardLayout(win.width, win.height, int(levelMap.size()), int(levelMap.front().size()));
+    tileSide = layout.tileSide;
+    return win;
+}
+
+void GamingLayer::placeTiles() {
+    for (int i = 0; i < int(levelMap.size()); ++i)
+        for (int j = 0; j < int(levelMap[i].size()); ++j) placeMapEntry(i, j, levelMap[i][j]);
+}
+
+GamingLayer::MapEntry GamingLayer::makeEntry(int code, bool startTaken) {
+    MapEntry entry;
+    if (code == MapCandy) {
+        entry.floor = sheetFrame(getRandomNormalCell(1, 8));
+        entry.tile = CellNormal::createWithSpriteFrame(entry.floor);
+        entry.candy = true;
+        entry.counted = true;
+    } else if (code == MapPerson && !startTaken) {
+        entry.tile = CellReady::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)));
+        entry.counted = true;
+        entry.start = true;
+    } else if (code == MapPerson) {
+        entry.tile = CellFinish::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)));
+        entry.counted = true;
+        entry.finish = true;
+    } else if (code == MapBrick) {
+        entry.tile = CellBlock::createWithSpriteFrame(sheetFrame(getRandomBlockCell(1, 2)));
+    }
+    return entry;
+}
+
+void GamingLayer::placeMapEntry(int row, int col, int code) {
+    const MapEntry entry = makeEntry(code, boyHead != nullptr);
+    Cell* tile = entry.tile;
+    if (!tile) return;
+    if (entry.counted) ++tileCount;
+    givePlaceholderSize(tile);
+    scaleContentTo(tile, tileSide, tileSide);
+
+    tile->setPosition(layout.tileCentre(row, col));
+    cells.pushBack(tile);
+    addChild(tile, 2);
+
+    if (entry.candy) {
+        engine::Sprite* candy = sheetSprite(getRandomCandy(1, 4));
+        candy->setPosition(tile->getPosition());
+        candies.pushBack(candy);
+        candy->setScale(tileSide * 0.9f / candy->getContentSize().width);
+        addChild(candy, 3);
+    }
+    if (entry.start) {
+        currentCell = tile;
+        tile->setPassed(true);
+        boyHead = sheetSprite("head_boy.png");
+        boyHead->setPosition(tile->getPosition());
+        boyHead->setScale(tileSide / boyHead->getContentSize().width);
+        addChild(boyHead, 4);
+        path.push_back(tile->getPosition());
+        boyRoute.reset(tile->getPosition());
+    }
+    if (entry.finish) {
+        girlHead = sheetSprite("head_girl1.png");
+        girlHead->setPosition(tile->getPosition());
+        girlHead->setScale(tileSide / girlHead->getContentSize().height);
+        addChild(girlHead, 4);
+    }
+    onEntryPlaced(entry, code);
+}
+
+void GamingLayer::buildStarCounter() {
+    const float H = layout.layoutHeight;
+    const engine::Node* top = getChildByName("ttop");
+
+    engine::Sprite* star = sheetSprite("star.png");
+    star->setScale((H / 10) / boxHeight(star));
+    star->setPosition(top->getPositionX() - boxWidth(top) / 2 + boxWidth(star), top->getPositionY());
+    engine::Sprite* border = sheetSprite("border.png");
+    border->setScale(H * 0.08f / boxHeight(border));
+    border->setPosition(star->getPositionX() + boxWidth(border) / 2.2f, star->getPositionY());
+    border->setColor(engine::Color::black());
+    starLabel = engine::Label::createWithTTF(integer2string(Database::getInstance().getMoney()), kCaptionFont,
+                                             boxHeight(border) / 2);
+    addChild(border, 5);
+    if (starLabel) {
+        starLabel->setPosition(border->getPosition());
+        addChild(starLabel, 7);
+    }
+    addChild(star, 6);
+}
+
+void GamingLayer::buildCaptions() {
+    if (!girlHead) return;
+    adultLabel = engine::Label::createWithTTF("18+", kCaptionFont, tileSide / 3);
+    childLabel = engine::Label::createWithTTF("not for child", kCaptionFont, tileSide / 6);
+    if (!adultLabel || !childLabel) return;
+    // White would vanish on the light floor of the finish tile.
+    for (engine::Label* caption : {adultLabel, childLabel}) caption->setTextColor(kCaptionColour);
+    const float a = boxHeight(adultLabel);
+    const float b = boxHeight(childLabel);
+    const float gap = (tileSide - a - b) / 2;
+    adultLabel->setPosition(girlHead->getPositionX(), girlHead->getPositionY() + tileSide / 2 - gap - a / 2);
+    childLabel->setPosition(adultLabel->getPositionX(), adultLabel->getPositionY() - a / 2 - b / 2);
+    adultLabel->setScale(0);
+    childLabel->setScale(0);
+    addChild(adultLabel, 9);
+    addChild(childLabel, 9);
+}
+
+// --- buttons ------------------------------------------------------------------------------------
+
+void GamingLayer::ButtonInit(float x) {
+    const float H = engine::Director::getInstance().getWindowSize().height;
+    const engine::Node* top = getChildByName("ttop");
+    const board::ButtonColumnLayout column = board::computeButtonColumn(x, H);
+    const struct {
+        ButtonX** button;
+        const char* normal;
+        const char* touched;
+    } buttons[] = {
+        {&undoButton, "Undo_Normal.png", "Undo_Touched.png"},
+        {&resetButton, "Reset_Normal.png", "Reset_Touched.png"},
+        {&redoButton, "Redo_Normal.png", "Redo_Touched.png"},
+        {&menuButton, "Menu_Normal.png", "Menu_Touched.png"},
+        {&pauseButton, "freeze.png", "freeze_.png"},
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(buttons[i].normal), sheetFrame(buttons[i].touched),
+                                                         column.side, column.side);
+        givePlaceholderSize(button);
+        button->setPosition(column.x, column.y[i]);
+        addChild(button, 3);
+        *buttons[i].button = button;
+    }
+
+    // The sound toggle rides on the right end of the top bar; touched means music off.
+    soundButton = ButtonX::createWithSpriteFrame(sheetFrame("sound_on.png"), sheetFrame("sound_off.png"),
+                                                 boxHeight(top) * 0.8f, 0);
+    givePlaceholderSize(soundButton);
+    soundButton->setPosition(top->getPositionX() + boxWidth(top) / 2, top->getPositionY());
+    soundButton->setTouch(!Database::getInstance().getMusic(), false);
+    addChild(soundButton, 5, "sound");
+}
+
+void GamingLayer::TouchButtonControl(const engine::Touch& touch) {
+    for (ButtonX* button : {undoButton, redoButton, resetButton, menuButton, pauseButton}) {
+        if (!button || button->isDisable()) continue;
+        const bool inside = isTouched(touch, button);
+        if (inside && !button->isTouching())
+            button->setTouch(true, true);
+        else if (!inside && button->isTouching())
+            button->setTouch(false, true);
+    }
+}
+
+bool GamingLayer::payOneStar() {
+    Database& record = Database::getInstance();
+    board::StarBalance balance{record.getMoneyReal(), record.getMoneyActive()};
+    if (!board::payStars(balance, 1)) return false;
+    record.setMoneyReal(balance.real);
+    record.setMoneyActive(balance.active);
+    if (starLabel) starLabel->setString(integer2string(balance.total()));
+    return true;
+}
+
+void GamingLayer::runButtonActions(const engine::Touch& touch) {
+    if (soundButton && isTouched(touch, soundButton)) {
+        const bool on = soundButton->isTouching();
+        soundButton->setTouch(!on, true);
+        Database::getInstance().setMusic(on);
+        return;
+    }
+    const struct {
+        ButtonX* button;
+        void (GamingLayer::*command)();
+    } paying[] = {
+        {undoButton, &GamingLayer::Undo},
+        {redoButton, &GamingLayer::Redo},
+        {resetButton, &GamingLayer::Reset},
+    };
+    // Once the level is won or lost its path is final: the buttons only click,
+    // and no star goes on a command that could not change the result.
+    const bool inPlay = playState == kPlaying || playState == kPathComplete;
+    for (const auto& p : paying) {
+        if (p.button && p.button->isTouching()) {
+            p.button->setTouch(false, true);
+            if (inPlay && payOneStar()) (this->*p.command)();
+            return;
+        }
+    }
+    // The pause overlay and the level selection plug in here; until they do,
+    // these two buttons only click.
+    for (ButtonX* leaving : {pauseButton, menuButton}) {
+        if (leaving && leaving->isTouching()) {
+            leaving->setTouch(false, true);
+            return;
+        }
+    }
+}
+
+// --- touches and keys -------------------------------------------------------------------------------
+
+bool GamingLayer::onTouchBegan(const engine::Touch& touch) {
+    if (touchesActive()) {
+        TouchCellControl(touch);
+        TouchButtonControl(touch);
+        TouchParticleControl(touch, this, true);
+    }
+    return true;
+}
+
+void GamingLayer::onTouchMoved(const engine::Touch& touch) {
+    if (!touchesActive()) return;
+    TouchCellControl(touch);
+    TouchButtonControl(touch);
+    TouchParticleControl(touch, this, false);
+}
+
+void GamingLayer::onTouchEnded(const engine::Touch& touch) {
+    if (auto* particle = dynamic_cast<engine::ParticleSystem*>(getChildByName("particle"))) particle->stopSystem();
+    runButtonActions(touch);
+}
+
+void GamingLayer::onKeyReleased(int keyCode) {
+    if (keyCode == engine::KEY_BACK) setPlayState(kLost, kLoseSound);
+}
+
+void GamingLayer::TouchCellControl(const engine::Touch& touch) {
+    if (playState != kPlaying) return;
+    for (Cell* tile : cells) {
+        if (!isTouched(touch, tile)) continue;
+        if (!path.empty()) {
+            if (!tile->Pass(currentCell)) continue;
+            currentCell = tile;
+            path.push_back(tile->getPosition());
+            redoList.clear();
+            if (dynamic_cast<CellFinish*>(tile)) {
+                playState = kPathComplete;
+            } else {
+                for (engine::Sprite* candy : candies)
+                    if (candy->getPosition() == tile->getPosition()) {
+                        candy->setOpacity(kDimmedCandy);
+                        break;
+                    }
+            }
+        } else if (dynamic_cast<CellReady*>(tile)) {
+            tile->setPassed(true);
+            currentCell = tile;
+            path.push_back(tile->getPosition());
+            redoList.clear();
+        }
+    }
+}
+
+int GamingLayer::NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles) {
+    if (!cell) return 0;
+    std::vector<board::NeighbourCandidate> candidates;
+    candidates.reserve(tiles.size());
+    for (Cell* t : tiles) {
+        const auto* normal = dynamic_cast<const CellNormal*>(t);
+        const bool walkable = (normal && !normal->getTrapped()) || dynamic_cast<const CellFinish*>(t);
+        candidates.push_back({t->tileBox(), t->getPassed(), walkable});
+    }
+    return board::countFreeNeighbours(cell->tileBox(), candidates);
+}
+
+// --- the play loop ------------------------------------------------------------------------------------
+
+void GamingLayer::Update(float dt) {
+    if (boyHead && (playState == kPlaying || playState == kPathComplete)) {
+        elapsed += dt;
+        playStepExtras(dt);
+        if (boyHead->getNumberOfRunningActions() == 0) {
+            collectCandyUnderBoy();
+            if (!path.empty() && boyHead->getPosition() != path.back())
+                walkBoy();
+            else
+                applyDeadEndRule();
+        }
+        // The record's balance, which the star label shows: two sums, not a parse of the label's text.
+        enablePayingButtons(Database::getInstance().getMoney());
+        applyArrivalRule();
+        updateCells(dt);
+        for (ButtonX* button : {undoButton, redoButton, resetButton, menuButton, soundButton, pauseButton})
+            if (button) button->Update(dt);
+    } else if (boyHead) {
+        showArrival();
+        if (resultTimer < resultDelay) {
+            resultTimer += dt;
+        } else if (!levelFinished) {
+            levelFinished = true;
+            finishLevel();
+        }
+    }
+    Database::getInstance().Update();
+}
+
+void GamingLayer::updateCells(float dt) {
+    for (Cell* tile : cells) tile->Update(dt);
+}
+
+void GamingLayer::finishLevel() {
+    // The result overlay takes the level over from here; the board stands still.
+    pause();
+}
+
+void GamingLayer::setPlayState(int state, const char* sound) {
+    playState = state;
+    engine::Audio::getInstance().playEffect(sound);
+}
+
+void GamingLayer::collectCandyUnderBoy() {
+    const engine::Vec2 boy = boyHead->getPosition();
+    // Only a tile of the path gives up its candy: the boy also crosses undone
+    // tiles on his way back, and their candies wait for the path to come again.
+    if (indexOfPoint(path, boy) < 0) return;
+    for (engine::Sprite* candy : candies) {
+        if (candy->getPosition() != boy || !isChild(candy)) continue;
+        if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, 100);
+        removeChild(candy, true);
+        engine::Audio::getInstance().playEffect(kCollectedSound);
+        return;
+    }
+}
+
+Cell* GamingLayer::cellAt(engine::Vec2 position) const {
+    for (Cell* tile : cells)
+        if (tile->getPosition() == position) return tile;
+    return nullptr;
+}
+
+void GamingLayer::walkBoy() {
+    const engine::Vec2 boy = boyHead->getPosition();
+    for (Cell* tile : cells) {
+        if (!samePlace(tile->getPosition(), boy)) continue;
+        if (const auto target = boyRoute.nextStep(tile->getPosition(), path, redoList)) {
+            boyRoute.stepTaken(*target);
+            boyHead->runAction(engine::MoveTo::create(kStepSeconds, *target));
+        }
+        return;
+    }
+}
+
+void GamingLayer::applyDeadEndRule() {
+    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && NumAvailablilityCell(currentCell, cells) == 0)
+        setPlayState(kLost, kLoseSound);
+}
+
+void GamingLayer::applyArrivalRule() {
+    if (!girlHead || boyHead->getPosition() != girlHead->getPosition()) return;
+    // A boy who steps onto the girl after the step to her was undone only
+    // passes by on his way back: the level goes on.
+    if (path.empty() || path.back() != girlHead->getPosition()) return;
+    if (int(path.size()) == tileCount)
+        setPlayState(kWon, kWinSound);
+    else
+        setPlayState(kLost, kLoseSound);
+}
+
+void GamingLayer::enablePayingButtons(int stars) {
+    const bool canPay = stars > 0;
+    const auto want = [](ButtonX* button, bool enabled) {
+        if (button && button->isDisable() == enabled) button->setDisable(!enabled);
+    };
+    want(resetButton, canPay && (!redoList.empty() || path.size() > 1));
+    want(redoButton, canPay && !redoList.empty());
+    want(undoButton, canPay && path.size() > 1);
+}
+
+void GamingLayer::showArrival() {
+    if (!girlHead || boyHead->getPosition() != girlHead->getPosition()) return;
+    if (boyHead->getScaleX() != 0 || boyHead->getScaleY() != 0) boyHead->setScale(0);
+    if (girlHead->getScaleX() != 0 || girlHead->getScaleY() != 0) girlHead->setScale(0);
+    for (engine::Label* caption : {adultLabel, childLabel})
+        if (caption && caption->getScaleX() == 0) caption->setScale(1);
+}
+
+// --- path commands -------------------------------------------------------------------------------------
+
+void GamingLayer::Undo() {
+    if (path.size() <= 1) return;
+    const engine::Vec2 last = path.back();
+    redoList.push_back(last);
+    for (Cell* tile : cells)
+        if (tile->getPosition() == last) tile->Reset();
+    for (engine::Sprite* candy : candies) {
+        if (candy->getPosition() != last) continue;
+        candy->setOpacity(255);
+        if (!isChild(candy)) addChild(candy, 3);
+    }
+    path.pop_back();
+    currentCell = cellAt(path.back());
+    if (currentCell) currentCell->Undo();
+    // The path no longer reaches the girl: drawing goes on.
+    if (playState == kPathComplete) playState = kPlaying;
+}
+
+void GamingLayer::Redo() {
+    if (redoList.empty()) return;
+    const engine::Vec2 next = redoList.back();
+    if (Cell* tile = cellAt(next)) {
+        tile->Pass(currentCell);
+        currentCell = tile;
+    }
+    for (engine::Sprite* candy : candies)
+        if (candy->getPosition() == next) candy->setOpacity(kDimmedCandy);
+    path.push_back(next);
+    redoList.pop_back();
+    if (playState == kPlaying && dynamic_cast<CellFinish*>(currentCell)) playState = kPathComplete;
+}
+
+void GamingLayer::Reset() {
+    path.clear();
+    redoList.clear();
+    for (Cell* tile : cells) tile->Reset();
+    for (engine::Sprite* candy : candies) {
+        if (isChild(candy)) removeChild(candy, true);
+        addChild(candy, 3);
+        candy->setOpacity(255);
+    }
+    for (Cell* tile : cells) {
+        if (!dynamic_cast<CellReady*>(tile)) continue;
+        currentCell = tile;
+        tile->setPassed(true);
+        path.push_back(tile->getPosition());
+        break;
+    }
+    if (boyHead && !path.empty()) {
+        boyHead->stopAllActions();
+        boyHead->setPosition(path.front());
+        boyRoute.reset(path.front());
+    }
+    if (playState == kPathComplete) playState = kPlaying;
+}
+
+int GamingLayer::Rating() {
+    const float h = float(tileCount) * 0.5f;
+    return board::starsForTime(elapsed, h, h * 1.5f);
+}
+
+// --- dump -------------------------------------------------------------------------------------------------
+
+void GamingLayer::dumpFields(engine::DumpWriter& out) const {
+    engine::DumpWriter state;
+    dumpState(state);
+    out.fieldJson("state", state.str());
+}
+
+void GamingLayer::dumpState(engine::DumpWriter& state) const {
+    state.field("playState", playState);
+    state.field("elapsed", double(elapsed));
+    state.field("tileCount", tileCount);
+    state.field("level", level);
+    state.fieldJson("path", pointsJson(path));
+    state.fieldJson("redoList", pointsJson(redoList));
+}

@@ -1,0 +1,179 @@
+#pragma once
+// The game layer every mode plays on: reads a level, builds the framed board
+// with its tiles, candies, the boy and the girl and the button column, lets the
+// player draw the path, walks the boy along it and decides won or lost.
+//
+// Arcade plays it as it is; Time, Dark and Trap add a few rules by overriding
+// the virtual operations and the hooks marked below. A mode's identity (its map
+// folder, its class name, its white fill) is its entry of the mode table.
+#include <string>
+#include <vector>
+
+#include "board/BoardLayout.h"
+#include "board/BoyRoute.h"
+#include "board/GameModes.h"
+#include "board/LevelMap.h"
+#include "engine/Input.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+
+class Cell;
+class ButtonX;
+
+class GamingLayer : public engine::ColorLayer {
+public:
+    // Play states.
+    enum PlayState : int { kPlaying = 0, kWon = 1, kLost = 2, kPathComplete = 3 };
+
+    bool init() override;
+
+    // Reads level `level` of the mode's folder and builds the board. Answers
+    // false, building nothing, when the level file is missing, empty or has no
+    // start and finish; whoever opens the level tells the player.
+    bool MapInit(int level);
+
+    // --- the operations a mode may redefine ------------------------------------
+    virtual void createBoard();
+    // The button column of the given width and the sound toggle on the top bar.
+    virtual void ButtonInit(float x);
+    // Press feedback of the column buttons while a touch begins or moves.
+    virtual void TouchButtonControl(const engine::Touch& touch);
+    // Extends the path onto the touched tile when the step rule allows it.
+    virtual void TouchCellControl(const engine::Touch& touch);
+    // 1 to 3 stars for the play time.
+    virtual int Rating();
+    // Tiles of `tiles` next to `cell` that the path may still go on into.
+    virtual int NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles);
+
+    // The per-frame update.
+    void update(float dt) override { Update(dt); }
+    virtual void Update(float dt);
+
+    // The path commands behind the Undo, Redo and Reset buttons (paid for by the buttons).
+    void Undo();
+    void Redo();
+    void Reset();
+
+    // Touch and key handlers (the engine's listeners call them).
+    virtual bool onTouchBegan(const engine::Touch& touch);
+    virtual void onTouchMoved(const engine::Touch& touch);
+    virtual void onTouchEnded(const engine::Touch& touch);
+    virtual void onKeyReleased(int keyCode);
+
+    // --- read access, for the screens that follow a level and for tests --------
+    int getPlayState() const { return playState; }
+    float getElapsed() const { return elapsed; }
+    int getTileCount() const { return tileCount; }
+    int getLevel() const { return level; }
+    const std::vector<engine::Vec2>& getPath() const { return path; }
+    const std::vector<engine::Vec2>& getRedoList() const { return redoList; }
+    const engine::RefList<Cell>& getCells() const { return cells; }
+    const engine::RefList<engine::Sprite>& getCandies() const { return candies; }
+    const LevelRows& getLevelMap() const { return levelMap; }
+    Cell* getCurrentCell() const { return currentCell; }
+    engine::Sprite* getBoyHead() const { return boyHead; }
+    engine::Sprite* getGirlHead() const { return girlHead; }
+    engine::Label* getStarLabel() const { return starLabel; }
+    ButtonX* getUndoButton() const { return undoButton; }
+    ButtonX* getRedoButton() const { return redoButton; }
+    ButtonX* getResetButton() const { return resetButton; }
+    ButtonX* getMenuButton() const { return menuButton; }
+    ButtonX* getPauseButton() const { return pauseButton; }
+    ButtonX* getSoundButton() const { return soundButton; }
+    const GameMode& getMode() const { return mode; }
+    // The folder of this mode's levels and progress file, such as "Maps/arcade/".
+    std::string mapFolder() const { return mode.mapFolder; }
+
+    void draw(engine::Renderer& renderer, const engine::Affine& toWorld, uint8_t parentOpacity) override;
+    std::string typeName() const override { return mode.className; }
+    void dumpFields(engine::DumpWriter& out) const override;
+
+protected:
+    // Out of line: the tile lists need the whole Cell class to be made and dropped.
+    explicit GamingLayer(const GameMode& mode);
+    ~GamingLayer() override;
+
+    // What one map entry builds.
+    struct MapEntry {
+        Cell* tile = nullptr;   // null: the entry leaves a hole
+        engine::SpriteFrame* floor = nullptr;  // the floor picture of a candy tile
+        bool candy = false;     // a candy sprite goes on the tile
+        bool counted = false;   // the entry counts towards tileCount
+        bool start = false;     // the boy's tile, where the path begins
+        bool finish = false;    // the girl's tile
+    };
+
+    // --- hooks for the other modes ----------------------------------------------
+    // The tile (and its extras) for one map code; `startTaken` tells whether the start is built.
+    virtual MapEntry makeEntry(int code, bool startTaken);
+    // After an entry's tile is scaled, placed and added (covers, notices, allowances).
+    virtual void onEntryPlaced(const MapEntry& entry, int code) { (void)entry; (void)code; }
+    // Extra steps of a frame of play, right after the play time has grown.
+    virtual void playStepExtras(float dt) { (void)dt; }
+    // The tiles' part of a frame of play: every tile's own update.
+    virtual void updateCells(float dt);
+    // Whether touches may draw and press buttons now (Time stops them once the path is complete).
+    virtual bool touchesActive() const { return true; }
+    // The level is over and its 0.5 s have passed.
+    virtual void finishLevel();
+    // Extra fields of the dump's "state" object.
+    virtual void dumpState(engine::DumpWriter& state) const;
+
+    // --- steps of building the board, in createBoard's order ------------------------
+    void buildBackground();
+    // The layout for this map on this window; answers the window size.
+    engine::Size computeLayout();
+    // One tile (and its candy, boy or girl) per map entry, in reading order.
+    void placeTiles();
+    void placeMapEntry(int row, int col, int code);
+    void buildStarCounter();
+    void buildCaptions();
+
+    // --- steps of a frame of play -------------------------------------------------
+    void collectCandyUnderBoy();
+    void walkBoy();
+    void applyDeadEndRule();
+    void applyArrivalRule();
+    void enablePayingButtons(int stars);
+    void showArrival();
+    void runButtonActions(const engine::Touch& touch);
+    // Takes one star from the balances; false when there is none.
+    bool payOneStar();
+    void setPlayState(int state, const char* sound);
+    Cell* cellAt(engine::Vec2 position) const;
+
+    const GameMode& mode;
+
+    // --- members, in the game's own names -----------------------------------------
+    int tileCount = 0;
+    int level = 1;
+    float elapsed = 0;
+    int playState = kPlaying;
+    float resultDelay = 0.5f;
+    float resultTimer = 0;
+    std::vector<engine::Vec2> path;
+    std::vector<engine::Vec2> redoList;
+    engine::RefList<Cell> cells;
+    engine::RefList<engine::Sprite> candies;
+    engine::Sprite* boyHead = nullptr;
+    engine::Sprite* girlHead = nullptr;
+    Cell* currentCell = nullptr;
+    engine::Label* adultLabel = nullptr;
+    engine::Label* childLabel = nullptr;
+    engine::Label* starLabel = nullptr;
+    LevelRows levelMap;
+    ButtonX* undoButton = nullptr;
+    ButtonX* redoButton = nullptr;
+    ButtonX* resetButton = nullptr;
+    ButtonX* menuButton = nullptr;
+    ButtonX* pauseButton = nullptr;
+    ButtonX* soundButton = nullptr;
+
+    // Where the frame and the tiles of the built board go, and the tile side.
+    board::BoardLayout layout;
+    float tileSide = 0;
+    // Where the boy walks next.
+    BoyRoute boyRoute;
+    bool levelFinished = false;
+};
