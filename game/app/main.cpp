@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/LevelLauncher.h"
@@ -73,10 +74,10 @@ int main(int argc, char** argv) {
         options.afterLaunch = [level] { return openLevelAtLaunch(level.mode, level.level); };
     }
 
-    // The ad kit's "full-screen ad closed" report. Nothing in the game shows
-    // full-screen ads yet, so the report is only written to the event log.
+    // The ad kit's "full-screen ad closed" report, as a device's kit sends it.
     options.extraScriptCommands["adclosed"] = [] {
         engine::EventLog::getInstance().write("ad", {{"action", "closed"}});
+        AdManager::getInstance().onAdClosed();
     };
 
     // Dumps show the player record under "database".

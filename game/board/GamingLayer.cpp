@@ -59,7 +59,7 @@ GamingLayer::~GamingLayer() = default;
 
 bool GamingLayer::init() {
     // Arcade is a plain layer; the other modes fill theirs with opaque white.
-    if (!(mode.whiteFill ? initWithColor(engine::Color::white()) : Layer::init())) return false;
+    if (!initScreen(mode.whiteFill ? std::optional(engine::Color::white()) : std::nullopt)) return false;
     tileCount = 0;
     level = 1;
     elapsed = 0;
@@ -67,28 +67,12 @@ bool GamingLayer::init() {
     resultDelay = 0.5f;
     resultTimer = 0;
 
-    auto* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [this](int code) { onKeyReleased(code); };
-    addKeyListener(keys);
-
-    auto* touches = engine::TouchListener::create();
-    touches->setSwallowTouches(false);
-    touches->onTouchBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
-    touches->onTouchMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
-    touches->onTouchEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
-    addTouchListener(touches);
-
     // The fire trail under the finger: stopped until a touch begins.
     if (auto* particle = engine::ParticleSystem::create("FireParticle.plist")) {
         particle->stopSystem();
         addChild(particle, 100, "particle");
     }
-    scheduleUpdate();
     return true;
-}
-
-void GamingLayer::draw(engine::Renderer& renderer, const engine::Affine& toWorld, uint8_t parentOpacity) {
-    if (mode.whiteFill) ColorLayer::draw(renderer, toWorld, parentOpacity);
 }
 
 bool GamingLayer::MapInit(int levelNumber) {
@@ -271,6 +255,14 @@ void GamingLayer::ButtonInit(float x) {
         addChild(button, 3);
         *buttons[i].button = button;
     }
+    // Asked in this order while a touch moves; only one can be under the finger.
+    columnButtons.add(undoButton, [this] { payAndRun(&GamingLayer::Undo); });
+    columnButtons.add(redoButton, [this] { payAndRun(&GamingLayer::Redo); });
+    columnButtons.add(resetButton, [this] { payAndRun(&GamingLayer::Reset); });
+    // The level selection and the pause overlay plug in here; until they do,
+    // these two buttons only click.
+    columnButtons.add(menuButton);
+    columnButtons.add(pauseButton);
 
     // The sound toggle rides on the right end of the top bar; touched means music off.
     soundButton = ButtonX::createWithSpriteFrame(sheetFrame("sound_on.png"), sheetFrame("sound_off.png"),
@@ -282,14 +274,7 @@ void GamingLayer::ButtonInit(float x) {
 }
 
 void GamingLayer::TouchButtonControl(const engine::Touch& touch) {
-    for (ButtonX* button : {undoButton, redoButton, resetButton, menuButton, pauseButton}) {
-        if (!button || button->isDisable()) continue;
-        const bool inside = isTouched(touch, button);
-        if (inside && !button->isTouching())
-            button->setTouch(true, true);
-        else if (!inside && button->isTouching())
-            button->setTouch(false, true);
-    }
+    columnButtons.press(touch);
 }
 
 bool GamingLayer::payOneStar() {
@@ -302,6 +287,13 @@ bool GamingLayer::payOneStar() {
     return true;
 }
 
+void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
+    // Once the level is won or lost its path is final: the buttons only click,
+    // and no star goes on a command that could not change the result.
+    const bool inPlay = playState == kPlaying || playState == kPathComplete;
+    if (inPlay && payOneStar()) (this->*command)();
+}
+
 void GamingLayer::runButtonActions(const engine::Touch& touch) {
     if (soundButton && isTouched(touch, soundButton)) {
         const bool on = soundButton->isTouching();
@@ -309,32 +301,7 @@ void GamingLayer::runButtonActions(const engine::Touch& touch) {
         Database::getInstance().setMusic(on);
         return;
     }
-    const struct {
-        ButtonX* button;
-        void (GamingLayer::*command)();
-    } paying[] = {
-        {undoButton, &GamingLayer::Undo},
-        {redoButton, &GamingLayer::Redo},
-        {resetButton, &GamingLayer::Reset},
-    };
-    // Once the level is won or lost its path is final: the buttons only click,
-    // and no star goes on a command that could not change the result.
-    const bool inPlay = playState == kPlaying || playState == kPathComplete;
-    for (const auto& p : paying) {
-        if (p.button && p.button->isTouching()) {
-            p.button->setTouch(false, true);
-            if (inPlay && payOneStar()) (this->*p.command)();
-            return;
-        }
-    }
-    // The pause overlay and the level selection plug in here; until they do,
-    // these two buttons only click.
-    for (ButtonX* leaving : {pauseButton, menuButton}) {
-        if (leaving && leaving->isTouching()) {
-            leaving->setTouch(false, true);
-            return;
-        }
-    }
+    columnButtons.release();
 }
 
 // --- touches and keys -------------------------------------------------------------------------------
@@ -420,8 +387,8 @@ void GamingLayer::Update(float dt) {
         enablePayingButtons(Database::getInstance().getMoney());
         applyArrivalRule();
         updateCells(dt);
-        for (ButtonX* button : {undoButton, redoButton, resetButton, menuButton, soundButton, pauseButton})
-            if (button) button->Update(dt);
+        columnButtons.update(dt);
+        if (soundButton) soundButton->Update(dt);
     } else if (boyHead) {
         showArrival();
         if (resultTimer < resultDelay) {
@@ -431,7 +398,6 @@ void GamingLayer::Update(float dt) {
             finishLevel();
         }
     }
-    Database::getInstance().Update();
 }
 
 void GamingLayer::updateCells(float dt) {

@@ -13,15 +13,16 @@
 #include "board/BoyRoute.h"
 #include "board/GameModes.h"
 #include "board/LevelMap.h"
+#include "app/ScreenLayer.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
-#include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "widgets/ButtonGroup.h"
 
 class Cell;
 class ButtonX;
 
-class GamingLayer : public engine::ColorLayer {
+class GamingLayer : public ScreenLayer {
 public:
     // Play states.
     enum PlayState : int { kPlaying = 0, kWon = 1, kLost = 2, kPathComplete = 3 };
@@ -47,8 +48,7 @@ public:
     virtual int NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles);
 
     // The per-frame update.
-    void update(float dt) override { Update(dt); }
-    virtual void Update(float dt);
+    void Update(float dt) override;
 
     // The path commands behind the Undo, Redo and Reset buttons (paid for by the buttons).
     void Undo();
@@ -56,10 +56,10 @@ public:
     void Reset();
 
     // Touch and key handlers (the engine's listeners call them).
-    virtual bool onTouchBegan(const engine::Touch& touch);
-    virtual void onTouchMoved(const engine::Touch& touch);
-    virtual void onTouchEnded(const engine::Touch& touch);
-    virtual void onKeyReleased(int keyCode);
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onKeyReleased(int keyCode) override;
 
     // --- read access, for the screens that follow a level and for tests --------
     int getPlayState() const { return playState; }
@@ -85,7 +85,6 @@ public:
     // The folder of this mode's levels and progress file, such as "Maps/arcade/".
     std::string mapFolder() const { return mode.mapFolder; }
 
-    void draw(engine::Renderer& renderer, const engine::Affine& toWorld, uint8_t parentOpacity) override;
     std::string typeName() const override { return mode.className; }
     void dumpFields(engine::DumpWriter& out) const override;
 
@@ -138,6 +137,8 @@ protected:
     void enablePayingButtons(int stars);
     void showArrival();
     void runButtonActions(const engine::Touch& touch);
+    // Undo, Redo or Reset, for one star, while the level is being played.
+    void payAndRun(void (GamingLayer::*command)());
     // Takes one star from the balances; false when there is none.
     bool payOneStar();
     void setPlayState(int state, const char* sound);
@@ -169,6 +170,8 @@ protected:
     ButtonX* menuButton = nullptr;
     ButtonX* pauseButton = nullptr;
     ButtonX* soundButton = nullptr;
+    // The column's five buttons with their actions (the sound toggle acts on its own).
+    ButtonGroup columnButtons;
 
     // Where the frame and the tiles of the built board go, and the tile side.
     board::BoardLayout layout;

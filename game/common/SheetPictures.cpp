@@ -33,6 +33,15 @@ engine::Sprite* sheetSprite(const std::string& frameName) {
     return sprite;
 }
 
+engine::Sprite* textureSprite(const std::string& texturePath) {
+    engine::Sprite* sprite = nullptr;
+    if (engine::Texture* texture = engine::TextureCache::getInstance().addImage(texturePath))
+        sprite = engine::Sprite::createWithTexture(texture);
+    if (!sprite) sprite = engine::Sprite::create();
+    givePlaceholderSize(sprite);
+    return sprite;
+}
+
 void scaleContentTo(engine::Node* node, float width, float height) {
     const engine::Size size = node->getContentSize();
     node->setScale(width / size.width, height / size.height);

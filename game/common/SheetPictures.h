@@ -12,6 +12,9 @@
 engine::SpriteFrame* sheetFrame(const std::string& frameName);
 // A sprite of that frame; an empty placeholder square when it is missing.
 engine::Sprite* sheetSprite(const std::string& frameName);
+// A sprite of a whole single texture (not a sheet frame) through the texture
+// cache; an empty placeholder square when it cannot be loaded.
+engine::Sprite* textureSprite(const std::string& texturePath);
 // Gives a node without a picture the placeholder's size, so it can be scaled.
 void givePlaceholderSize(engine::Node* node);
 

@@ -1,0 +1,42 @@
+#include "ads/AdKit.h"
+
+#include "engine/EventLog.h"
+#include "engine/Utils.h"
+
+namespace {
+
+std::unique_ptr<AdKit>& installed() {
+    static std::unique_ptr<AdKit> kit = std::make_unique<NoAdKit>();
+    return kit;
+}
+
+void logAd(const char* action, std::vector<std::pair<std::string, std::string>> fields = {}) {
+    fields.insert(fields.begin(), {"action", action});
+    engine::EventLog::getInstance().write("ad", fields);
+}
+
+}  // namespace
+
+void installAdKit(std::unique_ptr<AdKit> kit) {
+    installed() = kit ? std::move(kit) : std::make_unique<NoAdKit>();
+}
+
+void showBannerAd(int position) {
+    logAd("banner-show", {{"position", engine::format("%d", position)}});
+    installed()->showBanner(position);
+}
+
+void hideBannerAd(int position) {
+    logAd("banner-hide", {{"position", engine::format("%d", position)}});
+    installed()->hideBanner(position);
+}
+
+void showFullScreenAd() {
+    logAd("fullscreen");
+    installed()->showFullScreenAd();
+}
+
+void setAnalyticsScreenName(const std::string& name) {
+    logAd("screen-name", {{"name", name}});
+    installed()->setScreenName(name);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The overlay while a full-screen ad is asked for and on screen: the screen
+// beneath is dimmed and paused, a circle turns. The ad manager takes it away
+// when the ad closes; after 20 seconds without that, it tells the player to
+// check the connection, resumes the screen beneath and takes itself away.
+#include "app/ScreenLayer.h"
+#include "engine/Sprite.h"
+
+class WaitingScreen : public ScreenLayer {
+public:
+    static WaitingScreen* create();
+    void Update(float dt) override;
+
+    std::string typeName() const override { return "WaitingScreen"; }
+    void dumpFields(engine::DumpWriter& out) const override;
+
+protected:
+    WaitingScreen() = default;
+    bool init() override;
+
+    float angle = 0;  // degrees turned, 60 a second; also the clock of the time-out
+    engine::Sprite* circle = nullptr;
+};
