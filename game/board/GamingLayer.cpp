@@ -17,6 +17,7 @@
 #include "board/MapCheck.h"
 #include "board/PointList.h"
 #include "board/ScoreRules.h"
+#include "app/ScreenFlow.h"
 #include "common/FileHelpers.h"
 #include "common/PictureHelpers.h"
 #include "common/TextHelpers.h"
@@ -25,6 +26,7 @@
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Particles.h"
+#include "screens/SelectLevelScreen.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
 
@@ -259,9 +261,11 @@ void GamingLayer::ButtonInit(float x) {
     columnButtons.add(undoButton, [this] { payAndRun(&GamingLayer::Undo); });
     columnButtons.add(redoButton, [this] { payAndRun(&GamingLayer::Redo); });
     columnButtons.add(resetButton, [this] { payAndRun(&GamingLayer::Reset); });
-    // The level selection and the pause overlay plug in here; until they do,
-    // these two buttons only click.
-    columnButtons.add(menuButton);
+    columnButtons.add(menuButton, [this] {
+        pause();
+        SelectLevelScreen::show(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
+    });
+    // The pause overlay plugs in here; until it does, this button only clicks.
     columnButtons.add(pauseButton);
 
     // The sound toggle rides on the right end of the top bar; touched means music off.
