@@ -26,6 +26,8 @@
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Particles.h"
+#include "screens/PauseScreen.h"
+#include "screens/ResultScreen.h"
 #include "screens/SelectLevelScreen.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
@@ -265,8 +267,12 @@ void GamingLayer::ButtonInit(float x) {
         pause();
         SelectLevelScreen::show(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
     });
-    // The pause overlay plugs in here; until it does, this button only clicks.
-    columnButtons.add(pauseButton);
+    columnButtons.add(pauseButton, [this] {
+        pause();
+        PauseScreen* overlay = PauseScreen::create();
+        if (overlay) overlay->dataInit(mapFolder(), level);
+        addOverlay(overlay, 0);
+    });
 
     // The sound toggle rides on the right end of the top bar; touched means music off.
     soundButton = ButtonX::createWithSpriteFrame(sheetFrame("sound_on.png"), sheetFrame("sound_off.png"),
@@ -409,7 +415,13 @@ void GamingLayer::updateCells(float dt) {
 }
 
 void GamingLayer::finishLevel() {
-    // The result overlay takes the level over from here; the board stands still.
+    // The result overlay takes the level over from here; the board stands still under it.
+    ResultScreen* result = ResultScreen::create();
+    if (result) {
+        const float boardSize = float(levelMap.size() * levelMap.front().size());
+        result->DataInit(level, elapsed, boardSize, playState == kLost, mapFolder(), Rating());
+        addOverlay(result, 0, ChildName::kResult);
+    }
     pause();
 }
 
