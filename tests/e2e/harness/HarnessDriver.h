@@ -37,6 +37,8 @@ std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file);
 
 // The first node of the subtree (depth first, itself included) with that name; null when none.
 const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name);
+// The same by class ("StartScreen", "ButtonX", ...), for screens added without a name.
+const nlohmann::json* findNodeOfType(const nlohmann::json& node, const std::string& type);
 
 // Width and height from a PNG file's header; {0, 0} when it is not a PNG.
 std::pair<int, int> pngSize(const std::filesystem::path& file);
