@@ -1,6 +1,7 @@
 #include "screens/SplashScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "app/ScreenFlow.h"
@@ -81,7 +82,7 @@ void SplashScreen::UpdateKXLogo(float dt) {
     }
     placeAt(logoRight, rightEndX);
     topOpacity = std::min(255.0f, topOpacity + 255 * dt);
-    logoTop->setOpacity(uint8_t(topOpacity));
+    logoTop->setOpacity(uint8_t(std::lround(topOpacity)));
 }
 
 void SplashScreen::dumpFields(engine::DumpWriter& out) const {

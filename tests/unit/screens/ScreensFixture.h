@@ -1,0 +1,127 @@
+#pragma once
+// The game's screens on the engine's recording backend: a fresh folder that is
+// both the asset root and the writable folder, holding a sprite sheet of
+// 100 x 100 stand-ins for every picture the screens name (touched looks drawn
+// from the sheet's right half), the studio logo's three parts as textures of
+// distinct sizes, and a system font under the game's font names. The wall
+// clock moves with the frames; the event log is read back as text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../engine/EngineFixture.h"
+#include "../files/TempFolder.h"
+#include "backend/Backend.h"
+#include "engine/EventLog.h"
+#include "engine/Files.h"
+#include "engine/Texture.h"
+#include "engine/Utils.h"
+#include "state/Database.h"
+
+class ScreensTest : public enginetest::EngineTest {
+protected:
+    // 2026-03-01 12:00:00 UTC.
+    static constexpr double kEpoch = 1772366400;
+    // The logo parts' own sizes: the emblem, the ribbon's left and right halves.
+    static constexpr engine::Size kTopSize{200, 150}, kLeftSize{300, 80}, kRightSize{260, 100};
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Files::getInstance().setWritablePath(folder.path());
+        engine::Files::getInstance().setSearchRoots({folder.path()});
+        engine::seedRandom(7);
+        director().setWallClock(kEpoch, true);
+        writeSpriteSheet();
+        writeTexture("KX1.png", kTopSize);
+        writeTexture("KX2.png", kLeftSize);
+        writeTexture("KX3.png", kRightSize);
+        writeFonts();
+        logPath = folder.path() + "events.jsonl";
+        engine::EventLog::getInstance().open(logPath);
+        Database::getInstance().Load();
+    }
+    void TearDown() override {
+        engine::EventLog::getInstance().open("");
+        director().reset();
+        engine::SpriteFrameCache::getInstance().removeAll();
+        engine::TextureCache::getInstance().removeAll();
+        EngineTest::TearDown();
+        engine::Files::getInstance().setSearchRoots({});
+    }
+
+    // The window a device would report, before the screen is made.
+    void useWindow(int width, int height) { director().createView("test", width, height); }
+
+    // The running scene's screen layer, or null.
+    template <class Screen>
+    Screen* running() const {
+        engine::Scene* scene = director().getRunningScene();
+        if (!scene || scene->getChildren().empty()) return nullptr;
+        return dynamic_cast<Screen*>(scene->getChildren().front());
+    }
+
+    void down(engine::Vec2 p) { backend.touch(engine::InputType::TouchDown, p.x, p.y), frame(); }
+    void move(engine::Vec2 p) { backend.touch(engine::InputType::TouchMove, p.x, p.y), frame(); }
+    void up(engine::Vec2 p) { backend.touch(engine::InputType::TouchUp, p.x, p.y), frame(); }
+    void tap(engine::Vec2 p) { down(p), up(p); }
+
+    // The lines of the event log with this event kind and, when given, this text in them.
+    std::vector<std::string> events(const std::string& kind, const std::string& containing = "") const {
+        std::vector<std::string> found;
+        std::ifstream in(logPath);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"event\": \"" + kind + "\"") != std::string::npos &&
+                line.find(containing) != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
+
+    TempFolder folder;
+    std::string logPath;
+
+private:
+    void writeSpriteSheet() {
+        engine::Image image;
+        image.width = 200;
+        image.height = 100;
+        image.rgba.assign(std::size_t(image.width * image.height * 4), 255);
+        std::filesystem::create_directories(folder.path() + "TP");
+        engine::encodePng(image, folder.path() + "TP/TP.png");
+        std::string frames;
+        auto frame = [&](const std::string& name, int x) {
+            frames += "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
+                      ",0},{100,100}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                      "<key>sourceSize</key><string>{100,100}</string></dict>\n";
+        };
+        for (const char* name : {"Background.png", "title.png", "Rope.png", "loading.png", "select_mode_top.png",
+                                 "select_mode_bot.png", "Left.png", "Right.png", "Tie.png", "Base.png",
+                                 "head_boy.png", "border.png", "star.png", "add.png", "guide_on.png", "sound_on.png",
+                                 "Block1.png", "Block2.png", "circle.png"})
+            frame(name, 0);
+        for (int k = 1; k <= 8; ++k) frame("Normal" + std::to_string(k) + ".png", 0);
+        for (int k = 1; k <= 4; ++k) frame("Candy" + std::to_string(k) + ".png", 0);
+        for (const char* name : {"add_.png", "guide_off.png", "sound_off.png"}) frame(name, 100);
+        folder.put("TP/TP.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                  "<key>frames</key><dict>\n" + frames +
+                                  "</dict><key>metadata</key><dict><key>textureFileName</key><string>TP.png"
+                                  "</string></dict></dict></plist>\n");
+    }
+    void writeTexture(const std::string& name, engine::Size size) {
+        engine::Image image;
+        image.width = int(size.width);
+        image.height = int(size.height);
+        image.rgba.assign(std::size_t(image.width * image.height * 4), 200);
+        engine::encodePng(image, folder.path() + name);
+    }
+    // Any TrueType font of the system under the game's font names, so labels measure their text.
+    void writeFonts() {
+        const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        if (!std::filesystem::exists(font)) return;
+        std::filesystem::create_directories(folder.path() + "fonts");
+        for (const char* name : {"Marker Felt.ttf", "SFUVAGRoundedRegular.TTF", "UTM Arruba.ttf"})
+            std::filesystem::copy_file(font, folder.path() + "fonts/" + name);
+    }
+};
