@@ -1,7 +1,7 @@
 # Thin wrapper around CMake. `make run` plays, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
-# Until the opening screens exist, the game starts on Arcade level 0.
-ARGS ?= --open arcade:0
+# Game options for `make run`, such as ARGS="--open arcade:5 --size 1280x720".
+ARGS ?=
 
 .PHONY: deps build run test test-asan bench contact-sheet clean
 
