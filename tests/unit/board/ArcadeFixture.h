@@ -11,9 +11,9 @@
 
 #include <filesystem>
 
-#include "../engine/EngineFixture.h"
+#include "../files/AssetFolderTest.h"
+#include "../files/StandInAssets.h"
 #include "backend/Backend.h"
-#include "../files/TempFolder.h"
 #include "board/BoardLayout.h"
 #include "board/Cell.h"
 #include "board/GamingArcade.h"
@@ -24,69 +24,32 @@
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
 
-class ArcadeFixture : public enginetest::EngineTest {
+class ArcadeFixture : public AssetFolderTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Files::getInstance().setWritablePath(data.path());
-        engine::Files::getInstance().setSearchRoots({data.path()});
-        engine::seedRandom(7);
+        AssetFolderTest::SetUp();
         writeSpriteSheet();
         writeFont();
         Database::getInstance().Load();
         setStars(0, 0);
-        logPath = data.path() + "events.jsonl";
-        engine::EventLog::getInstance().open(logPath);
-    }
-    void TearDown() override {
-        engine::EventLog::getInstance().open("");
-        director().reset();
-        engine::SpriteFrameCache::getInstance().removeAll();
-        engine::TextureCache::getInstance().removeAll();
-        EngineTest::TearDown();
-        engine::Files::getInstance().setSearchRoots({});
     }
 
     // Every picture the board names, as 100 x 100 frames of one small sheet:
     // normal looks from the left half, touched looks ("_Touched", "_", "off") from the right.
     void writeSpriteSheet() {
-        engine::Image image;
-        image.width = 200;
-        image.height = 100;
-        image.rgba.assign(std::size_t(image.width * image.height * 4), 255);
-        std::filesystem::create_directories(data.path() + "TP");
-        engine::encodePng(image, data.path() + "TP/TP.png");
-        std::string frames;
-        auto frame = [&](const std::string& name, int x) {
-            frames += "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
-                      ",0},{100,100}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                      "<key>sourceSize</key><string>{100,100}</string></dict>\n";
-        };
-        for (const char* name : {"Background.png", "Bottom.png", "Top.png", "Left.png", "Right.png", "Tie.png",
-                                 "longRope.png", "Base.png", "Rope.png", "meo.png", "head_boy.png",
-                                 "head_girl1.png", "star.png", "border.png", "Block1.png", "Block2.png",
-                                 "Undo_Normal.png", "Reset_Normal.png", "Redo_Normal.png", "Menu_Normal.png",
-                                 "freeze.png", "sound_on.png"})
-            frame(name, 0);
-        for (int k = 1; k <= 8; ++k) frame("Normal" + std::to_string(k) + ".png", 0);
-        for (int k = 1; k <= 4; ++k) frame("Candy" + std::to_string(k) + ".png", 0);
-        for (const char* name : {"Undo_Touched.png", "Reset_Touched.png", "Redo_Touched.png", "Menu_Touched.png",
-                                 "freeze_.png", "sound_off.png"})
-            frame(name, 100);
-        data.put("TP/TP.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                                "<key>frames</key><dict>\n" + frames +
-                                "</dict><key>metadata</key><dict><key>textureFileName</key><string>TP.png"
-                                "</string></dict></dict></plist>\n");
+        std::vector<std::string> normal = {"Background.png", "Bottom.png", "Top.png", "Left.png", "Right.png",
+                                           "Tie.png", "longRope.png", "Base.png", "Rope.png", "meo.png",
+                                           "head_boy.png", "head_girl1.png", "star.png", "border.png", "Block1.png",
+                                           "Block2.png", "Undo_Normal.png", "Reset_Normal.png", "Redo_Normal.png",
+                                           "Menu_Normal.png", "freeze.png", "sound_on.png"};
+        for (const auto& run : {numberedPictures("Normal", 1, 8), numberedPictures("Candy", 1, 4)})
+            normal.insert(normal.end(), run.begin(), run.end());
+        writeStandInSheet(data, normal,
+                          {"Undo_Touched.png", "Reset_Touched.png", "Redo_Touched.png", "Menu_Touched.png",
+                           "freeze_.png", "sound_off.png"});
     }
     // Any TrueType font of the system under the caption font's name, so labels measure their text.
-    void writeFont() {
-        for (const char* font : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
-            if (std::filesystem::exists(font)) {
-                std::filesystem::create_directories(data.path() + "fonts");
-                std::filesystem::copy_file(font, data.path() + "fonts/Marker Felt.ttf");
-                return;
-            }
-    }
+    void writeFont() { writeStandInFonts(data, {"Marker Felt.ttf"}); }
 
     static void setStars(int real, int active) {
         Database::getInstance().setMoneyReal(real);
@@ -168,8 +131,6 @@ protected:
     }
     bool collected(engine::Vec2 p) const { return !game->isChild(candyAt(p)); }
 
-    TempFolder data;
-    std::string logPath;
     board::BoardLayout layout;
     GamingArcade* game = nullptr;
 };

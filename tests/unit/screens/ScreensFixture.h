@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../engine/EngineFixture.h"
-#include "../files/TempFolder.h"
+#include "../files/AssetFolderTest.h"
+#include "../files/StandInAssets.h"
 #include "backend/Backend.h"
 #include "engine/EventLog.h"
 #include "engine/Files.h"
@@ -21,7 +21,7 @@
 #include "engine/Utils.h"
 #include "state/Database.h"
 
-class ScreensTest : public enginetest::EngineTest {
+class ScreensTest : public AssetFolderTest {
 protected:
     // 2026-03-01 12:00:00 UTC.
     static constexpr double kEpoch = 1772366400;
@@ -29,27 +29,14 @@ protected:
     static constexpr engine::Size kTopSize{200, 150}, kLeftSize{300, 80}, kRightSize{260, 100};
 
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Files::getInstance().setWritablePath(folder.path());
-        engine::Files::getInstance().setSearchRoots({folder.path()});
-        engine::seedRandom(7);
+        AssetFolderTest::SetUp();
         director().setWallClock(kEpoch, true);
         writeSpriteSheet();
         writeTexture("KX1.png", kTopSize);
         writeTexture("KX2.png", kLeftSize);
         writeTexture("KX3.png", kRightSize);
-        writeFonts();
-        logPath = folder.path() + "events.jsonl";
-        engine::EventLog::getInstance().open(logPath);
+        writeStandInFonts(data, {"Marker Felt.ttf", "SFUVAGRoundedRegular.TTF", "UTM Arruba.ttf"});
         Database::getInstance().Load();
-    }
-    void TearDown() override {
-        engine::EventLog::getInstance().open("");
-        director().reset();
-        engine::SpriteFrameCache::getInstance().removeAll();
-        engine::TextureCache::getInstance().removeAll();
-        EngineTest::TearDown();
-        engine::Files::getInstance().setSearchRoots({});
     }
 
     // The window a device would report, before the screen is made.
@@ -79,49 +66,22 @@ protected:
         return found;
     }
 
-    TempFolder folder;
-    std::string logPath;
-
 private:
     void writeSpriteSheet() {
-        engine::Image image;
-        image.width = 200;
-        image.height = 100;
-        image.rgba.assign(std::size_t(image.width * image.height * 4), 255);
-        std::filesystem::create_directories(folder.path() + "TP");
-        engine::encodePng(image, folder.path() + "TP/TP.png");
-        std::string frames;
-        auto frame = [&](const std::string& name, int x) {
-            frames += "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
-                      ",0},{100,100}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                      "<key>sourceSize</key><string>{100,100}</string></dict>\n";
-        };
-        for (const char* name : {"Background.png", "title.png", "Rope.png", "loading.png", "select_mode_top.png",
-                                 "select_mode_bot.png", "Left.png", "Right.png", "Tie.png", "Base.png",
-                                 "head_boy.png", "border.png", "star.png", "add.png", "guide_on.png", "sound_on.png",
-                                 "Block1.png", "Block2.png", "circle.png"})
-            frame(name, 0);
-        for (int k = 1; k <= 8; ++k) frame("Normal" + std::to_string(k) + ".png", 0);
-        for (int k = 1; k <= 4; ++k) frame("Candy" + std::to_string(k) + ".png", 0);
-        for (const char* name : {"add_.png", "guide_off.png", "sound_off.png"}) frame(name, 100);
-        folder.put("TP/TP.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                                  "<key>frames</key><dict>\n" + frames +
-                                  "</dict><key>metadata</key><dict><key>textureFileName</key><string>TP.png"
-                                  "</string></dict></dict></plist>\n");
+        std::vector<std::string> normal = {"Background.png", "title.png", "Rope.png", "loading.png",
+                                           "select_mode_top.png", "select_mode_bot.png", "Left.png", "Right.png",
+                                           "Tie.png", "Base.png", "head_boy.png", "border.png", "star.png",
+                                           "add.png", "guide_on.png", "sound_on.png", "Block1.png", "Block2.png",
+                                           "circle.png"};
+        for (const auto& run : {numberedPictures("Normal", 1, 8), numberedPictures("Candy", 1, 4)})
+            normal.insert(normal.end(), run.begin(), run.end());
+        writeStandInSheet(data, normal, {"add_.png", "guide_off.png", "sound_off.png"});
     }
     void writeTexture(const std::string& name, engine::Size size) {
         engine::Image image;
         image.width = int(size.width);
         image.height = int(size.height);
         image.rgba.assign(std::size_t(image.width * image.height * 4), 200);
-        engine::encodePng(image, folder.path() + name);
-    }
-    // Any TrueType font of the system under the game's font names, so labels measure their text.
-    void writeFonts() {
-        const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-        if (!std::filesystem::exists(font)) return;
-        std::filesystem::create_directories(folder.path() + "fonts");
-        for (const char* name : {"Marker Felt.ttf", "SFUVAGRoundedRegular.TTF", "UTM Arruba.ttf"})
-            std::filesystem::copy_file(font, folder.path() + "fonts/" + name);
+        engine::encodePng(image, data.path() + name);
     }
 };
