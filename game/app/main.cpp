@@ -6,11 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "ads/AdManager.h"
+#include "ads/AdKit.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/LevelLauncher.h"
-#include "engine/EventLog.h"
 #include "engine/Runner.h"
 #include "state/Database.h"
 
@@ -74,11 +73,11 @@ int main(int argc, char** argv) {
         options.afterLaunch = [level] { return openLevelAtLaunch(level.mode, level.level); };
     }
 
-    // The ad kit's "full-screen ad closed" report, as a device's kit sends it.
-    options.extraScriptCommands["adclosed"] = [] {
-        engine::EventLog::getInstance().write("ad", {{"action", "closed"}});
-        AdManager::getInstance().onAdClosed();
-    };
+    // The command line checked the name already.
+    installAdKitNamed(commandLine.ads);
+    // The ad kit's "full-screen ad closed" report, as a device's kit sends it:
+    // handed to the main thread, so it reaches the game in the frame that follows.
+    options.extraScriptCommands["adclosed"] = [] { reportAdClosedByScript(); };
 
     // Dumps show the player record under "database".
     options.dumpDatabaseJson = [] { return Database::getInstance().dumpJson(); };

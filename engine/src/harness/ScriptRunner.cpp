@@ -73,9 +73,10 @@ std::optional<int> ScriptRunner::execute(const ScriptCommand& cmd) {
         Director::getInstance().advanceWallClock(cmd.seconds);
         return std::nullopt;
     case ScriptOp::Extra:
+        // Then one frame, as after a touch or a key: what the command set off shows at once.
         options_.extraScriptCommands.at(cmd.text)();
         if (Director::getInstance().hasEnded()) return Director::getInstance().exitStatus();
-        return std::nullopt;
+        return frames(1);
     case ScriptOp::Screenshot:
         return screenshot(cmd);
     case ScriptOp::Dump:
