@@ -1,17 +1,14 @@
 // The desktop entry point: reads the command line and hands the application
 // object to the engine's runner (a window, or a headless scripted run).
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "ads/AdKit.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
-#include "app/LevelLauncher.h"
+#include "app/LaunchOptions.h"
 #include "engine/Runner.h"
-#include "state/Database.h"
 
 #ifndef SUGARTRAIL_DEFAULT_ASSETS
 #define SUGARTRAIL_DEFAULT_ASSETS "assets"
@@ -36,14 +33,6 @@ const char* const kOptionHelp =
     "  --no-render        headless without drawing; screenshots are refused\n"
     "  --ads house|none   which ads the game shows\n";
 
-// Relative folders are taken from where the game was started, whatever the
-// engine does with its working folder later.
-std::string absolutePath(const std::string& path) {
-    std::error_code ec;
-    const auto absolute = std::filesystem::absolute(path, ec);
-    return ec ? path : absolute.lexically_normal().string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,29 +47,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::RunOptions& options = commandLine.run;
-    if (options.assetRoots.empty()) options.assetRoots.push_back(SUGARTRAIL_DEFAULT_ASSETS);
-    for (auto& root : options.assetRoots) {
-        root = absolutePath(root);
-        std::error_code ec;
-        if (!std::filesystem::is_directory(root, ec))
-            std::fprintf(stderr, "sugartrail: warning: asset folder %s does not exist\n", root.c_str());
-    }
-    if (!options.dataDir.empty()) options.dataDir = absolutePath(options.dataDir);
-
-    if (commandLine.open) {
-        const LevelToOpen level = *commandLine.open;
-        options.afterLaunch = [level] { return openLevelAtLaunch(level.mode, level.level); };
-    }
-
     // The command line checked the name already.
     installAdKitNamed(commandLine.ads);
-    // The ad kit's "full-screen ad closed" report, as a device's kit sends it:
-    // handed to the main thread, so it reaches the game in the frame that follows.
-    options.extraScriptCommands["adclosed"] = [] { reportAdClosedByScript(); };
-
-    // Dumps show the player record under "database".
-    options.dumpDatabaseJson = [] { return Database::getInstance().dumpJson(); };
+    engine::RunOptions& options = prepareLaunch(commandLine, SUGARTRAIL_DEFAULT_ASSETS);
 
     AppDelegate app;
     return engine::run(app, options);
