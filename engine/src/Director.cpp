@@ -66,7 +66,7 @@ struct Director::Impl {
 
     InputDispatcher input;
     // The top node and its own listeners, asked before the message box and the scene.
-    Node* top = nullptr;  // retained, running for the life of the process
+    Node* top = nullptr;  // retained and running from its first use to the next reset
     InputDispatcher topInput;
     bool touchSwallowedByTop = false;
     bool touchSwallowedByMessageBox = false;
@@ -409,7 +409,13 @@ void Director::reset() {
     d.touchSwallowedByTop = d.touchSwallowedByMessageBox = false;
     MessageBox::getInstance().clear();
     MainThreadQueue::getInstance().clear();
-    if (d.top) d.top->removeAllChildren(true);
+    if (d.top) {
+        // Made anew when next asked for: nothing of this run stays above the next.
+        d.top->removeAllChildren(true);
+        d.top->onExit();
+        d.top->release();
+        d.top = nullptr;
+    }
     if (d.pending.scene) d.pending.scene->release();
     d.pending = Impl::Pending{};
     if (d.transition.isActive()) {

@@ -59,7 +59,8 @@ public:
     bool isInTransition() const;
 
     // --- above the scene -------------------------------------------------------
-    // A node kept above every scene, through scene changes and transitions, for
+    // A node kept above every scene, through scene changes and transitions
+    // (until a reset), for
     // what is shown over the whole game (the game's own ads). It draws after the
     // scene and its message boxes, its children's callbacks and actions run as
     // in a scene, and its listeners hear input first: a touch claimed by one
