@@ -104,6 +104,7 @@ void HouseFullScreenAd::addCloseButton(const engine::Size& win) {
     const engine::Vec2 corner(win.width - 0.09f * win.height, win.height - 0.09f * win.height);
 
     closeButton = ButtonX::createWithSpriteFrame(sheetFrame("ad_close.png"), sheetFrame("ad_close_.png"), side, side);
+    givePlaceholderSize(closeButton);
     closeButton->setPosition(corner);
     closeButton->setVisible(false);
     addChild(closeButton, 3, "close");
