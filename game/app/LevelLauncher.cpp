@@ -2,13 +2,23 @@
 
 #include <cstdio>
 
-#include "board/GameModes.h"
+#include "app/ScreenFlow.h"
 #include "board/GamingLayer.h"
-#include "engine/Director.h"
-#include "engine/Layer.h"
 #include "engine/Runner.h"
 #include "engine/Utils.h"
 #include "state/Database.h"
+
+bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, float seconds, bool swapSound) {
+    GamingLayer* game = mode.create ? mode.create() : nullptr;
+    if (!game || !game->MapInit(level)) {
+        std::fprintf(stderr, "sugartrail: cannot open %s:%d: the level file %s%d.txt is missing, empty or has "
+                             "no start and finish\n", mode.key, level, mode.mapFolder, level);
+        engine::messageBox("This level cannot be opened.", "Info");
+        return false;
+    }
+    showPage(game, ChildName::kGaming, kind, seconds, swapSound);
+    return true;
+}
 
 int openLevelAtLaunch(const std::string& mode, int level) {
     const GameMode* found = findModeByKey(mode);
@@ -17,24 +27,10 @@ int openLevelAtLaunch(const std::string& mode, int level) {
                      mode.c_str());
         return engine::kRunBadInput;
     }
-    GamingLayer* game = found->create();
-    if (!game || !game->MapInit(level)) {
-        std::fprintf(stderr, "cannot open %s:%d: the level file %s%d.txt is missing, empty or has no start and finish\n",
-                     mode.c_str(), level, game ? game->mapFolder().c_str() : "", level);
-        engine::messageBox("This level cannot be opened.", "Info");
-        return engine::kRunBadInput;
-    }
+    if (!openLevel(*found, level)) return engine::kRunBadInput;
     // The loading screen, which this skips, is where the music starts: start it
     // (or keep it and the effects silent) as the player's record says.
     Database& record = Database::getInstance();
     record.setMusic(record.getMusic());
-
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(game, 0, "gaming");
-    auto& director = engine::Director::getInstance();
-    if (director.getRunningScene())
-        director.replaceScene(scene);
-    else
-        director.runWithScene(scene);
     return engine::kRunOk;
 }

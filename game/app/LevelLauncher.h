@@ -1,7 +1,18 @@
 #pragma once
-// Opening a level straight from the command line (--open MODE:LEVEL), past the
-// opening screens: the game layer of the mode replaces the running scene.
+// Opening a level: the game layer of its mode is built for the level and
+// becomes the new page under "gaming". The level selection, the pause and
+// result screens and the command line (--open MODE:LEVEL, past the opening
+// screens) all open levels this way.
 #include <string>
+
+#include "board/GameModes.h"
+#include "engine/Director.h"
+
+// Builds level `level` of the mode and shows it. A level whose file is
+// missing or unplayable opens nothing: the player is told with a message box
+// and false is answered.
+bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind = engine::TransitionKind::None,
+               float seconds = 0, bool swapSound = false);
 
 // MODE is "arcade", "time", "dark" or "trap"; LEVEL counts from 0. Returns 0
 // when the level opened, 2 when it could not (the reason is on stderr).

@@ -1,7 +1,9 @@
 // The desktop entry point: reads the command line and hands the application
 // object to the engine's runner (a window, or a headless scripted run).
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ads/AdKit.h"
@@ -21,7 +23,7 @@ const char* const kOptionHelp =
     "  --size WxH         the screen exists with this size before launch (a device);\n"
     "                     without it the window is 960x540\n"
     "  --assets DIR       an asset folder; may repeat, earlier folders win\n"
-    "                     (default: " SUGARTRAIL_DEFAULT_ASSETS ")\n"
+    "                     (default: the installed game's, else " SUGARTRAIL_DEFAULT_ASSETS ")\n"
     "  --data-dir DIR     where the player's progress is kept\n"
     "  --open MODE:LEVEL  start that level at once (arcade, time, dark, trap; from 0)\n"
     "  --headless         no window: fixed frame time, driven by a script\n"
@@ -32,6 +34,18 @@ const char* const kOptionHelp =
     "  --log FILE         write the event log (JSON lines) to FILE\n"
     "  --no-render        headless without drawing; screenshots are refused\n"
     "  --ads house|none   which ads the game shows\n";
+
+// The assets: beside an installed program (bin/../share/games/sugartrail/assets),
+// otherwise those of the build the program came from.
+std::string defaultAssetRoot() {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = program.parent_path().parent_path() / "share/games/sugartrail/assets";
+        if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
+    return SUGARTRAIL_DEFAULT_ASSETS;
+}
 
 }  // namespace
 
@@ -49,7 +63,7 @@ int main(int argc, char** argv) {
 
     // The command line checked the name already.
     installAdKitNamed(commandLine.ads);
-    engine::RunOptions& options = prepareLaunch(commandLine, SUGARTRAIL_DEFAULT_ASSETS);
+    engine::RunOptions& options = prepareLaunch(commandLine, defaultAssetRoot());
 
     AppDelegate app;
     return engine::run(app, options);
