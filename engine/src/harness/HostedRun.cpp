@@ -22,6 +22,7 @@ Application* HostedRun::application() { return adopted().get(); }
 
 int HostedRun::start(const RunOptions& options) {
     if (running_ || !application()) return kRunFailed;
+    if (!openRunLog(options)) return finishRun(kRunBadInput);
     RunOptions hosted = options;
     hosted.headless = true;  // the host owns the view and the loop; ours is the offscreen one
     // The host's clock is the system's, as on a device.

@@ -7,6 +7,10 @@ namespace engine {
 
 class Application;
 
+// Opens the options' event log, if any. False when it cannot be written (the
+// reason is on stderr): a run asked to keep a log must keep it.
+bool openRunLog(const RunOptions& options);
+
 // Files, randomness, the backend (headless or a window, by the options), the
 // clock (following frames or the system's), the device's view when the options
 // give a size, then the application's launch and the options' afterLaunch.

@@ -72,6 +72,12 @@ double systemEpochSeconds() {
 
 }  // namespace
 
+bool openRunLog(const RunOptions& options) {
+    if (options.logFile.empty()) return true;
+    EventLog::getInstance().open(options.logFile);
+    return EventLog::getInstance().isOpen();
+}
+
 int launchRun(Application& app, const RunOptions& options, bool clockFollowsFrames) {
     Files& files = Files::getInstance();
     files.setSearchRoots(options.assetRoots);
@@ -138,10 +144,7 @@ int launchRun(Application& app, const RunOptions& options, bool clockFollowsFram
 
 int run(Application& app, const RunOptions& options) {
     // A run asked to keep a log must keep it: without one its checks would read nothing.
-    if (!options.logFile.empty()) {
-        EventLog::getInstance().open(options.logFile);
-        if (!EventLog::getInstance().isOpen()) return finishRun(kRunBadInput);  // the reason is on stderr
-    }
+    if (!openRunLog(options)) return finishRun(kRunBadInput);
 
     // A headless script is read and checked whole before anything starts.
     std::vector<ScriptCommand> script;

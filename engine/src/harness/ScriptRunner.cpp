@@ -100,7 +100,7 @@ std::optional<int> ScriptRunner::dump(const ScriptCommand& cmd) {
     const std::string database = options_.dumpDatabaseJson ? options_.dumpDatabaseJson() : std::string();
     const std::string json =
         dumpSceneJson(director.frameCount(), director.getWindowSize(), database,
-                      director.getRunningScene());
+                      director.getRunningScene(), director.getTopNode());
     std::ofstream file(cmd.text, std::ios::binary | std::ios::trunc);
     file << json << '\n';
     file.close();

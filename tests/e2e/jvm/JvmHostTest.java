@@ -13,9 +13,10 @@ import java.util.concurrent.CopyOnWriteArrayList;
 /**
  * The game in a real JVM, as a device's host runs it: the library is loaded by
  * the host class, app-init makes the application object, frames run on this
- * thread (the game's main thread), a full-screen ad asked for by the main menu
- * reaches the kit's Java half, and the ad-closed report from a second thread
- * gives the player's life on the main thread at the next frame.
+ * thread (the game's main thread), a full-screen ad asked for by the game (the
+ * seventh result) reaches the kit's Java half on that thread, and the
+ * ad-closed report from a second thread is taken on the main thread at the
+ * next frame, never on the calling thread.
  *
  * Arguments: the asset folder and an empty work folder. Run with TZ=UTC.
  */
@@ -34,9 +35,9 @@ public final class JvmHostTest {
         Files.createDirectories(data);
         Path record = data.resolve("database.txt");
         Path log = work.resolve("events.jsonl");
-        // Three lives, and the last ad life long ago, so the add-life button shows an ad.
+        // Three lives, and six results since the last full-screen ad.
         long now = System.currentTimeMillis() / 1000;
-        Files.writeString(record, recordText(3, now, now - 3600));
+        Files.writeString(record, recordText(3, now, now - 3600, 6));
 
         Thread gameThread = Thread.currentThread();
         AdKit.setService(new AdKit.Service() {
@@ -52,47 +53,36 @@ public final class JvmHostTest {
         new GameHost().nativeInit();
         int started = GameHost.nativeStart(new String[] {
             "--size", W + "x" + H, "--assets", assets.toString(), "--data-dir", data.toString(),
-            "--log", log.toString()});
+            "--log", log.toString(), "--open", "arcade:0"});
         check(started == 0, "the game starts (status " + started + ")");
 
-        // Splash and loading screen, then the first tap opens the main menu.
-        runSeconds(3);
-        tap(W / 2f, H / 2f);
-        runSeconds(2);
-        check(kitCalls.contains("screen-name Main menu on the game thread"),
-              "the main menu told the kit its screen name on the game thread: " + kitCalls);
-        check(kitCalls.contains("banner-show 0 on the game thread"), "the main menu shows its banner: " + kitCalls);
-
-        // The add-life button, next to the lives box at the top left.
-        tap(addLifeX(), H - 0.6f * H / 10);
-        runFrames(1);
-        check(kitCalls.contains("fullscreen on the game thread"), "the add-life button asks for an ad: " + kitCalls);
+        // Arcade level 0, lost with the back key: the seventh result asks for an ad on its first frame.
+        runFrames(5);
+        GameHost.nativeBackKey();
+        runSeconds(1);
+        check(kitCalls.contains("screen-name Result screen on the game thread"),
+              "the result screen told the kit its screen name on the game thread: " + kitCalls);
+        check(kitCalls.contains("fullscreen on the game thread"), "the seventh result asks for an ad: " + kitCalls);
+        int livesAfterTheLoss = lives(record);
+        check(livesAfterTheLoss == 2, "the lost level cost a life: lives " + livesAfterTheLoss);
 
         // The kit's report comes from a thread of its own.
         Thread kitThread = new Thread(AdKit::nativeAdClosed, "ad kit");
         kitThread.start();
         kitThread.join();
-        check(lives(record) == 3, "nothing changes on the kit's thread: lives " + lives(record));
+        check(logLine(log, "\"action\": \"closed\"") == null, "nothing is taken on the kit's thread");
 
         runFrames(1);
-        check(lives(record) == 4, "the next frame on the game thread gives the life: lives " + lives(record));
         String closed = logLine(log, "\"action\": \"closed\"");
         check(closed != null && closed.contains("\"frame\": " + frames + ","),
-              "the report was taken at frame " + frames + ": " + closed);
+              "the next frame on the game thread takes the report (frame " + frames + "): " + closed);
+        check(lives(record) == livesAfterTheLoss, "an ad after a result gives no life: lives " + lives(record));
 
         runFrames(5);
         int status = GameHost.nativeFinish();
         check(status == 0, "the game finishes with status 0 (" + status + ")");
 
         System.out.println("jvm host: all passed");
-    }
-
-    /** The add-life button's centre: right of the lives box, which sits right of the boy's head. */
-    private static float addLifeX() {
-        float iconX = 0.06f * H;
-        float boxHeight = 0.08f * H, boxWidth = boxHeight * 200 / 76;  // the box picture is 200 x 76
-        float boxX = iconX + boxWidth / 2.2f;
-        return boxX + boxWidth / 2 + 0.09f * H / 2;
     }
 
     private static void runFrames(int n) {
@@ -114,8 +104,8 @@ public final class JvmHostTest {
     }
 
     /** The player record's 20 lines: lives, their timer, stars, the ad life's time, sound, play count. */
-    private static String recordText(int lives, long lifeTime, long adTime) {
-        return lives + "\n" + instant(lifeTime) + "0\n0\n" + instant(adTime) + "1\n100\n1\n100\n0";
+    private static String recordText(int lives, long lifeTime, long adTime, int playCount) {
+        return lives + "\n" + instant(lifeTime) + "0\n0\n" + instant(adTime) + "1\n100\n1\n100\n" + playCount;
     }
 
     /** Seconds, minutes, hours, day of month, month from 0, years since 1900, one a line. */

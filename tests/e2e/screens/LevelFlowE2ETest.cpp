@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "HarnessDriver.h"
+#include "PlayerRecord.h"
 #include "TileCentre.h"
 
 namespace {
@@ -25,12 +26,8 @@ const std::string kWinningSwipes = "swipe " + tileCentre(0, 0) + " " + tileCentr
                                    tileCentre(2, 2) + " " + tileCentre(2, 0) + " 12\n";
 
 // A player's record: `life` lives with the timer just started, no stars, music on, `playCount` results.
-std::string record(int life, int playCount = 0, int moneyReal = 0) {
-    // Broken-down UTC of the clock the runs start at (2027-01-01 00:00:00): 0 0 0 1 0 127.
-    return std::to_string(life) + "\n0\n0\n0\n1\n0\n127\n" + std::to_string(moneyReal) +
-           "\n0\n0\n0\n0\n1\n0\n127\n1\n100\n1\n100\n" + std::to_string(playCount);
-}
-constexpr const char* kClock = "1798761600";
+std::string record(int life, int playCount = 0, int moneyReal = 0) { return e2e::playerRecord(life, playCount, moneyReal); }
+using e2e::kClock;
 
 // `lines` progress lines for Arcade in the player's copy: the first `open` ones 0, the rest locked.
 std::string progress(int lines, int open) {
