@@ -131,6 +131,15 @@ def _poster(d, sky, board, sign, walked=6):
     return out
 
 
+def _candy_board(d):
+    """What stands on the tiles of a plain board: a candy on every one but the girl's."""
+    def board(c, r):
+        if (c, r) == ROUTE[-1]:
+            return ""
+        return _mini_candy(d, (c + 2 * r) % 4, *_tile_centre(c, r), 27)
+    return board
+
+
 def _sparkle(x, y, s, colour="#fff7b0"):
     return path(rounded_star_path(x, y, s, s * 0.35, 4, 0.1), fill=colour, stroke=OUTLINE, stroke_width=2)
 
@@ -138,11 +147,7 @@ def _sparkle(x, y, s, colour="#fff7b0"):
 @picture("ad_arcade", POSTER_W, POSTER_H)
 def ad_arcade(d, w, h):
     sky = d.linear([(0, "#ffc9de"), (1, "#fff3d1")])
-
-    def board(c, r):
-        if (c, r) == ROUTE[-1]:
-            return ""
-        return _mini_candy(d, (c + 2 * r) % 4, *_tile_centre(c, r), 27)
+    board = _candy_board(d)
     sign = ""
     for (x, y, s) in ((60, 60, 18), (150, 40, 12), (500, 50, 16), (590, 80, 11), (320, 36, 14)):
         sign += _sparkle(x, y, s)
@@ -153,11 +158,7 @@ def ad_arcade(d, w, h):
 @picture("ad_time", POSTER_W, POSTER_H)
 def ad_time(d, w, h):
     sky = d.linear([(0, "#cfeaff"), (1, "#fff3d1")])
-
-    def board(c, r):
-        if (c, r) == ROUTE[-1]:
-            return ""
-        return _mini_candy(d, (c + 2 * r) % 4, *_tile_centre(c, r), 27)
+    board = _candy_board(d)
     # a stopwatch in the corner, its hand near the end
     cx, cy, r = w - 80, 76, 42
     face = d.radial([(0, "#ffffff"), (1, "#ffe9b8")], cx=0.4, cy=0.35, r=0.7)

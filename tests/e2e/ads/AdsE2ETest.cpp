@@ -57,6 +57,16 @@ bool paused(const json& dump, const char* name) {
     return node && (*node)["paused"].get<bool>();
 }
 
+// After the house ad closed: nothing above the game, the waiting overlay gone,
+// the result going on, and the kit's calls with one report.
+void expectClosedAndTheResultGoesOn(const AdRun& r, const json& closed) {
+    EXPECT_FALSE(closed.contains("above"));
+    EXPECT_EQ(e2e::findNode(closed["scene"], "waiting"), nullptr);
+    ASSERT_NE(e2e::findNode(closed["scene"], "result"), nullptr);
+    EXPECT_FALSE(paused(closed, "result"));
+    EXPECT_EQ(r.adCalls(), (std::vector<std::string>{"screen-name Result screen", "fullscreen ", "closed "}));
+}
+
 }  // namespace
 
 TEST(HouseAds, TheFullScreenAdCoversTheResultAndItsCloseButtonClosesItAfterThreeSeconds) {
@@ -78,31 +88,21 @@ TEST(HouseAds, TheFullScreenAdCoversTheResultAndItsCloseButtonClosesItAfterThree
     EXPECT_EQ(e2e::pngSize(r.dir / "fullscreen.png"), std::make_pair(1280, 720));
 
     const json closed = r.dump("closed.json");
-    EXPECT_FALSE(closed.contains("above"));
-    EXPECT_EQ(e2e::findNode(closed["scene"], "waiting"), nullptr);
-    EXPECT_FALSE(paused(closed, "result"));
+    expectClosedAndTheResultGoesOn(r, closed);
     EXPECT_EQ(closed["database"]["life"], 2) << "the lost level's life, and none for an ad after a result";
-    EXPECT_EQ(r.adCalls(), (std::vector<std::string>{"screen-name Result screen", "fullscreen ", "closed "}));
 }
 
 TEST(HouseAds, TheBackKeyClosesTheFullScreenAdOnceItMayBeClosed) {
     const AdRun r = play("house", "key back\nwait 3s\nkey back\ndump closed.json\nwait 1s\n");
     ASSERT_EQ(r.run.status, 0) << r.run.errors;
-    const json closed = r.dump("closed.json");
-    EXPECT_FALSE(closed.contains("above"));
-    EXPECT_FALSE(paused(closed, "result"));
-    EXPECT_NE(e2e::findNode(closed["scene"], "result"), nullptr) << "the back key was the ad's, not the result's";
-    EXPECT_EQ(r.adCalls(), (std::vector<std::string>{"screen-name Result screen", "fullscreen ", "closed "}));
+    // The result screen is still there: the back key was the ad's, not the result's.
+    expectClosedAndTheResultGoesOn(r, r.dump("closed.json"));
 }
 
 TEST(HouseAds, TheHarnessReportTakesTheHouseAdAwayAndIsDeliveredOnce) {
     const AdRun r = play("house", "adclosed\ndump closed.json\nwait 1s\n");
     ASSERT_EQ(r.run.status, 0) << r.run.errors;
-    const json closed = r.dump("closed.json");
-    EXPECT_FALSE(closed.contains("above"));
-    EXPECT_EQ(e2e::findNode(closed["scene"], "waiting"), nullptr);
-    EXPECT_FALSE(paused(closed, "result"));
-    EXPECT_EQ(r.adCalls(), (std::vector<std::string>{"screen-name Result screen", "fullscreen ", "closed "}));
+    expectClosedAndTheResultGoesOn(r, r.dump("closed.json"));
 }
 
 TEST(NoAds, TheWaitingOverlayGivesUpAfterTwentySecondsWithItsMessage) {
