@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Game options for `make run`, such as ARGS="--open arcade:5 --size 1280x720".
 ARGS ?=
 
-.PHONY: deps build run test test-asan bench contact-sheet clean
+.PHONY: deps build run test test-asan bench contact-sheet install uninstall clean
 
 deps:
 	@bash deps/install.sh
@@ -27,6 +27,14 @@ test-asan: deps
 
 bench: build
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Installs the game for the desktop: ~/.local by default, PREFIX=/usr/local for everyone.
+PREFIX ?= $(HOME)/.local
+install: build
+	@bash packaging/install.sh "$(PREFIX)" build
+
+uninstall:
+	@bash packaging/uninstall.sh "$(PREFIX)"
 
 contact-sheet: build
 	cmake --build --preset default --target contact-sheet

@@ -37,7 +37,8 @@ struct RunOptions {
     bool noRender = false;
 
     // Game hooks. Extra script commands without arguments (the game registers
-    // "adclosed"), and the JSON object shown under "database" in dumps.
+    // "adclosed"), each followed by one frame as touches and keys are, and the
+    // JSON object shown under "database" in dumps.
     std::map<std::string, std::function<void()>> extraScriptCommands;
     std::function<std::string()> dumpDatabaseJson;
     // Called once after a successful launch, before the first frame. A result

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "HarnessDriver.h"
-#include "RecordFile.h"
+#include "PlayerRecord.h"
 
 namespace {
 

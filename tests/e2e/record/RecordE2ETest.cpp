@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "HarnessDriver.h"
-#include "RecordFile.h"
+#include "PlayerRecord.h"
 #include "../board/TileCentre.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "HarnessDriver.h"
-#include "RecordFile.h"
+#include "PlayerRecord.h"
 
 namespace e2e {
 

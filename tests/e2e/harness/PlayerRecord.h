@@ -1,8 +1,8 @@
 #pragma once
-// The player's record file "database.txt" as a test lays it before a run: the
-// fields in the file's order, the two instants as the six broken-down fields
-// the game keeps (the game runs with TZ=UTC). Defaults: full lives, the timer
-// at the start of the run, no stars, the last ad life an hour ago, music on.
+// The player record "database.txt" a test lays in the data folder before a
+// run: the fields in the file's order, the two instants as the six
+// broken-down fields the game keeps (the game runs with TZ=UTC); and the
+// clocks the runs start at.
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
@@ -11,7 +11,7 @@
 
 namespace e2e {
 
-// Runs that use the record start their wall clock here: 2026-03-01 12:00:00 UTC.
+// The record's own runs and the opening's start their wall clock here: 2026-03-01 12:00:00 UTC.
 inline constexpr int64_t kEpoch = 1772366400;
 inline constexpr const char* kRecordFile = "database.txt";
 
@@ -54,5 +54,20 @@ struct Record {
         return joined;
     }
 };
+
+// The wall clock of the level-flow and ad runs: 2027-01-01 00:00:00 UTC.
+inline constexpr const char* kClock = "1798761600";
+
+// `life` lives with their timer just started at kClock, the last ad life at
+// kClock too, `moneyReal` stars, music on at full volume, and `playCount`
+// results since the last full-screen ad.
+inline std::string playerRecord(int life, int playCount = 0, int moneyReal = 0) {
+    Record record;
+    record.life = life;
+    record.lifeTime = record.lifeAdTime = std::stoll(kClock);
+    record.moneyReal = moneyReal;
+    record.playCount = playCount;
+    return record.text();
+}
 
 }  // namespace e2e
