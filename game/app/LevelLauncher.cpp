@@ -2,13 +2,25 @@
 
 #include <cstdio>
 
+#include "app/ScreenFlow.h"
 #include "board/GameModes.h"
 #include "board/GamingLayer.h"
-#include "engine/Director.h"
-#include "engine/Layer.h"
+#include "board/GuideArcade.h"
 #include "engine/Runner.h"
 #include "engine/Utils.h"
 #include "state/Database.h"
+
+namespace {
+
+void showAtLaunch(engine::Node* layer, const char* childName) {
+    // The loading screen, which this skips, is where the music starts: start it
+    // (or keep it and the effects silent) as the player's record says.
+    Database& record = Database::getInstance();
+    record.setMusic(record.getMusic());
+    showPage(layer, childName);
+}
+
+}  // namespace
 
 int openLevelAtLaunch(const std::string& mode, int level) {
     const GameMode* found = findModeByKey(mode);
@@ -24,17 +36,11 @@ int openLevelAtLaunch(const std::string& mode, int level) {
         engine::messageBox("This level cannot be opened.", "Info");
         return engine::kRunBadInput;
     }
-    // The loading screen, which this skips, is where the music starts: start it
-    // (or keep it and the effects silent) as the player's record says.
-    Database& record = Database::getInstance();
-    record.setMusic(record.getMusic());
+    showAtLaunch(game, ChildName::kGaming);
+    return engine::kRunOk;
+}
 
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(game, 0, "gaming");
-    auto& director = engine::Director::getInstance();
-    if (director.getRunningScene())
-        director.replaceScene(scene);
-    else
-        director.runWithScene(scene);
+int openGuideAtLaunch() {
+    showAtLaunch(GuideArcade::create(), nullptr);
     return engine::kRunOk;
 }

@@ -28,6 +28,7 @@ const char* const kOptionHelp =
     "                     (default: " SUGARTRAIL_DEFAULT_ASSETS ")\n"
     "  --data-dir DIR     where the player's progress is kept\n"
     "  --open MODE:LEVEL  start that level at once (arcade, time, dark, trap; from 0)\n"
+    "  --open guide       start the guided lesson at once\n"
     "  --headless         no window: fixed frame time, driven by a script\n"
     "  --script FILE      the script of a headless run (default: standard input)\n"
     "  --fps N            frames per second of a headless run (default 60)\n"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     if (commandLine.open) {
         const LevelToOpen level = *commandLine.open;
         options.afterLaunch = [level] { return openLevelAtLaunch(level.mode, level.level); };
+    } else if (commandLine.openGuide) {
+        options.afterLaunch = openGuideAtLaunch;
     }
 
     // The ad kit's "full-screen ad closed" report, as a device's kit sends it.

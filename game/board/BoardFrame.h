@@ -6,7 +6,12 @@
 // between (a clock on the top bar, for instance).
 #include "board/BoardLayout.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 
+// "Background.png" filling the window behind the board, centred, z-order 0,
+// "background": stretched onto a landscape window, covering an upright one
+// undistorted.
+void addBoardBackground(engine::Node* layer, engine::Size window);
 // The four bars around the tiles: the picture "Bottom.png" is the bar above
 // the board ("ttop"), "Top.png" the one below ("tbot").
 void addFrameBars(engine::Node* layer, const board::BoardLayout& layout);
@@ -17,5 +22,11 @@ void addFrameTies(engine::Node* layer);
 float addLongRope(engine::Node* layer, float windowHeight, float layoutHeight);
 // The two ropes the frame hangs from, up to the top of the window.
 void addHangingRopes(engine::Node* layer, float windowHeight);
-// The backing between the bars and the cat at the bottom right, 0.8 layoutHeight tall.
-void addBaseAndCat(engine::Node* layer, float windowWidth, float layoutHeight);
+// Where the cat stands on the ground: at the window's bottom right corner with
+// 30 pixels of it beyond the edge (the game layers), or just right of the
+// frame's right bar, 30 pixels from it (the tutorial, whose cat tells the lesson).
+enum class CatStand { WindowCorner, BesideFrame };
+
+// The backing between the bars and the cat, 0.8 layoutHeight tall; answers the cat.
+engine::Sprite* addBaseAndCat(engine::Node* layer, float windowWidth, float layoutHeight,
+                              CatStand stand = CatStand::WindowCorner);
