@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/ScreenFlow.h"
-#include "board/GameModes.h"
 #include "board/GamingLayer.h"
 #include "board/GuideArcade.h"
 #include "engine/Runner.h"
@@ -12,15 +11,26 @@
 
 namespace {
 
-void showAtLaunch(engine::Node* layer, const char* childName) {
-    // The loading screen, which this skips, is where the music starts: start it
-    // (or keep it and the effects silent) as the player's record says.
+// The loading screen, which opening at launch skips, is where the music
+// starts: start it (or keep it and the effects silent) as the player's record says.
+void startMusicAsRecorded() {
     Database& record = Database::getInstance();
     record.setMusic(record.getMusic());
-    showPage(layer, childName);
 }
 
 }  // namespace
+
+bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, float seconds, bool swapSound) {
+    GamingLayer* game = mode.create ? mode.create() : nullptr;
+    if (!game || !game->MapInit(level)) {
+        std::fprintf(stderr, "sugartrail: cannot open %s:%d: the level file %s%d.txt is missing, empty or has "
+                             "no start and finish\n", mode.key, level, mode.mapFolder, level);
+        engine::messageBox("This level cannot be opened.", "Info");
+        return false;
+    }
+    showPage(game, ChildName::kGaming, kind, seconds, swapSound);
+    return true;
+}
 
 int openLevelAtLaunch(const std::string& mode, int level) {
     const GameMode* found = findModeByKey(mode);
@@ -29,18 +39,13 @@ int openLevelAtLaunch(const std::string& mode, int level) {
                      mode.c_str());
         return engine::kRunBadInput;
     }
-    GamingLayer* game = found->create();
-    if (!game || !game->MapInit(level)) {
-        std::fprintf(stderr, "cannot open %s:%d: the level file %s%d.txt is missing, empty or has no start and finish\n",
-                     mode.c_str(), level, game ? game->mapFolder().c_str() : "", level);
-        engine::messageBox("This level cannot be opened.", "Info");
-        return engine::kRunBadInput;
-    }
-    showAtLaunch(game, ChildName::kGaming);
+    if (!openLevel(*found, level)) return engine::kRunBadInput;
+    startMusicAsRecorded();
     return engine::kRunOk;
 }
 
 int openGuideAtLaunch() {
-    showAtLaunch(GuideArcade::create(), nullptr);
+    showPage(GuideArcade::create(), nullptr);
+    startMusicAsRecorded();
     return engine::kRunOk;
 }

@@ -1,13 +1,24 @@
 #pragma once
-// Opening a level or the lesson straight from the command line (--open
-// MODE:LEVEL, --open guide), past the opening screens: the layer replaces the
-// running scene at once.
+// Opening a level: the game layer of its mode is built for the level and
+// becomes the new page under "gaming". The level selection, the pause and
+// result screens and the command line (--open MODE:LEVEL, past the opening
+// screens) all open levels this way. The command line's --open guide opens
+// the guided lesson the same way.
 #include <string>
+
+#include "board/GameModes.h"
+#include "engine/Director.h"
+
+// Builds level `level` of the mode and shows it. A level whose file is
+// missing or unplayable opens nothing: the player is told with a message box
+// and false is answered.
+bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind = engine::TransitionKind::None,
+               float seconds = 0, bool swapSound = false);
 
 // MODE is "arcade", "time", "dark" or "trap"; LEVEL counts from 0. Returns 0
 // when the level opened, 2 when it could not (the reason is on stderr).
 int openLevelAtLaunch(const std::string& mode, int level);
 
-// The guided lesson, as the main menu's guide button opens it (no child name).
-// Returns 0.
+// The guided lesson, as the main menu's guide button opens it (no child
+// name), past the opening screens. Returns 0.
 int openGuideAtLaunch();

@@ -16,6 +16,7 @@
 #include "board/MapCheck.h"
 #include "board/PointList.h"
 #include "board/ScoreRules.h"
+#include "app/ScreenFlow.h"
 #include "common/FileHelpers.h"
 #include "common/PictureHelpers.h"
 #include "common/TextHelpers.h"
@@ -24,6 +25,9 @@
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Particles.h"
+#include "screens/PauseScreen.h"
+#include "screens/ResultScreen.h"
+#include "screens/SelectLevelScreen.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
 
@@ -208,10 +212,16 @@ void GamingLayer::ButtonInit(float x) {
     columnButtons.add(undoButton, [this] { payAndRun(&GamingLayer::Undo); });
     columnButtons.add(redoButton, [this] { payAndRun(&GamingLayer::Redo); });
     columnButtons.add(resetButton, [this] { payAndRun(&GamingLayer::Reset); });
-    // The level selection and the pause overlay plug in here; until they do,
-    // these two buttons only click.
-    columnButtons.add(menuButton);
-    columnButtons.add(pauseButton);
+    columnButtons.add(menuButton, [this] {
+        pause();
+        SelectLevelScreen::show(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
+    });
+    columnButtons.add(pauseButton, [this] {
+        pause();
+        PauseScreen* overlay = PauseScreen::create();
+        if (overlay) overlay->dataInit(mapFolder(), level);
+        addOverlay(overlay, 0);
+    });
 
     // The sound toggle rides on the right end of the top bar; touched means music off.
     soundButton = ButtonX::createWithSpriteFrame(sheetFrame("sound_on.png"), sheetFrame("sound_off.png"),
@@ -354,7 +364,13 @@ void GamingLayer::updateCells(float dt) {
 }
 
 void GamingLayer::finishLevel() {
-    // The result overlay takes the level over from here; the board stands still.
+    // The result overlay takes the level over from here; the board stands still under it.
+    ResultScreen* result = ResultScreen::create();
+    if (result) {
+        const float boardSize = float(levelMap.size() * levelMap.front().size());
+        result->DataInit(level, elapsed, boardSize, playState == kLost, mapFolder(), Rating());
+        addOverlay(result, 0, ChildName::kResult);
+    }
     pause();
 }
 

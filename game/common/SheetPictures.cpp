@@ -33,6 +33,19 @@ engine::Sprite* sheetSprite(const std::string& frameName) {
     return sprite;
 }
 
+engine::SpriteFrame* cutFrame(engine::SpriteFrame* frame, const engine::Rect& part) {
+    if (!frame) return nullptr;
+    // The game's sheet keeps every picture upright and untrimmed, so the part
+    // is the same rectangle moved to where the frame sits in the texture.
+    const engine::Rect& whole = frame->getRect();
+    engine::SpriteFrame* cut = engine::SpriteFrame::create(
+        frame->getTexture(),
+        engine::Rect(whole.origin.x + part.origin.x, whole.origin.y + part.origin.y, part.size.width, part.size.height));
+    // Named after its picture, so a dump shows what the cut piece is.
+    if (cut) cut->setName(frame->getName());
+    return cut;
+}
+
 engine::Sprite* textureSprite(const std::string& texturePath) {
     engine::Sprite* sprite = nullptr;
     if (engine::Texture* texture = engine::TextureCache::getInstance().addImage(texturePath))

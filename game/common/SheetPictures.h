@@ -12,6 +12,10 @@
 engine::SpriteFrame* sheetFrame(const std::string& frameName);
 // A sprite of that frame; an empty placeholder square when it is missing.
 engine::Sprite* sheetSprite(const std::string& frameName);
+// The part of a frame's picture inside `part`, a rectangle in the frame's own
+// pixels with (0, 0) at its top left: a star filled to some height, a volume
+// bar cut to some length. Null for a null frame.
+engine::SpriteFrame* cutFrame(engine::SpriteFrame* frame, const engine::Rect& part);
 // A sprite of a whole single texture (not a sheet frame) through the texture
 // cache; an empty placeholder square when it cannot be loaded.
 engine::Sprite* textureSprite(const std::string& texturePath);

@@ -262,16 +262,24 @@ void Database::setMusic(bool on) {
 }
 
 void Database::setMusicVol(int percent) {
-    musicVol = clampPercent(percent);
-    engine::Audio::getInstance().setBackgroundMusicVolume(static_cast<float>(musicVol));
+    hearMusicVol(percent);
     save();
 }
 
 void Database::setSoundFXVol(int percent) {
+    hearSoundFXVol(percent);
+    save();
+}
+
+void Database::hearMusicVol(int percent) {
+    musicVol = clampPercent(percent);
+    engine::Audio::getInstance().setBackgroundMusicVolume(static_cast<float>(musicVol));
+}
+
+void Database::hearSoundFXVol(int percent) {
     soundFXVol = clampPercent(percent);
     // While music is off the effects stay silent; the new volume is used when it comes back on.
     if (music) engine::Audio::getInstance().setEffectsVolume(static_cast<float>(soundFXVol));
-    save();
 }
 
 void Database::setPlayCount(int value) {

@@ -45,6 +45,10 @@ public:
     int getSoundFXVol() const { return soundFXVol; }
     void setMusicVol(int percent);
     void setSoundFXVol(int percent);
+    // The same, heard at once but not saved yet: a volume slider being dragged
+    // saves once, when the finger lifts, with the setter above.
+    void hearMusicVol(int percent);
+    void hearSoundFXVol(int percent);
 
     int getPlayCount() const { return playCount; }
     void setPlayCount(int value);

@@ -106,7 +106,11 @@ void ButtonX::Update(float dt) {
 void ButtonX::dumpFields(engine::DumpWriter& out) const {
     Sprite::dumpFields(out);
     engine::DumpWriter state;
+    dumpState(state);
+    out.fieldJson("state", state.str());
+}
+
+void ButtonX::dumpState(engine::DumpWriter& state) const {
     state.field("touching", touching);
     state.field("disabled", disabled);
-    out.fieldJson("state", state.str());
 }

@@ -45,6 +45,8 @@ public:
 
 protected:
     ButtonX() = default;
+    // The fields of the dump's "state" object; kinds with more state add theirs.
+    virtual void dumpState(engine::DumpWriter& state) const;
 
     engine::RefList<engine::SpriteFrame> frames;  // empty, or normal and touched
     bool touching = false;

@@ -179,7 +179,9 @@ TEST(ArcadeLevel, UndoingAMistakenStepOntoTheGirlBeforeTheBoyGetsThereSavesTheLe
     EXPECT_EQ(p.sounds("Audio/lose.wav"), 0);
     EXPECT_EQ(p.sounds("Audio/win.wav"), 1);
     EXPECT_EQ(p.sounds("Audio/collected.wav"), 2);
-    EXPECT_EQ(p.dump["database"]["moneyReal"].get<int>() + p.dump["database"]["moneyActive"].get<int>(), 3);
+    // One of the four stars paid for the Undo; the win's three stars came back on the result screen.
+    EXPECT_EQ(p.dump["database"]["moneyActive"].get<int>(), 0);
+    EXPECT_EQ(p.dump["database"]["moneyReal"].get<int>(), 3 + 3);
 }
 
 TEST(ArcadeLevel, OnATabletOrAnUprightScreenTheWholeFrameShowsClearOfTheButtons) {
