@@ -44,18 +44,25 @@ engine::Sprite* addCandy(engine::Node* layer, engine::Vec2 centre, float side) {
     return candy;
 }
 
+namespace {
+
+// A head picture on its tile, at z-order 4, scaled uniformly so that its width
+// (or its height) is the tile side.
+engine::Sprite* addHead(engine::Node* layer, const char* picture, engine::Vec2 centre, float side, bool byHeight) {
+    engine::Sprite* head = sheetSprite(picture);
+    const engine::Size content = head->getContentSize();
+    head->setPosition(centre);
+    head->setScale(side / (byHeight ? content.height : content.width));
+    layer->addChild(head, 4);
+    return head;
+}
+
+}  // namespace
+
 engine::Sprite* addBoyHead(engine::Node* layer, engine::Vec2 centre, float side) {
-    engine::Sprite* boy = sheetSprite("head_boy.png");
-    boy->setPosition(centre);
-    boy->setScale(side / boy->getContentSize().width);
-    layer->addChild(boy, 4);
-    return boy;
+    return addHead(layer, "head_boy.png", centre, side, false);
 }
 
 engine::Sprite* addGirlHead(engine::Node* layer, engine::Vec2 centre, float side) {
-    engine::Sprite* girl = sheetSprite("head_girl1.png");
-    girl->setPosition(centre);
-    girl->setScale(side / girl->getContentSize().height);
-    layer->addChild(girl, 4);
-    return girl;
+    return addHead(layer, "head_girl1.png", centre, side, true);
 }
