@@ -1,9 +1,10 @@
 #pragma once
-// The wooden frame around the board and the scenery beside it, added to the
-// game layer under the child names the game uses ("ttop", "tbot", "tlef",
-// "trig", "tie1".."tie4", "rop1", "rop2", "meo", "tbas"). Each builder is one
-// step of the board's construction, so a mode can slip its own pieces in
-// between (a clock on the top bar, for instance).
+// The background, the wooden frame around the board and the scenery beside
+// it, added to the game layer (or the tutorial's) under the child names the
+// game uses ("background", "ttop", "tbot", "tlef", "trig", "tie1".."tie4",
+// "rop1", "rop2", "meo", "tbas"). Each builder is one step of the board's
+// construction, so a mode can slip its own pieces in between (a clock on the
+// top bar, for instance).
 #include "board/BoardLayout.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"

@@ -132,7 +132,7 @@ void GuideArcade::buildBubble(const engine::Sprite* cat) {
     bubbleText->setString(guide::kOpeningText);
 
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    bubbleScale = board::fitSpeechBubble(win, corner, bubble->getBoundingBox().size, largest);
+    const float bubbleScale = board::fitSpeechBubble(win, corner, bubble->getBoundingBox().size, largest);
     bubble->setScale(kBubbleScale * bubbleScale);
     bubble->setPosition(corner);
     addChild(bubble, 7, "bubble");

@@ -105,8 +105,6 @@ private:
     LevelRows levelMap;
 
     board::BoardLayout layout;
-    // The bubble's text and icon are drawn at this fraction of the lesson's sizes.
-    float bubbleScale = 1;
     // The captions on the girl's tile are up: the boy has arrived.
     bool arrivalShown = false;
 };

@@ -174,14 +174,13 @@ TEST_F(Lesson, TheLastNineTapsNameTheModesShowTheGuideButtonAndOpenTheMainMenu) 
     }
     EXPECT_EQ(guide->getGuideStep(), 22);
 
+    // The menu replaces the lesson at the end of the tap's last frame, at once.
     const std::size_t scenesBefore = sceneEvents().size();
     tapAside();
-    EXPECT_EQ(guide->getGuideStep(), 23);
     const std::vector<std::string> scenes = sceneEvents();
     ASSERT_EQ(scenes.size(), scenesBefore + 1);
     EXPECT_NE(scenes.back().find("\"action\": \"replace\", \"transition\": \"none\""), std::string::npos)
         << scenes.back();
-    frame();
     engine::Node* menu = director().getRunningScene()->getChildByName("start");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->typeName(), "StartScreen");
