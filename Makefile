@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Until the opening screens exist, the game starts on Arcade level 0.
 ARGS ?= --open arcade:0
 
-.PHONY: deps build run test test-asan bench contact-sheet clean
+.PHONY: deps build run test test-asan bench contact-sheet install uninstall clean
 
 deps:
 	@bash deps/install.sh
@@ -27,6 +27,14 @@ test-asan: deps
 
 bench: build
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Installs the game for the desktop: ~/.local by default, PREFIX=/usr/local for everyone.
+PREFIX ?= $(HOME)/.local
+install: build
+	@bash packaging/install.sh "$(PREFIX)" build
+
+uninstall:
+	@bash packaging/uninstall.sh "$(PREFIX)"
 
 contact-sheet: build
 	cmake --build --preset default --target contact-sheet

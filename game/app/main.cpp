@@ -25,7 +25,7 @@ const char* const kOptionHelp =
     "  --size WxH         the screen exists with this size before launch (a device);\n"
     "                     without it the window is 960x540\n"
     "  --assets DIR       an asset folder; may repeat, earlier folders win\n"
-    "                     (default: " SUGARTRAIL_DEFAULT_ASSETS ")\n"
+    "                     (default: the installed game's, else " SUGARTRAIL_DEFAULT_ASSETS ")\n"
     "  --data-dir DIR     where the player's progress is kept\n"
     "  --open MODE:LEVEL  start that level at once (arcade, time, dark, trap; from 0)\n"
     "  --open guide       start the guided lesson at once\n"
@@ -37,6 +37,18 @@ const char* const kOptionHelp =
     "  --log FILE         write the event log (JSON lines) to FILE\n"
     "  --no-render        headless without drawing; screenshots are refused\n"
     "  --ads house|none   which ads the game shows\n";
+
+// The assets: beside an installed program (bin/../share/games/sugartrail/assets),
+// otherwise those of the build the program came from.
+std::string defaultAssetRoot() {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = program.parent_path().parent_path() / "share/games/sugartrail/assets";
+        if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
+    return SUGARTRAIL_DEFAULT_ASSETS;
+}
 
 // Relative folders are taken from where the game was started, whatever the
 // engine does with its working folder later.
@@ -61,7 +73,7 @@ int main(int argc, char** argv) {
     }
 
     engine::RunOptions& options = commandLine.run;
-    if (options.assetRoots.empty()) options.assetRoots.push_back(SUGARTRAIL_DEFAULT_ASSETS);
+    if (options.assetRoots.empty()) options.assetRoots.push_back(defaultAssetRoot());
     for (auto& root : options.assetRoots) {
         root = absolutePath(root);
         std::error_code ec;
