@@ -47,9 +47,16 @@ protected:
         engine::Files::getInstance().setSearchRoots({});
     }
 
+    // A picture beyond the board's own, standing in at the size the real one has.
+    struct StandIn {
+        const char* name;
+        int width, height;
+    };
+
     // Every picture the board names, as 100 x 100 frames of one small sheet:
-    // normal looks from the left half, touched looks ("_Touched", "_", "off") from the right.
-    void writeSpriteSheet() {
+    // normal looks from the left half, touched looks ("_Touched", "_", "off") from
+    // the right; `sized` pictures cut from the left half but measuring their own size.
+    void writeSpriteSheet(const std::vector<StandIn>& sized = {}) {
         engine::Image image;
         image.width = 200;
         image.height = 100;
@@ -57,10 +64,16 @@ protected:
         std::filesystem::create_directories(data.path() + "TP");
         engine::encodePng(image, data.path() + "TP/TP.png");
         std::string frames;
-        auto frame = [&](const std::string& name, int x) {
+        auto sizedFrame = [&](const std::string& name, int x, int width, int height) {
             frames += "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
                       ",0},{100,100}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                      "<key>sourceSize</key><string>{100,100}</string></dict>\n";
+                      "<key>sourceSize</key><string>{" + std::to_string(width) + "," + std::to_string(height) +
+                      "}</string></dict>\n";
+        };
+        auto frame = [&](const std::string& name, int x) {
+            for (const StandIn& picture : sized)
+                if (name == picture.name) return;  // it comes with its own size below
+            sizedFrame(name, x, 100, 100);
         };
         for (const char* name : {"Background.png", "Bottom.png", "Top.png", "Left.png", "Right.png", "Tie.png",
                                  "longRope.png", "Base.png", "Rope.png", "meo.png", "head_boy.png",
@@ -73,6 +86,7 @@ protected:
         for (const char* name : {"Undo_Touched.png", "Reset_Touched.png", "Redo_Touched.png", "Menu_Touched.png",
                                  "freeze_.png", "sound_off.png"})
             frame(name, 100);
+        for (const StandIn& picture : sized) sizedFrame(picture.name, 0, picture.width, picture.height);
         data.put("TP/TP.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                                 "<key>frames</key><dict>\n" + frames +
                                 "</dict><key>metadata</key><dict><key>textureFileName</key><string>TP.png"
