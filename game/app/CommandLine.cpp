@@ -87,12 +87,20 @@ const std::map<std::string, std::pair<ValueOption, const char*>>& valueOptions()
         {"--data-dir", {pathInto(&engine::RunOptions::dataDir), "a folder"}},
         {"--open",
          {[](const std::string& v, CommandLine& cl) {
+              // The last --open wins, a level or the lesson.
+              if (v == "guide") {
+                  cl.open.reset();
+                  cl.openGuide = true;
+                  return true;
+              }
               LevelToOpen level;
               if (!parseLevel(v, level)) return false;
               cl.open = level;
+              cl.openGuide = false;
               return true;
           },
-          "MODE:LEVEL with MODE arcade, time, dark or trap and LEVEL a number from 0, such as arcade:3"}},
+          "MODE:LEVEL with MODE arcade, time, dark or trap and LEVEL a number from 0, such as arcade:3, "
+          "or guide for the lesson"}},
         {"--script", {pathInto(&engine::RunOptions::scriptFile), "a file"}},
         {"--fps",
          {[](const std::string& v, CommandLine& cl) { return parseInteger(v, 1, 1000, cl.run.fps); },
@@ -184,7 +192,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
 }
 
 std::string commandLineUsage() {
-    return "usage: sugartrail [--size WxH] [--assets DIR]... [--data-dir DIR] [--open MODE:LEVEL]\n"
+    return "usage: sugartrail [--size WxH] [--assets DIR]... [--data-dir DIR] [--open MODE:LEVEL|guide]\n"
            "                  [--headless] [--script FILE] [--fps N] [--seed N] [--clock EPOCH]\n"
            "                  [--log FILE] [--no-render] [--ads house|none]\n";
 }

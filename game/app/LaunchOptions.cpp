@@ -34,6 +34,8 @@ engine::RunOptions& prepareLaunch(CommandLine& commandLine, const std::string& d
     if (commandLine.open) {
         const LevelToOpen level = *commandLine.open;
         options.afterLaunch = [level] { return openLevelAtLaunch(level.mode, level.level); };
+    } else if (commandLine.openGuide) {
+        options.afterLaunch = openGuideAtLaunch;
     }
 
     // The ad kit's "full-screen ad closed" report, as a device's kit sends it:

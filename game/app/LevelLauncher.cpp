@@ -4,9 +4,21 @@
 
 #include "app/ScreenFlow.h"
 #include "board/GamingLayer.h"
+#include "board/GuideArcade.h"
 #include "engine/Runner.h"
 #include "engine/Utils.h"
 #include "state/Database.h"
+
+namespace {
+
+// The loading screen, which opening at launch skips, is where the music
+// starts: start it (or keep it and the effects silent) as the player's record says.
+void startMusicAsRecorded() {
+    Database& record = Database::getInstance();
+    record.setMusic(record.getMusic());
+}
+
+}  // namespace
 
 bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, float seconds, bool swapSound) {
     GamingLayer* game = mode.create ? mode.create() : nullptr;
@@ -28,9 +40,12 @@ int openLevelAtLaunch(const std::string& mode, int level) {
         return engine::kRunBadInput;
     }
     if (!openLevel(*found, level)) return engine::kRunBadInput;
-    // The loading screen, which this skips, is where the music starts: start it
-    // (or keep it and the effects silent) as the player's record says.
-    Database& record = Database::getInstance();
-    record.setMusic(record.getMusic());
+    startMusicAsRecorded();
+    return engine::kRunOk;
+}
+
+int openGuideAtLaunch() {
+    showPage(GuideArcade::create(), nullptr);
+    startMusicAsRecorded();
     return engine::kRunOk;
 }

@@ -26,6 +26,7 @@ const char* const kOptionHelp =
     "                     (default: the installed game's, else " SUGARTRAIL_DEFAULT_ASSETS ")\n"
     "  --data-dir DIR     where the player's progress is kept\n"
     "  --open MODE:LEVEL  start that level at once (arcade, time, dark, trap; from 0)\n"
+    "  --open guide       start the guided lesson at once\n"
     "  --headless         no window: fixed frame time, driven by a script\n"
     "  --script FILE      the script of a headless run (default: standard input)\n"
     "  --fps N            frames per second of a headless run (default 60)\n"

@@ -10,7 +10,6 @@
 #include "board/BoardFrame.h"
 #include "board/BoyRoute.h"
 #include "board/CandyBurst.h"
-#include "board/CellBlock.h"
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
 #include "board/CellReady.h"
@@ -38,8 +37,6 @@ constexpr const char* kCollectedSound = "Audio/collected.wav";
 constexpr const char* kWinSound = "Audio/win.wav";
 constexpr const char* kLoseSound = "Audio/lose.wav";
 constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
-// The captions on the finish tile: the deep pink of the girl's bow.
-constexpr engine::Color kCaptionColour(196, 32, 96);
 // One tile of the boy's walk takes this long.
 constexpr float kStepSeconds = 0.1f;
 // A candy on the path is dimmed to this opacity; collected or undone it is whole again.
@@ -95,19 +92,7 @@ bool GamingLayer::MapInit(int levelNumber) {
 }
 
 void GamingLayer::buildBackground() {
-    const engine::Size win = engine::Director::getInstance().getWindowSize();
-    engine::Sprite* background = sheetSprite("Background.png");
-    if (win.height > win.width) {
-        // The landscape picture stretched onto an upright window would stand
-        // its clouds and lollipops on end: it covers the window undistorted instead.
-        const engine::Size picture = background->getContentSize();
-        const float cover = std::max(win.width / picture.width, win.height / picture.height);
-        background->setScale(cover);
-    } else {
-        scaleContentTo(background, win.width, win.height);
-    }
-    background->setPosition(win.width / 2, win.height / 2);
-    addChild(background, 0, "background");
+    addBoardBackground(this, engine::Director::getInstance().getWindowSize());
 }
 
 // --- the board ----------------------------------------------------------------------------
@@ -137,24 +122,7 @@ void GamingLayer::placeTiles() {
 }
 
 GamingLayer::MapEntry GamingLayer::makeEntry(int code, bool startTaken) {
-    MapEntry entry;
-    if (code == MapCandy) {
-        entry.floor = sheetFrame(getRandomNormalCell(1, 8));
-        entry.tile = CellNormal::createWithSpriteFrame(entry.floor);
-        entry.candy = true;
-        entry.counted = true;
-    } else if (code == MapPerson && !startTaken) {
-        entry.tile = CellReady::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)));
-        entry.counted = true;
-        entry.start = true;
-    } else if (code == MapPerson) {
-        entry.tile = CellFinish::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)));
-        entry.counted = true;
-        entry.finish = true;
-    } else if (code == MapBrick) {
-        entry.tile = CellBlock::createWithSpriteFrame(sheetFrame(getRandomBlockCell(1, 2)));
-    }
-    return entry;
+    return makeArcadeEntry(code, startTaken);
 }
 
 void GamingLayer::placeMapEntry(int row, int col, int code) {
@@ -162,36 +130,18 @@ void GamingLayer::placeMapEntry(int row, int col, int code) {
     Cell* tile = entry.tile;
     if (!tile) return;
     if (entry.counted) ++tileCount;
-    givePlaceholderSize(tile);
-    scaleContentTo(tile, tileSide, tileSide);
-
-    tile->setPosition(layout.tileCentre(row, col));
+    placeTile(this, tile, tileSide, layout.tileCentre(row, col));
     cells.pushBack(tile);
-    addChild(tile, 2);
 
-    if (entry.candy) {
-        engine::Sprite* candy = sheetSprite(getRandomCandy(1, 4));
-        candy->setPosition(tile->getPosition());
-        candies.pushBack(candy);
-        candy->setScale(tileSide * 0.9f / candy->getContentSize().width);
-        addChild(candy, 3);
-    }
+    if (entry.candy) candies.pushBack(addCandy(this, tile->getPosition(), tileSide));
     if (entry.start) {
         currentCell = tile;
         tile->setPassed(true);
-        boyHead = sheetSprite("head_boy.png");
-        boyHead->setPosition(tile->getPosition());
-        boyHead->setScale(tileSide / boyHead->getContentSize().width);
-        addChild(boyHead, 4);
+        boyHead = addBoyHead(this, tile->getPosition(), tileSide);
         path.push_back(tile->getPosition());
         boyRoute.reset(tile->getPosition());
     }
-    if (entry.finish) {
-        girlHead = sheetSprite("head_girl1.png");
-        girlHead->setPosition(tile->getPosition());
-        girlHead->setScale(tileSide / girlHead->getContentSize().height);
-        addChild(girlHead, 4);
-    }
+    if (entry.finish) girlHead = addGirlHead(this, tile->getPosition(), tileSide);
     onEntryPlaced(entry, code);
 }
 
@@ -221,8 +171,7 @@ void GamingLayer::buildCaptions() {
     adultLabel = engine::Label::createWithTTF("18+", kCaptionFont, tileSide / 3);
     childLabel = engine::Label::createWithTTF("not for child", kCaptionFont, tileSide / 6);
     if (!adultLabel || !childLabel) return;
-    // White would vanish on the light floor of the finish tile.
-    for (engine::Label* caption : {adultLabel, childLabel}) caption->setTextColor(kCaptionColour);
+    for (engine::Label* caption : {adultLabel, childLabel}) caption->setTextColor(kArrivalCaptionColour);
     const float a = boxHeight(adultLabel);
     const float b = boxHeight(childLabel);
     const float gap = (tileSide - a - b) / 2;

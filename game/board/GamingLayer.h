@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
+#include "board/BoardPieces.h"
 #include "board/BoyRoute.h"
 #include "board/GameModes.h"
 #include "board/LevelMap.h"
@@ -93,15 +94,8 @@ protected:
     explicit GamingLayer(const GameMode& mode);
     ~GamingLayer() override;
 
-    // What one map entry builds.
-    struct MapEntry {
-        Cell* tile = nullptr;   // null: the entry leaves a hole
-        engine::SpriteFrame* floor = nullptr;  // the floor picture of a candy tile
-        bool candy = false;     // a candy sprite goes on the tile
-        bool counted = false;   // the entry counts towards tileCount
-        bool start = false;     // the boy's tile, where the path begins
-        bool finish = false;    // the girl's tile
-    };
+    // What one map entry builds (the board's shared pieces define it).
+    using MapEntry = ::MapEntry;
 
     // --- hooks for the other modes ----------------------------------------------
     // The tile (and its extras) for one map code; `startTaken` tells whether the start is built.

@@ -4,6 +4,7 @@
 
 #include "ads/AdKit.h"
 #include "app/ScreenFlow.h"
+#include "board/GuideArcade.h"
 #include "common/SheetPictures.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -107,12 +108,11 @@ void LoadingScreen::onTouchEnded(const engine::Touch& touch) {
         StartScreen::show(engine::TransitionKind::RotateAndZoom, 0.3f);
         return;
     }
-    // The very first run. TODO(tutorial): GuideArcade::create() opens here, under "start",
-    // once the tutorial exists; until then the main menu stands in for it.
-    StartScreen* first = StartScreen::create();
+    // The very first run opens the tutorial, under "start" like the menu.
+    GuideArcade* tutorial = GuideArcade::create();
     // From now on every change of the record reaches the file.
     record.Write();
-    showPage(first, ChildName::kStart, engine::TransitionKind::RotateAndZoom, 0.3f);
+    showPage(tutorial, ChildName::kStart, engine::TransitionKind::RotateAndZoom, 0.3f);
 }
 
 void LoadingScreen::onKeyReleased(int keyCode) {

@@ -5,6 +5,7 @@
 #include "ads/AdKit.h"
 #include "ads/AdManager.h"
 #include "app/ScreenFlow.h"
+#include "board/GuideArcade.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
@@ -291,9 +292,7 @@ void StartScreen::toggleSoundIfLiftedOn(const engine::Touch& touch) {
 
 void StartScreen::openGuide() {
     hideBannerAd(kBannerPosition);
-    // TODO(tutorial): GuideArcade::create() opens here as a page without a child
-    // name once the tutorial exists; until then the main menu stands in for it.
-    show(engine::TransitionKind::PageTurnBackward, 0.3f, true);
+    showPage(GuideArcade::create(), nullptr, engine::TransitionKind::PageTurnBackward, 0.3f, true);
 }
 
 void StartScreen::addLifeByAd() {

@@ -11,10 +11,6 @@ using e2e::launch;
 using e2e::screenOf;
 using nlohmann::json;
 
-// TODO(tutorial): the guide button opens "GuideArcade" once it exists; until
-// then the main menu stands in for it.
-const char* const kTutorialScreen = "StartScreen";
-
 const json* findByFrame(const json& node, const std::string& frame) {
     if (node.value("frame", "") == frame) return &node;
     if (node.contains("children"))
@@ -104,7 +100,9 @@ TEST(MainMenu, TheGuideButtonOpensTheTutorialWithTheBannerHidden) {
     EXPECT_EQ(turns[0]["duration"], 0.3);
     EXPECT_EQ(r.eventsOf("sound", {{"file", "Audio/replace_scene.wav"}}).at(0)["frame"], turns[0]["frame"]);
     EXPECT_LT(r.indexOf("ad", {{"action", "banner-hide"}}), r.indexOf("scene", {{"transition", "page-turn-backward"}}));
-    EXPECT_EQ(screenOf(r.dump("t.json"))["type"], kTutorialScreen);
+    const json tutorial = screenOf(r.dump("t.json"));
+    EXPECT_EQ(tutorial["type"], "GuideArcade");
+    EXPECT_EQ(tutorial["name"], "");  // a page of its own, not found by name
 }
 
 // The touched look means music off; lifting the finger on the button toggles

@@ -1,6 +1,6 @@
-// From launch to the main menu in a fresh player's folder: the logo, the title
-// screen preloading the sounds and starting the music, the first tap creating
-// the record, a second launch; and the back key ending the game on the title
+// From launch in a fresh player's folder: the logo, the title screen
+// preloading the sounds and starting the music, the first tap opening the
+// tutorial and creating the record, a second launch opening the main menu; and the back key ending the game on the title
 // and on the main menu without losing anything.
 #include <algorithm>
 
@@ -11,10 +11,6 @@ namespace {
 using e2e::launch;
 using e2e::screenOf;
 using nlohmann::json;
-
-// TODO(tutorial): the first tap of a first run opens the tutorial ("GuideArcade")
-// once it exists; until then the main menu stands in for it.
-const char* const kFirstRunScreen = "StartScreen";
 
 TEST(Opening, AFirstRunShowsTheLogoThenTheTitleAndTheFirstTapCreatesTheRecord) {
     const auto dir = e2e::freshFolder();
@@ -53,7 +49,7 @@ TEST(Opening, AFirstRunShowsTheLogoThenTheTitleAndTheFirstTapCreatesTheRecord) {
     ASSERT_EQ(turns.size(), 1u);
     EXPECT_EQ(turns[0]["duration"], 0.3);
     const json after = first.dump("after.json");
-    EXPECT_EQ(screenOf(after)["type"], kFirstRunScreen);
+    EXPECT_EQ(screenOf(after)["type"], "GuideArcade");  // the very first run opens the tutorial
     EXPECT_EQ(screenOf(after)["name"], "start");
     // Twenty lines, five lives, music on.
     const std::string file = first.recordFile();

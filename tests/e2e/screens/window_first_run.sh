@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The first run in a real window on a virtual X display, driven by real mouse
-# clicks and key presses: the logo, a click on the title (the player record is
-# created), the main menu (its picture is taken from the display), a click on
-# Arcade opens its level selection, Escape goes back to the menu, and Escape
-# there ends the game with status 0.
+# clicks and key presses: the logo, a click on the title opens the tutorial
+# (the player record is created), Escape leaves it for the main menu (its
+# picture is taken from the display), a click on Arcade opens its level
+# selection, Escape goes back to the menu, and Escape there ends the game with
+# status 0.
 #
 #   window_first_run.sh GAME ASSETS OUT     (OUT keeps the log and menu.png)
 set -euo pipefail
@@ -39,10 +40,12 @@ await '"name": "Loading"'
 [ ! -e "$out/data/database.txt" ] || fail "the record exists before the first tap"
 sleep 0.3
 click 480 440
-await '"name": "Main menu"'
-# TODO(tutorial): once the tutorial opens on the first run, Escape leaves it for the main menu here.
+await '"name": "Guide"'
 [ -e "$out/data/database.txt" ] || fail "the first tap did not create the record"
 sleep 1  # the page's 0.3 s turn
+xdotool key Escape
+await '"name": "Main menu"'
+sleep 1  # the page's 0.5 s turn
 import -window "$window" "$out/menu.png"
 
 click 480 344  # Arcade, the top tile of the block

@@ -35,8 +35,9 @@ protected:
     }
 
     // Every picture the board names, as 100 x 100 frames of one small sheet:
-    // normal looks from the left half, touched looks ("_Touched", "_", "off") from the right.
-    void writeSpriteSheet() {
+    // normal looks from the left half, touched looks ("_Touched", "_", "off") from
+    // the right; `sized` pictures measuring the size the real ones have.
+    void writeSpriteSheet(const std::vector<StandIn>& sized = {}) {
         std::vector<std::string> normal = {"Background.png", "Bottom.png", "Top.png", "Left.png", "Right.png",
                                            "Tie.png", "longRope.png", "Base.png", "Rope.png", "meo.png",
                                            "head_boy.png", "head_girl1.png", "star.png", "border.png", "Block1.png",
@@ -46,7 +47,8 @@ protected:
             normal.insert(normal.end(), run.begin(), run.end());
         writeStandInSheet(data, normal,
                           {"Undo_Touched.png", "Reset_Touched.png", "Redo_Touched.png", "Menu_Touched.png",
-                           "freeze_.png", "sound_off.png"});
+                           "freeze_.png", "sound_off.png"},
+                          sized);
     }
     // Any TrueType font of the system under the caption font's name, so labels measure their text.
     void writeFont() { writeStandInFonts(data, {"Marker Felt.ttf"}); }
