@@ -1,6 +1,6 @@
 // The title screen's "Tap to play": it fades out over about a second and
 // comes back at once.
-#include "ScreensFixture.h"
+#include "OpeningScreensFixture.h"
 #include "app/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
 
@@ -26,7 +26,7 @@ TEST(LoadingBlink, FadesByWholeStepsAndJumpsBackToFullOnceBelowZero) {
     }
 }
 
-class LoadingScreenTest : public ScreensTest {};
+class LoadingScreenTest : public OpeningScreensTest {};
 
 // On the screen itself: one blink goes down step by step to 0 and back to 255
 // in between 0.8 and 1 second, then starts again.

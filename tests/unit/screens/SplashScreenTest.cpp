@@ -2,7 +2,7 @@
 // their slides at several frame rates, and how long the splash lasts.
 #include <algorithm>
 
-#include "ScreensFixture.h"
+#include "OpeningScreensFixture.h"
 #include "app/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
 #include "screens/SplashLayout.h"
@@ -42,7 +42,7 @@ TEST(SplashLayout, TheLogoFitsSeventyPercentOfTheNarrowerWay) {
     }
 }
 
-class SplashScreenTest : public ScreensTest, public testing::WithParamInterface<int> {
+class SplashScreenTest : public OpeningScreensTest, public testing::WithParamInterface<int> {
 protected:
     float dt() const { return 1.0f / float(GetParam()); }
     void step(int frames = 1) {

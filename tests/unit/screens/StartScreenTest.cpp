@@ -1,6 +1,6 @@
 // The main menu built in-process: the 3 x 3 block of mode tiles and bricks in
 // its frame, and the add-life button's wait between two ad lives.
-#include "ScreensFixture.h"
+#include "OpeningScreensFixture.h"
 #include "ads/AdManager.h"
 #include "app/ScreenFlow.h"
 #include "screens/StartScreen.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-class StartScreenTest : public ScreensTest {
+class StartScreenTest : public OpeningScreensTest {
 protected:
     StartScreen* open() {
         StartScreen::show();

@@ -1,10 +1,11 @@
 #pragma once
-// The game's screens on the engine's recording backend: a fresh folder that is
-// both the asset root and the writable folder, holding a sprite sheet of
-// 100 x 100 stand-ins for every picture the screens name (touched looks drawn
-// from the sheet's right half), the studio logo's three parts as textures of
-// distinct sizes, and a system font under the game's font names. The wall
-// clock moves with the frames; the event log is read back as text.
+// The studio logo, the title screen and the main menu on the engine's
+// recording backend: a fresh folder that is both the asset root and the
+// writable folder, holding a sprite sheet of 100 x 100 stand-ins for every
+// picture these screens name (touched looks from the sheet's right half), the
+// logo's three parts as textures of distinct sizes, and a system font under
+// the game's font names. The wall clock moves with the frames; the event log
+// is read back as text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../files/AssetFolderTest.h"
+#include "ScreenFixture.h"
 #include "../files/StandInAssets.h"
 #include "backend/Backend.h"
 #include "engine/EventLog.h"
@@ -21,7 +22,7 @@
 #include "engine/Utils.h"
 #include "state/Database.h"
 
-class ScreensTest : public AssetFolderTest {
+class OpeningScreensTest : public ScreenFixture {
 protected:
     // 2026-03-01 12:00:00 UTC.
     static constexpr double kEpoch = 1772366400;
@@ -29,13 +30,13 @@ protected:
     static constexpr engine::Size kTopSize{200, 150}, kLeftSize{300, 80}, kRightSize{260, 100};
 
     void SetUp() override {
-        AssetFolderTest::SetUp();
+        ScreenFixture::SetUp();
         director().setWallClock(kEpoch, true);
         writeSpriteSheet();
         writeTexture("KX1.png", kTopSize);
         writeTexture("KX2.png", kLeftSize);
         writeTexture("KX3.png", kRightSize);
-        writeStandInFonts(data, {"Marker Felt.ttf", "SFUVAGRoundedRegular.TTF", "UTM Arruba.ttf"});
+        // Again, now that the clock stands at kEpoch.
         Database::getInstance().Load();
     }
 
@@ -57,12 +58,8 @@ protected:
 
     // The lines of the event log with this event kind and, when given, this text in them.
     std::vector<std::string> events(const std::string& kind, const std::string& containing = "") const {
-        std::vector<std::string> found;
-        std::ifstream in(logPath);
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"event\": \"" + kind + "\"") != std::string::npos &&
-                line.find(containing) != std::string::npos)
-                found.push_back(line);
+        std::vector<std::string> found = logLines("\"event\": \"" + kind + "\"");
+        std::erase_if(found, [&](const std::string& line) { return line.find(containing) == std::string::npos; });
         return found;
     }
 
