@@ -12,9 +12,8 @@
 
 int openLevelAtLaunch(const std::string& mode, int level) {
     const GameMode* found = findModeByKey(mode);
-    if (!found || !found->create) {
-        std::fprintf(stderr, "cannot open %s:%d: the %s mode cannot be played yet\n", mode.c_str(), level,
-                     mode.c_str());
+    if (!found) {
+        std::fprintf(stderr, "cannot open %s:%d: there is no %s mode\n", mode.c_str(), level, mode.c_str());
         return engine::kRunBadInput;
     }
     GamingLayer* game = found->create();
