@@ -10,6 +10,8 @@
 namespace {
 constexpr const char* kClockFont = "fonts/SFUVAGRoundedRegular.TTF";
 constexpr float kClockFontSize = 30;
+// Dark brown: white figures would fade into the light wood of the bar.
+constexpr engine::Color kClockColour(92, 46, 14);
 }  // namespace
 
 GamingTime::GamingTime() : GamingLayer(gameMode(ModeId::Time)) {}
@@ -24,6 +26,7 @@ void GamingTime::afterFrameBuilt() {
     // drawn above the ties; empty until the first frame.
     timeLabel = engine::Label::createWithTTF("", kClockFont, kClockFontSize);
     if (!timeLabel) return;
+    timeLabel->setTextColor(kClockColour);
     const engine::Node* top = getChildByName("ttop");
     timeLabel->setPosition(top->getPositionX() + top->getBoundingBox().size.width / 3, top->getPositionY());
     addChild(timeLabel, 5);
