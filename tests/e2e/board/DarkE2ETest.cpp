@@ -20,7 +20,7 @@ TEST(DarkLevel, OnlyTheHeadsNeighbourhoodShowsAndTheLevelIsWonUnderTheCovers) {
     const e2e::Played p = e2e::playLevel(
         {"dark", kLevels, e2e::kRecordWithStars}, 0,
         "dump first.json\n"
-        "tap " + tileCentre(0, 0) + "\ndump step.json\n" +
+        "tap " + tileCentre(0, 0) + "\ndump step.json\nscreenshot dark.png\n" +
         undo + "wait 1\ndump undo.json\n" +
         "swipe " + tileCentre(1, 0) + " " + tileCentre(0, 0) + " 1\n" +
         "swipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 2\n" +
@@ -29,6 +29,7 @@ TEST(DarkLevel, OnlyTheHeadsNeighbourhoodShowsAndTheLevelIsWonUnderTheCovers) {
         "swipe " + tileCentre(1, 1) + " " + tileCentre(2, 1) + " 1\n" +
         "swipe " + tileCentre(2, 1) + " " + tileCentre(2, 2) + " 1\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    EXPECT_EQ(e2e::pngSize(p.run.dir / "dark.png"), std::make_pair(1280, 720));
     // The start's neighbours are in sight, the brick below it among them; the
     // finish is never covered.
     EXPECT_EQ(covered(p.dumpFile("first.json")), json::array({1, 2, 5, 7}));

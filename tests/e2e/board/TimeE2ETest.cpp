@@ -30,8 +30,9 @@ std::string clockText(const json& game) {
 TEST(TimeLevel, TheClockRunsOutWhileTheBoyStillWalksACompletePath) {
     // One step, a long think, then the rest of the row at once: the path is
     // complete at about 2.2 s, the boy needs 0.4 s more and the clock stops at 2.4 s.
-    const Played p = play("tap " + at(1) + "\nwait 2s\nswipe " + at(1) + " " + at(5) + " 4\n");
+    const Played p = play("tap " + at(1) + "\nwait 1s\nscreenshot clock.png\nwait 1s\nswipe " + at(1) + " " + at(5) + " 4\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    EXPECT_EQ(e2e::pngSize(p.run.dir / "clock.png"), std::make_pair(1280, 720));
     const json& game = p.game();
     EXPECT_EQ(game["type"], "GamingTime");
     EXPECT_EQ(game["state"]["playState"], 2);

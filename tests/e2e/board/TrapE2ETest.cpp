@@ -49,10 +49,11 @@ TEST(TrapLevel, ADeadEndLosesBeforeTheBoyGetsThere) {
 }
 
 TEST(TrapLevel, APathThatSkipsEveryFakeWinsAndTheFakesLookLikeCandies) {
-    const Played p = play(2, "dump start.json\nswipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 2\n" +
+    const Played p = play(2, "dump start.json\nscreenshot notice.png\nswipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 2\n" +
                                  "swipe " + tileCentre(0, 2) + " " + tileCentre(2, 2) + " 2\n" +
                                  "swipe " + tileCentre(2, 2) + " " + tileCentre(2, 0) + " 2\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
+    EXPECT_EQ(e2e::pngSize(p.run.dir / "notice.png"), std::make_pair(1280, 720));
     // At the start the notice, beside the boy, counts the one real candy next to him.
     const json start = *e2e::findNode(p.dumpFile("start.json")["scene"], "gaming");
     EXPECT_EQ(start["state"]["notice"], 1);
