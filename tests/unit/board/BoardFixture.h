@@ -24,11 +24,8 @@
 #include "engine/Input.h"
 #include "engine/Texture.h"
 #include "engine/Utils.h"
-#include "enginetest/EngineFixture.h"
-#include "gametest/SoundLog.h"
-#include "gametest/StandInAssets.h"
+#include "gametest/StandInFixture.h"
 #include "state/Database.h"
-#include "testsupport/TempFolder.h"
 #include "widgets/ButtonX.h"
 
 // The mode each game layer class plays.
@@ -52,27 +49,14 @@ struct ModeName {
 };
 
 template <typename Layer>
-class BoardFixture : public enginetest::EngineTest {
+class BoardFixture : public gametest::StandInFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        StandInFixture::SetUp();
         engine::Files::getInstance().setWritablePath(data.path());
-        engine::Files::getInstance().setSearchRoots({data.path()});
         engine::seedRandom(7);
-        gametest::writeStandInSheet(data);
-        gametest::writeStandInFonts(data);
         Database::getInstance().Load();
         setStars(0, 0);
-        logPath = data.path() + "events.jsonl";
-        engine::EventLog::getInstance().open(logPath);
-    }
-    void TearDown() override {
-        engine::EventLog::getInstance().open("");
-        director().reset();
-        engine::SpriteFrameCache::getInstance().removeAll();
-        engine::TextureCache::getInstance().removeAll();
-        EngineTest::TearDown();
-        engine::Files::getInstance().setSearchRoots({});
     }
 
     static void setStars(int real, int active) {
@@ -120,8 +104,6 @@ protected:
     void pressBack() { backend.key(engine::KEY_BACK), frame(); }
     void seconds(float s) { frame(int(s * 60 + 0.5f)); }
 
-    // The sound files played so far, in order.
-    std::vector<std::string> sounds() const { return gametest::soundsInLog(logPath); }
     int count(const std::string& sound) const {
         int n = 0;
         for (const std::string& s : sounds()) n += s == sound;
@@ -151,8 +133,6 @@ protected:
         return nullptr;
     }
 
-    TempFolder data;
-    std::string logPath;
     board::BoardLayout layout;
     Layer* game = nullptr;
 };

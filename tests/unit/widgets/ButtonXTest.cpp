@@ -1,38 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "common/PictureHelpers.h"
-#include "engine/EventLog.h"
-#include "engine/Files.h"
-#include "engine/Texture.h"
-#include "enginetest/EngineFixture.h"
-#include "gametest/SoundLog.h"
-#include "gametest/StandInAssets.h"
-#include "testsupport/TempFolder.h"
+#include "gametest/StandInFixture.h"
 #include "widgets/ButtonX.h"
 
 namespace {
 
 // Buttons made of the stand-in sheet's pictures; their clicks read back from the event log.
-class PushButton : public enginetest::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Files::getInstance().setSearchRoots({data.path()});
-        gametest::writeStandInSheet(data);
-        engine::EventLog::getInstance().open(data.path() + "events.jsonl");
-    }
-    void TearDown() override {
-        engine::EventLog::getInstance().open("");
-        director().reset();
-        engine::SpriteFrameCache::getInstance().removeAll();
-        engine::TextureCache::getInstance().removeAll();
-        EngineTest::TearDown();
-        engine::Files::getInstance().setSearchRoots({});
-    }
-    std::vector<std::string> sounds() const { return gametest::soundsInLog(data.path() + "events.jsonl"); }
-
-    TempFolder data;
-};
+using PushButton = gametest::StandInFixture;
 
 TEST(PushButtonSize, ScalesByTheGivenWidthHeightOrBoth) {
     // A 200 x 100 picture.
