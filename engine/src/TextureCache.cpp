@@ -1,7 +1,7 @@
 // Loaded images by asset path; packed (encrypted) files are unpacked with the texture key.
 #include <cstdio>
 
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 #include "backend/Backend.h"
 #include "engine/Files.h"
 #include "engine/Texture.h"

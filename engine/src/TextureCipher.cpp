@@ -1,4 +1,4 @@
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 
 #include <array>
 #include <cstring>

@@ -21,7 +21,7 @@ void startMusicAsRecorded() {
 }  // namespace
 
 bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, float seconds, bool swapSound) {
-    GamingLayer* game = mode.create ? mode.create() : nullptr;
+    GamingLayer* game = mode.create();
     if (!game || !game->MapInit(level)) {
         std::fprintf(stderr, "sugartrail: cannot open %s:%d: the level file %s%d.txt is missing, empty or has "
                              "no start and finish\n", mode.key, level, mode.mapFolder, level);
@@ -34,9 +34,8 @@ bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, flo
 
 int openLevelAtLaunch(const std::string& mode, int level) {
     const GameMode* found = findModeByKey(mode);
-    if (!found || !found->create) {
-        std::fprintf(stderr, "cannot open %s:%d: the %s mode cannot be played yet\n", mode.c_str(), level,
-                     mode.c_str());
+    if (!found) {
+        std::fprintf(stderr, "cannot open %s:%d: there is no %s mode\n", mode.c_str(), level, mode.c_str());
         return engine::kRunBadInput;
     }
     if (!openLevel(*found, level)) return engine::kRunBadInput;

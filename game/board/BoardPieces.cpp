@@ -8,10 +8,11 @@
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 
-MapEntry makeArcadeEntry(int code, bool startTaken) {
+MapEntry makeArcadeEntry(int code, bool startTaken, engine::SpriteFrame* floor) {
     MapEntry entry;
+    entry.floor = floor;
     if (code == MapCandy) {
-        entry.floor = sheetFrame(getRandomNormalCell(1, 8));
+        if (!entry.floor) entry.floor = sheetFrame(getRandomNormalCell(1, 8));
         entry.tile = CellNormal::createWithSpriteFrame(entry.floor);
         entry.candy = true;
         entry.counted = true;

@@ -15,7 +15,9 @@ inline constexpr engine::Color kArrivalCaptionColour(196, 32, 96);
 // What one map entry builds.
 struct MapEntry {
     Cell* tile = nullptr;   // null: the entry leaves a hole
-    engine::SpriteFrame* floor = nullptr;  // the floor picture of a candy tile
+    // The floor picture drawn for the entry: a candy tile is made of it, and
+    // Dark's cover of the entry shows it.
+    engine::SpriteFrame* floor = nullptr;
     bool candy = false;     // a candy sprite goes on the tile
     bool counted = false;   // the entry counts towards tileCount
     bool start = false;     // the boy's tile, where the path begins
@@ -24,8 +26,9 @@ struct MapEntry {
 
 // The Arcade meaning of a map code, with random floor and brick pictures: a
 // candy tile, the start (the first 1; `startTaken` says it is already built),
-// the finish (a later 1), a brick, or a hole for any other code.
-MapEntry makeArcadeEntry(int code, bool startTaken);
+// the finish (a later 1), a brick, or a hole for any other code. A `floor`
+// drawn beforehand is the entry's floor, and a candy tile is made of it.
+MapEntry makeArcadeEntry(int code, bool startTaken, engine::SpriteFrame* floor = nullptr);
 
 // Scales the tile to side x side, puts it at `centre` and adds it at z-order 2.
 void placeTile(engine::Node* layer, Cell* tile, float side, engine::Vec2 centre);

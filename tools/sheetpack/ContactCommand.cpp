@@ -9,7 +9,7 @@
 #include "FileUtil.h"
 #include "Image.h"
 #include "SheetPlist.h"
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 
 namespace sheetpack {
 

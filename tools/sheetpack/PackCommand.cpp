@@ -8,7 +8,7 @@
 #include "Image.h"
 #include "RectPacker.h"
 #include "SheetPlist.h"
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 
 namespace sheetpack {
 

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../engine/EngineFixture.h"
-#include "../files/TempFolder.h"
+#include "enginetest/EngineFixture.h"
+#include "testsupport/TempFolder.h"
 #include "ads/AdKit.h"
 #include "ads/AdManager.h"
 #include "engine/EventLog.h"

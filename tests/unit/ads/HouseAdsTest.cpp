@@ -27,9 +27,9 @@ protected:
     engine::Node* above(const char* name) const { return director().getTopNode()->getChildByName(name); }
     engine::Node* fullScreenAd() const { return above(HouseAdKit::kFullScreenName); }
     void tap(float x, float y) {
-        backend.touch(engine::InputType::TouchDown, x, y);
+        backend.touchDown(x, y);
         frame();
-        backend.touch(engine::InputType::TouchUp, x, y);
+        backend.touchUp(x, y);
         frame();
     }
     void backKey() {

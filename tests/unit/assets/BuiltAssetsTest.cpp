@@ -18,7 +18,7 @@
 #include "FileUtil.h"
 #include "Image.h"
 #include "SheetPlist.h"
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 #include "WavFile.h"
 
 namespace {

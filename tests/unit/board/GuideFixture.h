@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "ArcadeFixture.h"
+#include "BoardFixture.h"
 #include "board/GuideArcade.h"
 
 class GuideFixture : public ArcadeFixture {
 protected:
     void SetUp() override {
         ArcadeFixture::SetUp();
-        writeSpriteSheet({{"meo.png", 300, 540},
+        gametest::writeStandInSheet(data, {{"meo.png", 300, 540},
                           {"bubble.png", 1000, 860},
                           {"circle.png", 160, 160},
                           {"hand.png", 128, 128},

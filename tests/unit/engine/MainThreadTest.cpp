@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "engine/MainThread.h"
 #include "engine/Node.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "MessageBox.h"
 #include "engine/Input.h"
 #include "engine/Layer.h"
@@ -34,9 +34,9 @@ protected:
         return layer;
     }
     void tapAndKey() {
-        backend.touch(InputType::TouchDown, 10, 10);
+        backend.touchDown(10, 10);
         frame();
-        backend.touch(InputType::TouchUp, 10, 10);
+        backend.touchUp(10, 10);
         frame();
         backend.key(KEY_BACK);
         frame();
@@ -81,12 +81,12 @@ TEST_F(TopNodeTest, DrawsAboveTheSceneRunsItsCallbacksAndStaysThroughASceneChang
     director().getTopNode()->addChild(above);
 
     frame();
-    ASSERT_FALSE(backend.quads.empty());
-    EXPECT_EQ(backend.quads.back().quad.color.r, 200) << "drawn last";
+    ASSERT_FALSE(backend.quads().empty());
+    EXPECT_EQ(backend.quads().back().quad.color.r, 200) << "drawn last";
 
     director().replaceScene(Scene::create());
     frame(2);
     EXPECT_EQ(updates, 3);
     EXPECT_TRUE(director().getTopNode()->isChild(above));
-    EXPECT_EQ(backend.quads.back().quad.color.r, 200);
+    EXPECT_EQ(backend.quads().back().quad.color.r, 200);
 }

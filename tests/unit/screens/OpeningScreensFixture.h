@@ -1,26 +1,15 @@
 #pragma once
-// The studio logo, the title screen and the main menu on the engine's
-// recording backend: a fresh folder that is both the asset root and the
-// writable folder, holding a sprite sheet of 100 x 100 stand-ins for every
-// picture these screens name (touched looks from the sheet's right half), the
-// logo's three parts as textures of distinct sizes, and a system font under
-// the game's font names. The wall clock moves with the frames; the event log
-// is read back as text.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
+// The studio logo, the title screen and the main menu on the headless engine
+// (ScreenFixture): the board's stand-in sheet with the pictures these screens
+// name besides, 100 x 100 each, the logo's three parts as textures of distinct
+// sizes, and the wall clock moving with the frames from kEpoch.
 #include <string>
 #include <vector>
 
 #include "ScreenFixture.h"
-#include "../files/StandInAssets.h"
-#include "backend/Backend.h"
-#include "engine/EventLog.h"
-#include "engine/Files.h"
 #include "engine/Texture.h"
-#include "engine/Utils.h"
-#include "state/Database.h"
+#include "enginetest/TestPicture.h"
+#include "gametest/StandInAssets.h"
 
 class OpeningScreensTest : public ScreenFixture {
 protected:
@@ -32,12 +21,24 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         director().setWallClock(kEpoch, true);
-        writeSpriteSheet();
+        std::vector<gametest::StandIn> pictures;
+        for (const char* name : {"title.png", "loading.png", "select_mode_top.png", "select_mode_bot.png", "add.png",
+                                 "add_.png", "guide_on.png", "guide_off.png", "circle.png"})
+            pictures.push_back({name, 100, 100});
+        gametest::writeStandInSheet(data, pictures);
         writeTexture("KX1.png", kTopSize);
         writeTexture("KX2.png", kLeftSize);
         writeTexture("KX3.png", kRightSize);
         // Again, now that the clock stands at kEpoch.
         Database::getInstance().Load();
+    }
+
+    void TearDown() override {
+        // The pictures these screens loaded go with the test.
+        director().reset();
+        engine::SpriteFrameCache::getInstance().removeAll();
+        engine::TextureCache::getInstance().removeAll();
+        ScreenFixture::TearDown();
     }
 
     // The window a device would report, before the screen is made.
@@ -51,9 +52,8 @@ protected:
         return dynamic_cast<Screen*>(scene->getChildren().front());
     }
 
-    void down(engine::Vec2 p) { backend.touch(engine::InputType::TouchDown, p.x, p.y), frame(); }
-    void move(engine::Vec2 p) { backend.touch(engine::InputType::TouchMove, p.x, p.y), frame(); }
-    void up(engine::Vec2 p) { backend.touch(engine::InputType::TouchUp, p.x, p.y), frame(); }
+    void down(engine::Vec2 p) { backend.touchDown(p.x, p.y), frame(); }
+    void up(engine::Vec2 p) { backend.touchUp(p.x, p.y), frame(); }
     void tap(engine::Vec2 p) { down(p), up(p); }
 
     // The lines of the event log with this event kind and, when given, this text in them.
@@ -64,21 +64,8 @@ protected:
     }
 
 private:
-    void writeSpriteSheet() {
-        std::vector<std::string> normal = {"Background.png", "title.png", "Rope.png", "loading.png",
-                                           "select_mode_top.png", "select_mode_bot.png", "Left.png", "Right.png",
-                                           "Tie.png", "Base.png", "head_boy.png", "border.png", "star.png",
-                                           "add.png", "guide_on.png", "sound_on.png", "Block1.png", "Block2.png",
-                                           "circle.png"};
-        for (const auto& run : {numberedPictures("Normal", 1, 8), numberedPictures("Candy", 1, 4)})
-            normal.insert(normal.end(), run.begin(), run.end());
-        writeStandInSheet(data, normal, {"add_.png", "guide_off.png", "sound_off.png"});
-    }
     void writeTexture(const std::string& name, engine::Size size) {
-        engine::Image image;
-        image.width = int(size.width);
-        image.height = int(size.height);
-        image.rgba.assign(std::size_t(image.width * image.height * 4), 200);
-        engine::encodePng(image, data.path() + name);
+        enginetest::writePng(enginetest::solidPicture(int(size.width), int(size.height), engine::Color(200, 120, 160)),
+                             data.path() + name);
     }
 };

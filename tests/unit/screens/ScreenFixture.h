@@ -6,20 +6,41 @@
 // the event log read back. Pictures are missing, so they stand in as squares.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "../files/AssetFolderTest.h"
-#include "../files/StandInAssets.h"
+#include "enginetest/EngineFixture.h"
+#include "testsupport/TempFolder.h"
+#include "engine/EventLog.h"
+#include "engine/Files.h"
 #include "state/Database.h"
 
-class ScreenFixture : public AssetFolderTest {
+class ScreenFixture : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        AssetFolderTest::SetUp();
-        writeStandInFonts(data, {"Marker Felt.ttf", "SFUVAGRoundedRegular.TTF", "UTM Arruba.ttf"});
+        EngineTest::SetUp();
+        engine::Files::getInstance().setWritablePath(data.path());
+        engine::Files::getInstance().setSearchRoots({data.path()});
+        for (const char* font : {"fonts/Marker Felt.ttf", "fonts/SFUVAGRoundedRegular.TTF", "fonts/UTM Arruba.ttf"})
+            copySystemFont(font);
         Database::getInstance().Load();
+        logPath = data.path() + "events.jsonl";
+        engine::EventLog::getInstance().open(logPath);
+    }
+    void TearDown() override {
+        engine::EventLog::getInstance().open("");
+        director().reset();
+        EngineTest::TearDown();
+        engine::Files::getInstance().setSearchRoots({});
+    }
+
+    void copySystemFont(const std::string& as) {
+        const char* system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        if (!std::filesystem::exists(system)) return;
+        std::filesystem::create_directories(std::filesystem::path(data.path() + as).parent_path());
+        std::filesystem::copy_file(system, data.path() + as, std::filesystem::copy_options::overwrite_existing);
     }
 
     // The event log's lines holding the text, such as "\"file\": \"Audio/star.wav\"".
@@ -30,4 +51,7 @@ protected:
             if (line.find(text) != std::string::npos) found.push_back(line);
         return found;
     }
+
+    TempFolder data;
+    std::string logPath;
 };

@@ -90,8 +90,8 @@ TEST_P(SplashScreenTest, LastsALittleOverTwoSecondsAndATapDoesNotShortenIt) {
     start(1280, 720);
     int frames = 0;
     while (running<SplashScreen>() && frames < 10 * GetParam()) {
-        if (frames == GetParam()) backend.touch(engine::InputType::TouchDown, 640, 360);
-        if (frames == GetParam() + 1) backend.touch(engine::InputType::TouchUp, 640, 360);
+        if (frames == GetParam()) backend.touchDown(640, 360);
+        if (frames == GetParam() + 1) backend.touchUp(640, 360);
         step();
         ++frames;
     }

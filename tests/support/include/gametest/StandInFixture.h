@@ -1,23 +1,27 @@
 #pragma once
-// Engine tests that build real game screens: a fresh folder that is both the
-// only asset root and the writable folder, seeded random numbers, and the
-// event log kept in the folder; everything loaded from it is let go at the end.
+// A headless engine with the game's stand-in assets in a fresh folder (the
+// asset root) and the event log written there, so a test can build the game's
+// own nodes and read back the sounds they played.
 #include <string>
+#include <vector>
 
-#include "../engine/EngineFixture.h"
-#include "TempFolder.h"
 #include "engine/EventLog.h"
 #include "engine/Files.h"
 #include "engine/Texture.h"
-#include "engine/Utils.h"
+#include "enginetest/EngineFixture.h"
+#include "gametest/SoundLog.h"
+#include "gametest/StandInAssets.h"
+#include "testsupport/TempFolder.h"
 
-class AssetFolderTest : public enginetest::EngineTest {
+namespace gametest {
+
+class StandInFixture : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Files::getInstance().setWritablePath(data.path());
         engine::Files::getInstance().setSearchRoots({data.path()});
-        engine::seedRandom(7);
+        writeStandInSheet(data);
+        writeStandInFonts(data);
         logPath = data.path() + "events.jsonl";
         engine::EventLog::getInstance().open(logPath);
     }
@@ -30,6 +34,11 @@ protected:
         engine::Files::getInstance().setSearchRoots({});
     }
 
+    // The sound files played so far, in order.
+    std::vector<std::string> sounds() const { return soundsInLog(logPath); }
+
     TempFolder data;
     std::string logPath;
 };
+
+}  // namespace gametest

@@ -1,20 +1,15 @@
-#pragma once
-// A backend for engine tests: records the quads of each frame, hands out
-// texture handles, and delivers injected input on the next frame.
+#include "enginetest/RecordingBackend.h"
+
 #include <deque>
 #include <map>
-#include <vector>
+#include <string>
 
 #include "backend/Backend.h"
 
 namespace enginetest {
 
-struct DrawnQuad {
-    uint32_t texture;
-    engine::Quad quad;
-};
-
-class RecordingBackend : public engine::Backend {
+// The backend the Director really talks to.
+class RecordingBackend::Device : public engine::Backend {
 public:
     bool openView(const std::string&, int w, int h) override {
         width = w;
@@ -48,17 +43,34 @@ public:
     double nowSeconds() override { return 0; }
     void sleepSeconds(double) override {}
 
-
-    void touch(engine::InputType type, float x, float y) { pending.push_back({type, {x, y}, 0}); }
-    void key(int code) { pending.push_back({engine::InputType::KeyReleased, {}, code}); }
+    void push(engine::InputType type, float x = 0, float y = 0, int code = 0) {
+        pending.push_back({type, {x, y}, code});
+    }
 
     int width = 0, height = 0;
     int frames = 0;
     int texturesCreated = 0;
     uint32_t nextHandle = 1;
     std::map<uint32_t, engine::Image> liveTextures;
-    std::vector<DrawnQuad> quads;  // of the last frame
+    std::vector<DrawnQuad> quads;
     std::deque<engine::InputEvent> pending;
 };
+
+RecordingBackend::RecordingBackend() : device_(std::make_unique<Device>()) {}
+RecordingBackend::~RecordingBackend() = default;
+
+engine::Backend* RecordingBackend::backend() { return device_.get(); }
+
+void RecordingBackend::touchDown(float x, float y) { device_->push(engine::InputType::TouchDown, x, y); }
+void RecordingBackend::touchMove(float x, float y) { device_->push(engine::InputType::TouchMove, x, y); }
+void RecordingBackend::touchUp(float x, float y) { device_->push(engine::InputType::TouchUp, x, y); }
+void RecordingBackend::key(int code) { device_->push(engine::InputType::KeyReleased, 0, 0, code); }
+void RecordingBackend::background() { device_->push(engine::InputType::Background); }
+void RecordingBackend::foreground() { device_->push(engine::InputType::Foreground); }
+
+int RecordingBackend::frames() const { return device_->frames; }
+int RecordingBackend::texturesCreated() const { return device_->texturesCreated; }
+std::size_t RecordingBackend::liveTextures() const { return device_->liveTextures.size(); }
+const std::vector<DrawnQuad>& RecordingBackend::quads() const { return device_->quads; }
 
 }  // namespace enginetest

@@ -1,10 +1,13 @@
-#include "ArcadeFixture.h"
+#include <gtest/gtest.h>
 
 #include "common/PictureHelpers.h"
+#include "gametest/StandInFixture.h"
+#include "widgets/ButtonX.h"
 
 namespace {
 
-using PushButton = ArcadeFixture;
+// Buttons made of the stand-in sheet's pictures; their clicks read back from the event log.
+using PushButton = gametest::StandInFixture;
 
 TEST(PushButtonSize, ScalesByTheGivenWidthHeightOrBoth) {
     // A 200 x 100 picture.

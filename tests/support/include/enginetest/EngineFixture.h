@@ -3,7 +3,7 @@
 // a 1280 x 720 view, and checks at the end that no engine object outlived it.
 #include <gtest/gtest.h>
 
-#include "RecordingBackend.h"
+#include "enginetest/RecordingBackend.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Ref.h"
@@ -16,7 +16,7 @@ protected:
 
     void SetUp() override {
         liveAtStart_ = engine::Ref::liveCount();
-        director().setBackend(&backend);
+        director().setBackend(backend.backend());
         director().createView("test", 1280, 720);
     }
     void TearDown() override {
