@@ -77,10 +77,12 @@ struct Player {
 Flow play(const Player& player, const std::string& script) {
     Flow f;
     f.dir = e2e::freshFolder();
-    fs::create_directories(f.dir / "data/Maps/arcade");
+    // The levels and the progress go into the folder of the mode that opens.
+    const fs::path folder = f.dir / "data/Maps" / player.open.substr(0, player.open.find(':'));
+    fs::create_directories(folder);
     if (!player.record.empty()) std::ofstream(f.dir / "data/database.txt") << player.record;
-    std::ofstream(f.dir / "data/Maps/arcade/Level.txt") << player.progress;
-    for (int k = 0; k < player.levels; ++k) std::ofstream(f.dir / "data/Maps/arcade" / (std::to_string(k) + ".txt")) << kLevel;
+    std::ofstream(folder / "Level.txt") << player.progress;
+    for (int k = 0; k < player.levels; ++k) std::ofstream(folder / (std::to_string(k) + ".txt")) << kLevel;
     f.run = e2e::runHeadless(f.dir, "wait 5\n" + script,
                              {"--size", "1280x720", "--seed", "3", "--clock", kClock, "--log", "events.jsonl",
                               "--open", player.open});
@@ -290,6 +292,25 @@ TEST(LevelFlow, PauseStopsTheBoardAndResumeGoesOnFromThere) {
     EXPECT_FALSE(resumed["paused"]);
     EXPECT_GT(double(resumed["state"]["elapsed"]), double(before["state"]["elapsed"]));
     EXPECT_EQ(ofType(f.dump("resumed.json"), "PauseScreen"), nullptr);
+}
+
+TEST(LevelFlow, TheClockOfATimeLevelStandsStillUnderThePause) {
+    const Player player{.record = record(5), .open = "time:0"};
+    const std::string toPause = "tap " + tileCentre(0, 1) + "\nwait 0.5s\ntap " + kPauseButton + "\nwait 5\n";
+    const json paused = probe(player, toPause);
+    const Flow f = play(player, toPause + "dump paused.json\nwait 1s\ndump later.json\ntap " +
+                                    at(withFrame(paused, "button.png")) + "\nwait 30\ndump resumed.json\n");
+    ASSERT_EQ(f.run.status, 0) << f.run.errors;
+    const auto timeLeft = [&](const std::string& name) {
+        const json dump = f.dump(name);
+        const json* game = e2e::findNode(dump["scene"], "gaming");
+        EXPECT_NE(game, nullptr);
+        return game ? double((*game)["state"]["timeLeft"]) : 0.0;
+    };
+    const double atPause = timeLeft("paused.json");
+    EXPECT_GT(atPause, 0);
+    EXPECT_EQ(timeLeft("later.json"), atPause) << "the clock stands still while the game is paused";
+    EXPECT_NEAR(timeLeft("resumed.json"), atPause - 30.0 / 60, 0.02) << "and runs on after Resume";
 }
 
 TEST(LevelFlow, PauseRestartCostsALifeAndExitCostsNothing) {
