@@ -305,9 +305,7 @@ void StartScreen::addLifeByAd() {
     }
     // The ad manager gives the life and resumes this menu when the ad closes;
     // the overlay resumes it if no ad closes in time.
-    showFullScreenAd();
-    addOverlay(WaitingScreen::create(), 1, ChildName::kWaiting);
-    pause();
+    WaitingScreen::showAdOver(this);
 }
 
 void StartScreen::openModeOfModePath() {
