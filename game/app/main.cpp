@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
 #include "engine/Runner.h"
+#include "engine/Utils.h"
 
 #ifndef SUGARTRAIL_DEFAULT_ASSETS
 #define SUGARTRAIL_DEFAULT_ASSETS "assets"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     installAdKitNamed(commandLine.ads);
     engine::RunOptions& options = prepareLaunch(commandLine, defaultAssetRoot());
 
+    // The desktop's app-init: one line tagged "main" naming the entry, then the application object.
+    engine::debugLog("main", __func__);
     AppDelegate app;
     return engine::run(app, options);
 }

@@ -199,4 +199,41 @@ TEST(MainMenu, AddLifeShowsTheAdUnderTheWaitingOverlayAndTheClosedAdGivesTheLife
     EXPECT_NE(file.find(adTime), std::string::npos) << file;
 }
 
+// The house ad of the add-life button, closed by its own close button once it
+// shows: the life is given and the menu plays on.
+TEST(MainMenu, TheHouseAdOfAddLifeClosedByItsButtonGivesTheLife) {
+    e2e::Record record;
+    record.life = 3;
+    const std::string close = std::to_string(1280 - 0.09 * 720) + " " + std::to_string(720 - 0.09 * 720);
+    const auto r = launch(record, std::string(e2e::kThroughTheTitle) + on("tap", "addLife") + "wait 3.1s\ntap " +
+                                      close + "\nwait 1\ndump closed.json\n",
+                          {}, {"--ads", "house"});
+    ASSERT_EQ(r.run.status, 0) << r.run.errors;
+    const json closed = r.dump("closed.json");
+    ASSERT_TRUE(closed.contains("above")) << "the menu's banner stays";
+    EXPECT_EQ(e2e::findNode(closed["above"], "house-fullscreen"), nullptr) << "the ad is gone";
+    EXPECT_EQ(e2e::findNode(closed["scene"], "waiting"), nullptr);
+    EXPECT_FALSE(screenOf(closed)["paused"]);
+    EXPECT_EQ(closed["database"]["life"], 4);
+    EXPECT_EQ(r.eventsOf("ad", {{"action", "closed"}}).size(), 1u);
+    EXPECT_EQ(r.recordFile().substr(0, 2), "4\n");
+}
+
+// Without an ad service the waiting overlay gives up after 20 seconds: the
+// menu says so, plays on, and no life is given.
+TEST(MainMenu, WithoutAdsTheAddLifeWaitGivesUpAfterTwentySeconds) {
+    e2e::Record record;
+    record.life = 3;
+    const auto r = launch(record, std::string(e2e::kThroughTheTitle) + on("tap", "addLife") +
+                                      "wait 19s\ndump waiting.json\nwait 1.5s\ndump gave-up.json\n",
+                          {}, {"--ads", "none"});
+    ASSERT_EQ(r.run.status, 0) << r.run.errors;
+    EXPECT_TRUE(screenOf(r.dump("waiting.json"))["paused"]);
+    const json gaveUp = r.dump("gave-up.json");
+    EXPECT_EQ(e2e::findNode(gaveUp["scene"], "waiting"), nullptr);
+    EXPECT_FALSE(screenOf(gaveUp)["paused"]);
+    EXPECT_EQ(gaveUp["database"]["life"], 3);
+    EXPECT_EQ(r.eventsOf("messagebox", {{"text", "Check internet connection and try again. Thank you."}}).size(), 1u);
+}
+
 }  // namespace

@@ -19,6 +19,8 @@ TEST(Opening, AFirstRunShowsTheLogoThenTheTitleAndTheFirstTapCreatesTheRecord) {
                               "tap 100 600\nwait 0.5s\ndump after.json\n",
                               dir);
     ASSERT_EQ(first.run.status, 0) << first.run.errors;
+    // The program's entry says so in the log, tagged "main", before anything else.
+    EXPECT_EQ(first.run.errors.rfind("D/main: main\n", 0), 0u) << first.run.errors;
     EXPECT_EQ(screenOf(first.dump("logo.json"))["type"], "SplashScreen");
     EXPECT_EQ(screenOf(first.dump("title.json"))["type"], "LoadingScreen");
 

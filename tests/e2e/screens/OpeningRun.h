@@ -48,16 +48,18 @@ struct OpeningRun {
     }
 };
 
-// Launches the game in `dir` (a fresh folder when empty), with the record laid first when given.
+// Launches the game in `dir` (a fresh folder when empty), with the record laid
+// first when given and any `extraArgs` (such as --ads none) on the command line.
 inline OpeningRun launch(const std::optional<Record>& record, const std::string& script,
-                         std::filesystem::path dir = {}) {
+                         std::filesystem::path dir = {}, const std::vector<std::string>& extraArgs = {}) {
     if (dir.empty()) dir = freshFolder();
     std::filesystem::create_directories(dir / "data");
     if (record) std::ofstream(dir / "data" / kRecordFile, std::ios::binary) << record->text();
     OpeningRun r;
-    r.run = runHeadless(dir, script,
-                        {"--size", "1280x720", "--clock", std::to_string(kEpoch), "--seed", "3", "--log",
-                         "events.jsonl", "--no-render"});
+    std::vector<std::string> args = {"--size", "1280x720", "--clock", std::to_string(kEpoch), "--seed", "3",
+                                     "--log", "events.jsonl", "--no-render"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    r.run = runHeadless(dir, script, args);
     r.events = readJsonLines(dir / "events.jsonl");
     return r;
 }
