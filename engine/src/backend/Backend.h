@@ -61,6 +61,14 @@ public:
 
     // Textures.
     virtual uint32_t createTexture(const Image& image) = 0;  // 0 on failure
+    // A texture whose pixels arrive later, a band of rows at a time: a large
+    // sheet is decoded band by band, so its pixels never sit in memory whole
+    // beside the texture. Every row is written before the texture is drawn.
+    // 0 on failure.
+    virtual uint32_t createEmptyTexture(int width, int height) = 0;
+    // Writes straight RGBA rows, as wide as the texture, from `firstRow` down;
+    // false when the handle is unknown or the rows do not fit.
+    virtual bool updateTextureRows(uint32_t handle, int firstRow, const Image& rows) = 0;
     virtual void destroyTexture(uint32_t handle) = 0;
 
     // Drawing of one frame.

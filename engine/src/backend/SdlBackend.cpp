@@ -48,44 +48,6 @@ private:
 
 SDL_FPoint toPoint(float x, float y) { return SDL_FPoint{x, y}; }
 
-// Gives fully transparent texels the colour of their visible neighbours. The
-// window's renderer blends straight alpha, and smooth scaling mixes a visible
-// edge texel with its invisible neighbour; with the neighbour's colour being
-// black (as drawing programs save it) every picture would get a dark rim.
-void bleedIntoTransparentTexels(std::vector<uint8_t>& rgba, int width, int height) {
-    constexpr int kPasses = 2;  // smooth scaling reaches one texel; one more for safety
-    std::vector<uint8_t> known(static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < known.size(); ++i) known[i] = rgba[i * 4 + 3] != 0;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        std::vector<uint8_t> nowKnown = known;
-        bool changed = false;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                std::size_t i = static_cast<std::size_t>(y) * width + x;
-                if (known[i]) continue;
-                int r = 0, g = 0, b = 0, n = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                        std::size_t j = static_cast<std::size_t>(ny) * width + nx;
-                        if (!known[j]) continue;
-                        r += rgba[j * 4];
-                        g += rgba[j * 4 + 1];
-                        b += rgba[j * 4 + 2];
-                        ++n;
-                    }
-                if (n == 0) continue;
-                rgba[i * 4] = static_cast<uint8_t>(r / n);
-                rgba[i * 4 + 1] = static_cast<uint8_t>(g / n);
-                rgba[i * 4 + 2] = static_cast<uint8_t>(b / n);
-                nowKnown[i] = 1;
-                changed = true;
-            }
-        known.swap(nowKnown);
-        if (!changed) break;
-    }
-}
 }  // namespace
 
 SdlBackend::~SdlBackend() {
@@ -187,24 +149,44 @@ void SdlBackend::toggleFullScreen() {
 Vec2 SdlBackend::mouseToDesign(int x, int y) const { return windowToDesign(mouseBox_, float(x), float(y)); }
 
 uint32_t SdlBackend::createTexture(const Image& image) {
-    if (!renderer_ || image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+    if (image.rgba.size() != static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4)
+        return 0;
+    const uint32_t handle = createEmptyTexture(image.width, image.height);
+    if (handle != 0 && !updateTextureRows(handle, 0, image)) {
+        destroyTexture(handle);
         return 0;
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    return handle;
+}
+
+uint32_t SdlBackend::createEmptyTexture(int width, int height) {
+    if (!renderer_ || width <= 0 || height <= 0) return 0;
+    // Pictures arrive with their transparent texels already given the colour
+    // of their visible neighbours (the asset build does it), so smooth scaling
+    // with straight alpha leaves no dark rim and nothing is done to them here.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
-        std::fprintf(stderr, "cannot create a %dx%d texture: %s\n", image.width, image.height, SDL_GetError());
+        std::fprintf(stderr, "cannot create a %dx%d texture: %s\n", width, height, SDL_GetError());
         return 0;
     }
-    std::vector<uint8_t> pixels = image.rgba;
-    bleedIntoTransparentTexels(pixels, image.width, image.height);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     uint32_t handle = nextHandle_++;
     if (nextHandle_ == 0) nextHandle_ = 1;
     textures_[handle] = texture;
     return handle;
+}
+
+bool SdlBackend::updateTextureRows(uint32_t handle, int firstRow, const Image& rows) {
+    auto it = textures_.find(handle);
+    if (it == textures_.end()) return false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(it->second, nullptr, nullptr, &width, &height);
+    if (rows.width != width || rows.height <= 0 || firstRow < 0 || firstRow > height - rows.height ||
+        rows.rgba.size() != static_cast<std::size_t>(rows.width) * rows.height * 4) {
+        return false;
+    }
+    const SDL_Rect band{0, firstRow, rows.width, rows.height};
+    return SDL_UpdateTexture(it->second, &band, rows.rgba.data(), rows.width * 4) == 0;
 }
 
 void SdlBackend::destroyTexture(uint32_t handle) {

@@ -29,6 +29,8 @@ public:
     void setDesignSize(int width, int height) override;
 
     uint32_t createTexture(const Image& image) override;
+    uint32_t createEmptyTexture(int width, int height) override;
+    bool updateTextureRows(uint32_t handle, int firstRow, const Image& rows) override;
     void destroyTexture(uint32_t handle) override;
 
     void beginFrame(Color clear) override;

@@ -1,6 +1,7 @@
 #pragma once
 // A backend for engine tests: records the quads of each frame, hands out
 // texture handles, and delivers injected input on the next frame.
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <vector>
@@ -30,6 +31,20 @@ public:
         ++texturesCreated;
         liveTextures[nextHandle] = image;
         return nextHandle++;
+    }
+    uint32_t createEmptyTexture(int w, int h) override {
+        engine::Image image;
+        image.width = w;
+        image.height = h;
+        image.rgba.assign(std::size_t(w) * h * 4, 0);
+        return createTexture(image);
+    }
+    bool updateTextureRows(uint32_t handle, int firstRow, const engine::Image& rows) override {
+        auto it = liveTextures.find(handle);
+        if (it == liveTextures.end() || rows.width != it->second.width || firstRow + rows.height > it->second.height)
+            return false;
+        std::copy(rows.rgba.begin(), rows.rgba.end(), it->second.rgba.begin() + std::ptrdiff_t(firstRow) * rows.width * 4);
+        return true;
     }
     void destroyTexture(uint32_t handle) override { liveTextures.erase(handle); }
 
