@@ -80,7 +80,9 @@ public:
     // Blend mode of the quads that follow; every frame starts with Normal.
     virtual void setBlendMode(BlendMode mode) { (void)mode; }
     virtual void endFrame() = 0;  // presents on a window
-    // The last finished frame at design size (for screenshots); false when not rendering.
+    // The last finished frame at design size (for screenshots); false when not
+    // rendering. A window that draws straight to the screen keeps no copy of
+    // its frames: the first read asks it to, and is false until the next frame.
     virtual bool readFrame(Image& out) = 0;
 
     // Input and time.

@@ -60,6 +60,7 @@ SdlBackend::~SdlBackend() {
     }
     for (auto& entry : textures_) SDL_DestroyTexture(entry.second);
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    rasterised_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -97,6 +98,9 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
         window_ = nullptr;
         return false;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        rasterised_ = std::make_unique<RasterisedWindowFrame>();
     setDesignSize(width, height);
     return true;
 }
@@ -117,18 +121,28 @@ void SdlBackend::setDesignSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     designWidth_ = width;
     designHeight_ = height;
-    createFrameTarget();
+    // The offscreen frame has the design size; a new one is made when next needed.
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = nullptr;
+    finishedOffscreen_ = false;
+    if (rasterised_) rasterised_->resize(width, height);
     updateLetterbox();
 }
 
-void SdlBackend::createFrameTarget() {
-    if (!renderer_) return;
-    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+bool SdlBackend::wantsOffscreenFrame() const {
+    const bool atDesignSize = outputBox_.scale == 1 && outputBox_.offsetX == 0 && outputBox_.offsetY == 0;
+    return readBackWanted_ || !atDesignSize;
+}
+
+bool SdlBackend::ensureFrameTarget() {
+    if (frameTarget_) return true;
     frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, designWidth_,
                                      designHeight_);
     if (!frameTarget_) {
         std::fprintf(stderr, "no offscreen frame (%s); drawing straight to the window\n", SDL_GetError());
+        return false;
     }
+    return true;
 }
 
 void SdlBackend::updateLetterbox() {
@@ -160,6 +174,7 @@ uint32_t SdlBackend::createTexture(const Image& image) {
 }
 
 uint32_t SdlBackend::createEmptyTexture(int width, int height) {
+    if (rasterised_) return rasterised_->raster().createEmptyTexture(width, height);
     if (!renderer_ || width <= 0 || height <= 0) return 0;
     // Pictures arrive with their transparent texels already given the colour
     // of their visible neighbours (the asset build does it), so smooth scaling
@@ -177,6 +192,7 @@ uint32_t SdlBackend::createEmptyTexture(int width, int height) {
 }
 
 bool SdlBackend::updateTextureRows(uint32_t handle, int firstRow, const Image& rows) {
+    if (rasterised_) return rasterised_->raster().updateTextureRows(handle, firstRow, rows);
     auto it = textures_.find(handle);
     if (it == textures_.end()) return false;
     int width = 0, height = 0;
@@ -190,6 +206,7 @@ bool SdlBackend::updateTextureRows(uint32_t handle, int firstRow, const Image& r
 }
 
 void SdlBackend::destroyTexture(uint32_t handle) {
+    if (rasterised_) return rasterised_->raster().destroyTexture(handle);
     auto it = textures_.find(handle);
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second);
@@ -199,17 +216,25 @@ void SdlBackend::destroyTexture(uint32_t handle) {
 void SdlBackend::beginFrame(Color clear) {
     if (!renderer_) return;
     quadBlend_ = SDL_BLENDMODE_BLEND;
-    SDL_SetRenderTarget(renderer_, frameTarget_);
+    if (rasterised_) {
+        rasterised_->raster().setBlendMode(BlendMode::Normal);
+        rasterised_->raster().clear(clear);
+        return;
+    }
+    drawingOffscreen_ = wantsOffscreenFrame() && ensureFrameTarget();
+    SDL_SetRenderTarget(renderer_, drawingOffscreen_ ? frameTarget_ : nullptr);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }
 
 void SdlBackend::setBlendMode(BlendMode mode) {
+    if (rasterised_) rasterised_->raster().setBlendMode(mode);
     quadBlend_ = mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
 void SdlBackend::drawQuad(uint32_t textureHandle, const Quad& quad) {
     if (!renderer_) return;
+    if (rasterised_) return rasterised_->raster().drawQuad(textureHandle, quad);
     SDL_Texture* texture = nullptr;
     if (textureHandle != 0) {
         auto it = textures_.find(textureHandle);
@@ -219,11 +244,11 @@ void SdlBackend::drawQuad(uint32_t textureHandle, const Quad& quad) {
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, quadBlend_);
     }
-    // Design units (y up) to the frame's pixels (y down). Without an offscreen
-    // frame the quads go straight into the letterboxed window.
-    float scale = frameTarget_ ? 1.0f : outputBox_.scale;
-    float ox = frameTarget_ ? 0.0f : outputBox_.offsetX;
-    float oy = frameTarget_ ? 0.0f : outputBox_.offsetY;
+    // Design units (y up) to the frame's pixels (y down). Without the
+    // offscreen frame the quads go straight into the (letterboxed) window.
+    const float scale = drawingOffscreen_ ? 1.0f : outputBox_.scale;
+    const float ox = drawingOffscreen_ ? 0.0f : outputBox_.offsetX;
+    const float oy = drawingOffscreen_ ? 0.0f : outputBox_.offsetY;
     SDL_Vertex v[4];
     SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
     for (int i = 0; i < 4; ++i) {
@@ -235,21 +260,41 @@ void SdlBackend::drawQuad(uint32_t textureHandle, const Quad& quad) {
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 
+SDL_FRect SdlBackend::pictureInWindow() const {
+    return SDL_FRect{outputBox_.offsetX, outputBox_.offsetY, outputBox_.width, outputBox_.height};
+}
+
 void SdlBackend::endFrame() {
     if (!renderer_) return;
-    if (frameTarget_) {
+    if (drawingOffscreen_ || rasterised_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
         SDL_RenderClear(renderer_);
-        SDL_FRect dst{outputBox_.offsetX, outputBox_.offsetY, outputBox_.width, outputBox_.height};
-        SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
-        SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dst);
+        const SDL_FRect dst = pictureInWindow();
+        if (rasterised_) {
+            rasterised_->present(renderer_, dst);
+        } else {
+            SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dst);
+        }
     }
+    finishedOffscreen_ = drawingOffscreen_;
     SDL_RenderPresent(renderer_);
 }
 
 bool SdlBackend::readFrame(Image& out) {
-    if (!renderer_ || !frameTarget_) return false;
+    if (!renderer_) return false;
+    if (rasterised_) {
+        if (!rasterised_->hasFinishedFrame()) return false;
+        rasterised_->raster().read(out);
+        return true;
+    }
+    if (!finishedOffscreen_) {
+        // A frame drawn straight to the window is gone once presented: frames
+        // from now on are drawn offscreen so that the next one can be read.
+        readBackWanted_ = true;
+        return false;
+    }
     // The offscreen frame outlives the present, so it can be read at any time.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, frameTarget_);

@@ -226,20 +226,27 @@ void SoftwareRasterizer::fillRows(const ConvexCoverage& coverage, const TexelGra
 }
 
 void SoftwareRasterizer::read(Image& out) const {
-    const auto& table = unpremultiplyTable();
     out.width = width_;
     out.height = height_;
     out.rgba.resize(pixels_.size() * 4);
-    uint8_t* d = out.rgba.data();
-    for (uint32_t p : pixels_) {
-        const uint32_t a = alphaOf(p);
-        if (a == 255) {
-            d[0] = uint8_t(p), d[1] = uint8_t(p >> 8), d[2] = uint8_t(p >> 16), d[3] = 255;
-        } else {
-            const uint8_t* row = &table[a * 256];  // row 0 is all zeros: transparent stays black
-            d[0] = row[p & 0xFF], d[1] = row[(p >> 8) & 0xFF], d[2] = row[(p >> 16) & 0xFF], d[3] = uint8_t(a);
+    if (!pixels_.empty()) readInto(out.rgba.data(), width_ * 4);
+}
+
+void SoftwareRasterizer::readInto(uint8_t* rgba, int pitch) const {
+    const auto& table = unpremultiplyTable();
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* src = &pixels_[static_cast<std::size_t>(y) * width_];
+        uint8_t* d = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width_; ++x, d += 4) {
+            const uint32_t p = src[x];
+            const uint32_t a = alphaOf(p);
+            if (a == 255) {
+                d[0] = uint8_t(p), d[1] = uint8_t(p >> 8), d[2] = uint8_t(p >> 16), d[3] = 255;
+            } else {
+                const uint8_t* row = &table[a * 256];  // row 0 is all zeros: transparent stays black
+                d[0] = row[p & 0xFF], d[1] = row[(p >> 8) & 0xFF], d[2] = row[(p >> 16) & 0xFF], d[3] = uint8_t(a);
+            }
         }
-        d += 4;
     }
 }
 

@@ -43,6 +43,8 @@ public:
 
     // The framebuffer as straight (not premultiplied) RGBA, top row first.
     void read(Image& out) const;
+    // The same into rows of `pitch` bytes (at least width * 4 each).
+    void readInto(uint8_t* rgba, int pitch) const;
 
 private:
     struct Texture {

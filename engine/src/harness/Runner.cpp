@@ -156,7 +156,7 @@ int run(Application& app, const RunOptions& options) {
     if (director.hasEnded()) return finish(director.exitStatus());
 
     const int status =
-        options.headless ? ScriptRunner(app, *backend, options).run(script) : DesktopLoop(*backend).run();
+        options.headless ? ScriptRunner(app, *backend, options).run(script) : DesktopLoop(*backend, options.windowFrames).run();
     return finish(status);
 }
 
