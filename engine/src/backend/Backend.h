@@ -66,9 +66,9 @@ public:
     // beside the texture. Every row is written before the texture is drawn.
     // 0 on failure.
     virtual uint32_t createEmptyTexture(int width, int height) = 0;
-    // Writes straight RGBA rows, as wide as the texture, from `firstRow` down;
-    // false when the handle is unknown or the rows do not fit.
-    virtual bool updateTextureRows(uint32_t handle, int firstRow, const Image& rows) = 0;
+    // Writes `rowCount` rows of straight RGBA, as wide as the texture, from
+    // `firstRow` down; false when the handle is unknown or the rows do not fit.
+    virtual bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) = 0;
     virtual void destroyTexture(uint32_t handle) = 0;
 
     // Drawing of one frame.

@@ -48,9 +48,9 @@ uint32_t HeadlessBackend::createEmptyTexture(int width, int height) {
     return width > 0 && height > 0 ? nextPlainHandle_++ : 0;
 }
 
-bool HeadlessBackend::updateTextureRows(uint32_t handle, int firstRow, const Image& rows) {
+bool HeadlessBackend::updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) {
     // Without rendering nothing keeps the pixels; the rows are taken as they come.
-    return render_ ? raster_.updateTextureRows(handle, firstRow, rows) : handle != 0;
+    return render_ ? raster_.updateTextureRows(handle, firstRow, rowCount, rgba) : handle != 0;
 }
 
 void HeadlessBackend::destroyTexture(uint32_t handle) {

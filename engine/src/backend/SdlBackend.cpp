@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "backend/ColourBleed.h"
 #include "engine/Input.h"
 
 #if defined(__unix__)
@@ -47,6 +48,9 @@ private:
 };
 
 SDL_FPoint toPoint(float x, float y) { return SDL_FPoint{x, y}; }
+
+// Smooth scaling reaches one texel; one more for safety.
+constexpr int kBleedPasses = 2;
 
 }  // namespace
 
@@ -166,7 +170,18 @@ uint32_t SdlBackend::createTexture(const Image& image) {
     if (image.rgba.size() != static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4)
         return 0;
     const uint32_t handle = createEmptyTexture(image.width, image.height);
-    if (handle != 0 && !updateTextureRows(handle, 0, image)) {
+    if (handle == 0) return 0;
+    bool uploaded;
+    if (rasterised_) {
+        uploaded = updateTextureRows(handle, 0, image.height, image.rgba.data());  // premultiplied: no rim
+    } else {
+        // Pictures made at run time (text) and single textures, all small;
+        // the sheet arrives in bands, bled by the packer.
+        std::vector<uint8_t> pixels = image.rgba;
+        bleedIntoTransparentTexels(pixels.data(), image.width, image.height, kBleedPasses);
+        uploaded = updateTextureRows(handle, 0, image.height, pixels.data());
+    }
+    if (!uploaded) {
         destroyTexture(handle);
         return 0;
     }
@@ -176,9 +191,6 @@ uint32_t SdlBackend::createTexture(const Image& image) {
 uint32_t SdlBackend::createEmptyTexture(int width, int height) {
     if (rasterised_) return rasterised_->raster().createEmptyTexture(width, height);
     if (!renderer_ || width <= 0 || height <= 0) return 0;
-    // Pictures arrive with their transparent texels already given the colour
-    // of their visible neighbours (the asset build does it), so smooth scaling
-    // with straight alpha leaves no dark rim and nothing is done to them here.
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         std::fprintf(stderr, "cannot create a %dx%d texture: %s\n", width, height, SDL_GetError());
@@ -191,18 +203,15 @@ uint32_t SdlBackend::createEmptyTexture(int width, int height) {
     return handle;
 }
 
-bool SdlBackend::updateTextureRows(uint32_t handle, int firstRow, const Image& rows) {
-    if (rasterised_) return rasterised_->raster().updateTextureRows(handle, firstRow, rows);
+bool SdlBackend::updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) {
+    if (rasterised_) return rasterised_->raster().updateTextureRows(handle, firstRow, rowCount, rgba);
     auto it = textures_.find(handle);
     if (it == textures_.end()) return false;
     int width = 0, height = 0;
     SDL_QueryTexture(it->second, nullptr, nullptr, &width, &height);
-    if (rows.width != width || rows.height <= 0 || firstRow < 0 || firstRow > height - rows.height ||
-        rows.rgba.size() != static_cast<std::size_t>(rows.width) * rows.height * 4) {
-        return false;
-    }
-    const SDL_Rect band{0, firstRow, rows.width, rows.height};
-    return SDL_UpdateTexture(it->second, &band, rows.rgba.data(), rows.width * 4) == 0;
+    if (!rgba || rowCount <= 0 || firstRow < 0 || firstRow > height - rowCount) return false;
+    const SDL_Rect band{0, firstRow, width, rowCount};
+    return SDL_UpdateTexture(it->second, &band, rgba, width * 4) == 0;
 }
 
 void SdlBackend::destroyTexture(uint32_t handle) {

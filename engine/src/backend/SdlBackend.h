@@ -36,7 +36,7 @@ public:
 
     uint32_t createTexture(const Image& image) override;
     uint32_t createEmptyTexture(int width, int height) override;
-    bool updateTextureRows(uint32_t handle, int firstRow, const Image& rows) override;
+    bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) override;
     void destroyTexture(uint32_t handle) override;
 
     void beginFrame(Color clear) override;

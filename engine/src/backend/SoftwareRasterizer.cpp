@@ -85,8 +85,10 @@ uint32_t SoftwareRasterizer::addTexture(Texture texture) {
 }
 
 uint32_t SoftwareRasterizer::createTexture(const Image& image) {
+    if (image.rgba.size() != static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4)
+        return 0;
     const uint32_t handle = createEmptyTexture(image.width, image.height);
-    if (handle != 0 && !updateTextureRows(handle, 0, image)) {
+    if (handle != 0 && !updateTextureRows(handle, 0, image.height, image.rgba.data())) {
         destroyTexture(handle);
         return 0;
     }
@@ -102,17 +104,14 @@ uint32_t SoftwareRasterizer::createEmptyTexture(int width, int height) {
     return addTexture(std::move(texture));
 }
 
-bool SoftwareRasterizer::updateTextureRows(uint32_t handle, int firstRow, const Image& rows) {
+bool SoftwareRasterizer::updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) {
     auto it = textures_.find(handle);
     if (it == textures_.end()) return false;
     Texture& texture = it->second;
-    if (rows.width != texture.width || rows.height <= 0 || firstRow < 0 || firstRow > texture.height - rows.height ||
-        rows.rgba.size() != static_cast<std::size_t>(rows.width) * rows.height * 4) {
-        return false;
-    }
+    if (!rgba || rowCount <= 0 || firstRow < 0 || firstRow > texture.height - rowCount) return false;
     uint32_t* out = &texture.texels[static_cast<std::size_t>(firstRow) * texture.width];
-    const uint8_t* s = rows.rgba.data();
-    const std::size_t count = static_cast<std::size_t>(rows.width) * rows.height;
+    const uint8_t* s = rgba;
+    const std::size_t count = static_cast<std::size_t>(texture.width) * rowCount;
     for (std::size_t i = 0; i < count; ++i, s += 4) out[i] = premultiply(s[0], s[1], s[2], s[3]);
     return true;
 }

@@ -29,9 +29,9 @@ public:
     uint32_t createTexture(const Image& image);  // 0 when the image is empty or malformed
     // A transparent texture whose pixels arrive later in bands of rows; 0 for a bad size.
     uint32_t createEmptyTexture(int width, int height);
-    // Writes straight RGBA rows (as wide as the texture) from `firstRow` down;
-    // false when the handle is unknown or the rows do not fit.
-    bool updateTextureRows(uint32_t handle, int firstRow, const Image& rows);
+    // Writes `rowCount` rows of straight RGBA (as wide as the texture) from
+    // `firstRow` down; false when the handle is unknown or the rows do not fit.
+    bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba);
     void destroyTexture(uint32_t handle);
     bool hasTexture(uint32_t handle) const { return textures_.count(handle) != 0; }
     std::size_t textureCount() const { return textures_.size(); }

@@ -39,11 +39,12 @@ public:
         image.rgba.assign(std::size_t(w) * h * 4, 0);
         return createTexture(image);
     }
-    bool updateTextureRows(uint32_t handle, int firstRow, const engine::Image& rows) override {
+    bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) override {
         auto it = liveTextures.find(handle);
-        if (it == liveTextures.end() || rows.width != it->second.width || firstRow + rows.height > it->second.height)
+        if (it == liveTextures.end() || firstRow < 0 || rowCount <= 0 || firstRow + rowCount > it->second.height)
             return false;
-        std::copy(rows.rgba.begin(), rows.rgba.end(), it->second.rgba.begin() + std::ptrdiff_t(firstRow) * rows.width * 4);
+        const std::size_t rowBytes = std::size_t(it->second.width) * 4;
+        std::copy(rgba, rgba + rowBytes * rowCount, it->second.rgba.begin() + std::ptrdiff_t(firstRow * rowBytes));
         return true;
     }
     void destroyTexture(uint32_t handle) override { liveTextures.erase(handle); }
