@@ -112,7 +112,11 @@ bool SoftwareRasterizer::updateTextureRows(uint32_t handle, int firstRow, int ro
     uint32_t* out = &texture.texels[static_cast<std::size_t>(firstRow) * texture.width];
     const uint8_t* s = rgba;
     const std::size_t count = static_cast<std::size_t>(texture.width) * rowCount;
-    for (std::size_t i = 0; i < count; ++i, s += 4) out[i] = premultiply(s[0], s[1], s[2], s[3]);
+    for (std::size_t i = 0; i < count; ++i, s += 4) {
+        // Most texels of a sheet are either fully opaque or fully transparent.
+        const uint8_t a = s[3];
+        out[i] = a == 255 ? pack(s[0], s[1], s[2], 255) : a == 0 ? 0 : premultiply(s[0], s[1], s[2], a);
+    }
     return true;
 }
 
