@@ -35,7 +35,8 @@ const char* const kOptionHelp =
     "  --clock EPOCH      wall clock at start, seconds since 1970 (UTC)\n"
     "  --log FILE         write the event log (JSON lines) to FILE\n"
     "  --no-render        headless without drawing; screenshots are refused\n"
-    "  --ads house|none   which ads the game shows\n";
+    "  --ads house|none   which ads the game shows\n"
+    "  --frames N         a window run ends after N frames\n";
 
 // The assets: beside an installed program (bin/../share/games/sugartrail/assets),
 // otherwise those of the build the program came from.

@@ -17,10 +17,13 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
-GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                   const std::vector<std::string>& launcher = {}) {
     GameRun run;
     run.dir = dir;
-    std::string command = "cd " + shellQuote(dir.string()) + " && TZ=UTC " + shellQuote(SUGARTRAIL_BINARY);
+    std::string command = "cd " + shellQuote(dir.string()) + " && TZ=UTC";
+    for (const auto& word : launcher) command += " " + shellQuote(word);
+    command += " " + shellQuote(SUGARTRAIL_BINARY);
     for (const auto& arg : args) command += " " + shellQuote(arg);
     command += " </dev/null >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
@@ -75,6 +78,13 @@ GameRun runHeadless(const std::filesystem::path& dir, const std::string& script,
 
 GameRun runWithArgs(const std::filesystem::path& dir, const std::vector<std::string>& args) {
     return runCommand(dir, args);
+}
+
+GameRun runInWindow(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                    const std::vector<std::string>& environment) {
+    std::vector<std::string> launcher = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "env"};
+    launcher.insert(launcher.end(), environment.begin(), environment.end());
+    return runCommand(dir, args, launcher);
 }
 
 nlohmann::json readJson(const std::filesystem::path& file) {
