@@ -135,7 +135,7 @@ BENCHMARK(BM_TraversalOnly)->Unit(benchmark::kMicrosecond);
 // read back: that is its drawing. The window backend (argument 1) needs a
 // display, e.g. xvfb-run; without one its cases are skipped.
 std::unique_ptr<Backend> drawingBackend(benchmark::State& state) {
-    auto backend = state.range(0) == 0 ? makeHeadlessBackend(true) : makeSdlBackend();
+    auto backend = state.range(0) == 0 ? makeHeadlessBackend(true) : makeWindowBackend();
     if (backend && state.range(0) == 1 && !backend->openView("bench", kW, kH)) backend.reset();
     if (!backend) state.SkipWithError("no window backend here (no display)");
     return backend;

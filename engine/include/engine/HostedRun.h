@@ -1,10 +1,13 @@
 #pragma once
 // A run whose frame loop belongs to a host, as on a device: the host's view
-// (here the offscreen one of headless runs) exists with the options' size, and
-// the host calls in once per frame and hands over touches and the back key as
-// they come. The thread that starts the run and runs its frames is the game's
+// exists with the options' size, and the host calls in once per frame and
+// hands over touches and the back key as they come. The view is the offscreen
+// one of headless runs (a JVM host), or the platform's window, which then
+// takes its input itself (a browser page, whose animation frames run the loop). The thread that starts the run and runs its frames is the game's
 // main thread; other threads reach it only through runOnMainThread.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Runner.h"
 
@@ -14,8 +17,13 @@ class Application;
 
 enum class TouchPhase { Down, Move, Up };
 
+// Where a hosted run draws.
+enum class HostView { Offscreen, Window };
+
 class HostedRun {
 public:
+    explicit HostedRun(HostView view = HostView::Offscreen) : view_(view) {}
+
     // The application object that the library's init entry made; the engine
     // keeps it from then on, for the life of the process.
     static void adoptApplication(std::unique_ptr<Application> app);
@@ -28,14 +36,21 @@ public:
     // One frame of `seconds`. False once the run is over (the game ended it,
     // or it never started); the host then calls finish().
     bool frame(double seconds);
-    // Input for the next frame, in design units with y up.
+    // Input for the next frame, in design units with y up (offscreen view only:
+    // a window hears its own input).
     void touch(TouchPhase phase, float x, float y);
     void backKey();
+    // The harness dump of the running game (scene, player record, what is
+    // shown above every scene), as a script's "dump" writes it; "null" when
+    // the run is not going.
+    std::string dump() const;
     // Ends the run: the "exit" event, the scenes let go. Returns the exit status.
     int finish();
 
 private:
+    HostView view_;
     bool running_ = false;
+    std::function<std::string()> dumpDatabaseJson_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The one seam between the engine and the machine: a window or offscreen
 // target with a renderer, an audio device, input events and a clock.
-// Implementations: SdlBackend (desktop window, SDL_mixer audio) and
+// Implementations: SdlBackend (desktop window, SDL_mixer audio), WebBackend
+// (a browser page's canvas, WebGL and Web Audio; backend/web/) and
 // HeadlessBackend (offscreen software renderer, no audio device).
 // Nothing above engine/ includes this header.
 #include <cstdint>
@@ -103,7 +104,8 @@ public:
     virtual void setEffectsVolume(float v) { (void)v; }
 };
 
-// Image and font services that do not need a window (shared by both backends).
+// Image and font services that do not need a window (shared by the window's
+// backend and the headless one).
 bool decodeImage(const std::string& bytes, Image& out, std::string& error);  // PNG, JPEG
 bool encodePng(const Image& image, const std::string& fullPath);
 // Text breaks at '\n' and, with a box width, between words. The picture is
@@ -112,7 +114,8 @@ bool renderText(const std::string& text, const TextStyle& style, Image& out, std
 // Size of the picture renderText would make, without rasterising it.
 bool measureText(const std::string& text, const TextStyle& style, int& width, int& height);
 
-std::unique_ptr<Backend> makeSdlBackend();
+// The platform's window: an SDL window on the desktop, the page's canvas in a browser.
+std::unique_ptr<Backend> makeWindowBackend();
 std::unique_ptr<Backend> makeHeadlessBackend(bool render);
 
 }  // namespace engine

@@ -458,6 +458,6 @@ void SdlBackend::setEffectsVolume(float v) {
     if (audioReady()) Mix_Volume(-1, effectsVolume_);
 }
 
-std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> makeWindowBackend() { return std::make_unique<SdlBackend>(); }
 
 }  // namespace engine

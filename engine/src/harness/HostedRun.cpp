@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "harness/RunLaunch.h"
+#include "harness/SceneDump.h"
 
 namespace engine {
 
@@ -24,9 +25,11 @@ int HostedRun::start(const RunOptions& options) {
     if (running_ || !application()) return kRunFailed;
     if (!openRunLog(options)) return finishRun(kRunBadInput);
     RunOptions hosted = options;
-    hosted.headless = true;  // the host owns the view and the loop; ours is the offscreen one
+    // The host owns the loop; the view is ours offscreen, or the platform's window.
+    hosted.headless = view_ == HostView::Offscreen;
     // The host's clock is the system's, as on a device.
     if (const int status = launchRun(*application(), hosted, false); status != kRunOk) return finishRun(status);
+    dumpDatabaseJson_ = options.dumpDatabaseJson;
     running_ = true;
     return kRunOk;
 }
@@ -51,6 +54,11 @@ void HostedRun::backKey() {
     Backend* backend = Director::getInstance().backend();
     if (!running_ || !backend) return;
     injectEvent(*backend, InputEvent{InputType::KeyReleased, Vec2(), KEY_BACK});
+}
+
+std::string HostedRun::dump() const {
+    if (!running_) return "null";
+    return dumpRunningGame(dumpDatabaseJson_ ? dumpDatabaseJson_() : std::string());
 }
 
 int HostedRun::finish() {

@@ -96,7 +96,7 @@ int launchRun(Application& app, const RunOptions& options, bool clockFollowsFram
     // the Director lets go of it first, so it never asks a backend that is gone.
     Director::getInstance().setBackend(nullptr);
     auto& backend = processBackend();
-    backend = options.headless ? makeHeadlessBackend(!options.noRender) : makeSdlBackend();
+    backend = options.headless ? makeHeadlessBackend(!options.noRender) : makeWindowBackend();
     if (!backend) {
         std::fprintf(stderr, "no %s backend is available\n", options.headless ? "headless" : "window");
         return kRunFailed;

@@ -1,7 +1,9 @@
 #include "harness/SceneDump.h"
 
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/EventLog.h"
+#include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Runner.h"
 
@@ -57,6 +59,12 @@ std::string dumpSceneJson(uint64_t frame, Size size, const std::string& database
     out.fieldJson("scene", scene ? dumpNodeJson(*scene) : "null");
     if (above && above->getChildrenCount() > 0) out.fieldJson("above", dumpNodeJson(*above));
     return out.str();
+}
+
+std::string dumpRunningGame(const std::string& databaseJson) {
+    Director& director = Director::getInstance();
+    return dumpSceneJson(director.frameCount(), director.getWindowSize(), databaseJson, director.getRunningScene(),
+                         director.getTopNode());
 }
 
 }  // namespace engine

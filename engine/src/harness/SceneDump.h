@@ -16,4 +16,8 @@ class Node;
 std::string dumpSceneJson(uint64_t frame, Size size, const std::string& databaseJson, const Node* scene,
                           const Node* above = nullptr);
 
+// The dump of the game the Director runs now: its frame count, window size,
+// running scene and top node, with the player record's JSON.
+std::string dumpRunningGame(const std::string& databaseJson);
+
 }  // namespace engine

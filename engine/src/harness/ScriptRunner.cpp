@@ -96,11 +96,8 @@ std::optional<int> ScriptRunner::screenshot(const ScriptCommand& cmd) {
 }
 
 std::optional<int> ScriptRunner::dump(const ScriptCommand& cmd) {
-    Director& director = Director::getInstance();
-    const std::string database = options_.dumpDatabaseJson ? options_.dumpDatabaseJson() : std::string();
     const std::string json =
-        dumpSceneJson(director.frameCount(), director.getWindowSize(), database,
-                      director.getRunningScene(), director.getTopNode());
+        dumpRunningGame(options_.dumpDatabaseJson ? options_.dumpDatabaseJson() : std::string());
     std::ofstream file(cmd.text, std::ios::binary | std::ios::trunc);
     file << json << '\n';
     file.close();
