@@ -1,7 +1,7 @@
 // The event log (JSON lines) and the JSON pieces of the scene dump.
 #include "engine/EventLog.h"
 
-#include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 
@@ -62,16 +62,59 @@ void EventLog::writeRaw(const std::string& kind, const std::string& jsonFields) 
 
 // --- DumpWriter ---------------------------------------------------------------------------
 
+namespace {
+
+// The shortest decimal text that reads back as `value` (as a float when
+// `single`): the fewest significant digits that round-trip, written plain or
+// with an exponent, whichever is shorter (plain on a tie). This is what
+// std::to_chars writes; it is spelled out here because not every standard
+// library a build of the game uses has the floating-point to_chars.
+std::string shortestText(double value, bool single) {
+    char scientific[40];
+    const int maxDigits = single ? 9 : 17;
+    for (int digits = 1; digits <= maxDigits; ++digits) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+        const bool roundTrips = single ? std::strtof(scientific, nullptr) == float(value)
+                                       : std::strtod(scientific, nullptr) == value;
+        if (roundTrips || digits == maxDigits) break;
+    }
+    // "-d.ddde+XX": the sign, the significant digits and the exponent.
+    const std::string text = scientific;
+    const bool negative = text[0] == '-';
+    const std::size_t e = text.find('e');
+    std::string significant;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+        if (text[i] != '.') significant += text[i];
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
+
+    std::string plain;
+    const int count = int(significant.size());
+    if (exponent < 0) {
+        plain = "0." + std::string(std::size_t(-exponent - 1), '0') + significant;
+    } else if (exponent + 1 >= count) {
+        // A whole number: all its digits, as exact as they can be (the text
+        // closest to the value among those as short).
+        char whole[330];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
+        plain = whole;
+    } else {
+        plain = significant.substr(0, std::size_t(exponent + 1)) + "." + significant.substr(std::size_t(exponent + 1));
+    }
+    char exponentText[8];
+    std::snprintf(exponentText, sizeof exponentText, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    std::string withExponent = significant.substr(0, 1);
+    if (count > 1) withExponent += "." + significant.substr(1);
+    withExponent += exponentText;
+    const std::string& shorter = withExponent.size() < plain.size() ? withExponent : plain;
+    return negative ? "-" + shorter : shorter;
+}
+
+}  // namespace
+
 std::string DumpWriter::number(double value) {
     if (!std::isfinite(value)) return "null";
-    char buf[64];
-    std::to_chars_result r;
-    const float asFloat = float(value);
-    if (double(asFloat) == value)
-        r = std::to_chars(buf, buf + sizeof buf, asFloat);
-    else
-        r = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, r.ptr);
+    return shortestText(value, double(float(value)) == value);
 }
 
 void DumpWriter::fieldJson(const std::string& key, const std::string& json) {

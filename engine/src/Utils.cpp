@@ -3,9 +3,11 @@
 #include "engine/Utils.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace engine {
@@ -67,6 +69,35 @@ int stringToInt(const std::string& text) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
+}
+
+bool parseDecimal(const std::string& text, double& out) {
+    // The grammar first: strtod alone would also take blanks, a plus sign,
+    // hexadecimal and the words for infinity.
+    std::size_t at = 0;
+    auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        return at - from;
+    };
+    if (at < text.size() && text[at] == '-') ++at;
+    std::size_t mantissa = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (digits() == 0) return false;
+    }
+    if (at != text.size()) return false;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE) return false;
+    out = value;
+    return true;
 }
 
 }  // namespace engine

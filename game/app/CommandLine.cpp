@@ -7,6 +7,7 @@
 #include <map>
 
 #include "board/GameModes.h"
+#include "engine/Utils.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ constexpr double kLatestEpoch = 253402300799;
 bool parseSeconds(const std::string& text, double& out) {
     if (text.empty() || text[0] == '+' || text[0] == '-') return false;
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+    if (!engine::parseDecimal(text, value) || !std::isfinite(value)) return false;
     if (value > kLatestEpoch) return false;
     out = value;
     return true;

@@ -1,5 +1,5 @@
 #pragma once
-// Small utilities: seeded random numbers, printf-style formatting, string to integer,
+// Small utilities: seeded random numbers, printf-style formatting, text to numbers,
 // and the non-blocking message box.
 #include <cstdint>
 #include <string>
@@ -16,6 +16,11 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // The leading decimal number of the text (optional sign, leading blanks skipped);
 // 0 when there is none. Out-of-range values saturate.
 int stringToInt(const std::string& text);
+
+// The whole text as a decimal number ("-12", "0.25", "1e6", ".5"): no blanks,
+// no plus sign, no hexadecimal, nothing after it, and within the range of a
+// double. False otherwise, with `out` untouched.
+bool parseDecimal(const std::string& text, double& out);
 
 // One line of the platform's debug log under a tag; on desktop it goes to
 // standard error as "D/tag: text".

@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/Utils.h"
+
 namespace engine {
 namespace {
 
@@ -14,15 +16,10 @@ constexpr int kMaxSwipeSteps = 10'000;
 constexpr int kDefaultSwipeSteps = 10;
 
 bool toDouble(const std::string& text, double& out) {
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    // from_chars takes no plus sign; one sign only ("+-5" is a typing slip, not -5).
-    if (first != last && *first == '+') {
-        ++first;
-        if (first != last && *first == '-') return false;
-    }
-    auto [end, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && end == last && first != last && std::isfinite(out);
+    // A plus sign is taken here; one sign only ("+-5" is a typing slip, not -5).
+    const bool plus = !text.empty() && text[0] == '+';
+    if (plus && text.size() > 1 && text[1] == '-') return false;
+    return parseDecimal(plus ? text.substr(1) : text, out) && std::isfinite(out);
 }
 
 // A coordinate must stay a real number once it is a float on the screen.

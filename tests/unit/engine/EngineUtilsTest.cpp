@@ -14,6 +14,22 @@ TEST(EngineUtils, StringToIntReadsTheLeadingNumber) {
     }
 }
 
+// Read as std::from_chars reads a double, whole text only.
+TEST(EngineUtils, ParseDecimalTakesOnlyAWholeDecimalNumber) {
+    struct Case { const char* text; bool ok; double value; };
+    for (const Case& c : {Case{"0", true, 0}, Case{"-12", true, -12}, Case{"0.25", true, 0.25}, Case{".5", true, 0.5},
+                          Case{"5.", true, 5}, Case{"1e6", true, 1e6}, Case{"2.5E-3", true, 2.5e-3},
+                          Case{"1766000000.5", true, 1766000000.5}, Case{"1e+2", true, 100},
+                          Case{"", false, 0}, Case{"-", false, 0}, Case{".", false, 0}, Case{"+1", false, 0},
+                          Case{" 1", false, 0}, Case{"1 ", false, 0}, Case{"1e", false, 0}, Case{"1e+", false, 0},
+                          Case{"0x10", false, 0}, Case{"inf", false, 0}, Case{"nan", false, 0}, Case{"--1", false, 0},
+                          Case{"1,5", false, 0}, Case{"1e999", false, 0}, Case{"1.2.3", false, 0}}) {
+        double out = 42;
+        EXPECT_EQ(engine::parseDecimal(c.text, out), c.ok) << '"' << c.text << '"';
+        EXPECT_EQ(out, c.ok ? c.value : 42) << '"' << c.text << '"';
+    }
+}
+
 TEST(EngineUtils, FormatHandlesLongAndEmptyResults) {
     EXPECT_EQ(engine::format("%d:%s", 5, "x"), "5:x");
     EXPECT_EQ(engine::format("%s", ""), "");
