@@ -1,0 +1,141 @@
+// The whole game in a real browser: headless Chromium loads the built page
+// from a local server and plays it as a player would, with the mouse and with
+// a finger, checking what the game itself says through the page's read-only
+// hook, and what the browser keeps in its storage.
+//
+//   SUGARTRAIL_SITE=build-web/site SUGARTRAIL_NPM=build-web/npm node --test tests/e2e/web/
+// (make test-web runs it.)
+import assert from 'node:assert/strict';
+import {mkdirSync, readFileSync} from 'node:fs';
+import {dirname, join, resolve} from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import {serve} from '../../../web/serve.mjs';
+import {GamePage, launchBrowser} from './GamePage.mjs';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
+const site = resolve(process.env.SUGARTRAIL_SITE || join(repo, 'build-web/site'));
+const screens = resolve(process.env.SUGARTRAIL_SCREENS || join(repo, 'build-web/screens'));
+
+let server, browser;
+before(async () => {
+  server = await serve(site);
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A winning path of a level file (rows of codes: 1 the boy, then the girl; 0 a
+// candy; 3 a brick) as (row, column) steps, found by trying every way.
+function winningPath(levelText) {
+  const grid = levelText.trim().split('\n').map((row) => row.trim().split(/\s+/).map(Number));
+  const ends = [];
+  grid.forEach((row, r) => row.forEach((code, c) => code === 1 && ends.push([r, c])));
+  const candies = grid.flat().filter((code) => code === 0).length;
+  const [boy, girl] = ends;
+  const path = [boy];
+  const seen = new Set([String(boy)]);
+  const go = ([r, c]) => {
+    if (r === girl[0] && c === girl[1]) return path.length === candies + 2;
+    for (const [dr, dc] of [[0, 1], [1, 0], [0, -1], [-1, 0]]) {
+      const next = [r + dr, c + dc];
+      const code = grid[next[0]]?.[next[1]];
+      if ((code !== 0 && code !== 1) || seen.has(String(next))) continue;
+      path.push(next);
+      seen.add(String(next));
+      if (go(next)) return true;
+      path.pop();
+      seen.delete(String(next));
+    }
+    return false;
+  };
+  assert.ok(go(boy), 'the level has a winning path');
+  return {path, rows: grid.length, cols: grid[0].length};
+}
+
+// The centre of a tile in design units, worked out from the screen alone: the
+// board stands in the middle, its longer side five sevenths of the height.
+function tileCentre([w, h], [row, col], rows, cols) {
+  const side = h / 7 * 5 / Math.max(rows, cols);
+  return [w / 2 - cols * side / 2 + (col + 0.5) * side, h / 2 - rows * side / 2 + (rows - row - 0.5) * side];
+}
+
+// From the title through the lesson of a first run (left with the back key),
+// or straight on for a returning player, to the main menu.
+async function toMainMenu(game, {firstRun}) {
+  const title = await game.waitForScreen('LoadingScreen');
+  await game.click(GamePage.centre(GamePage.find(title, (n) => n.name === 'tap')));
+  if (firstRun) {
+    await game.waitForScreen('GuideArcade');
+    await game.page.keyboard.press('Escape');
+  }
+  return game.waitForScreen('StartScreen');
+}
+
+async function toArcadeLevels(game, menu) {
+  await game.click(GamePage.centre(GamePage.find(menu, (n) => n.name === 'arcade')));
+  return game.waitForScreen('SelectLevelScreen');
+}
+
+function levelButton(select, level) {
+  return GamePage.find(select, (n) => n.type === 'ButtonWithStar' && n.state.label === String(level));
+}
+
+async function openArcadeLevel0(game, menu) {
+  const select = await toArcadeLevels(game, menu);
+  await game.click(GamePage.centre(levelButton(select, 0)));
+  return game.waitForScreen('GamingArcade');
+}
+
+// Line n (from 1) of a file's text, as a number.
+const line = (text, n) => Number(text.split('\n')[n - 1]);
+
+test('a first visit plays Arcade level 0 with a finger, and its progress and record outlive a reload', async () => {
+  const context = await browser.newContext({viewport: {width: 960, height: 540}, hasTouch: true});
+  try {
+    const game = await GamePage.open(context, server.url);
+    const menu = await toMainMenu(game, {firstRun: true});
+    const level = await openArcadeLevel0(game, menu);
+    assert.equal(GamePage.find(level, (n) => n.name === 'gaming').state.level, 0);
+
+    // The winning path, drawn with one finger from the boy to the girl.
+    const {path, rows, cols} = winningPath(readFileSync(join(repo, 'assets/Maps/arcade/0.txt'), 'utf8'));
+    await game.drag(path.map((tile) => tileCentre(level.size, tile, rows, cols)));
+    const won = await game.waitForState('the level is won',
+                                         (s) => GamePage.find(s, (n) => n.name === 'gaming')?.state.playState === 1);
+    assert.equal(GamePage.find(won, (n) => n.name === 'gaming').state.path.length, path.length);
+    const result = await game.waitForState('the result is shown', (s) => GamePage.find(s, (n) => n.name === 'result'));
+    const stars = result.database.moneyReal;
+    assert.ok(stars >= 1, 'the win paid stars');
+    assert.equal(result.database.playCount, 1);
+
+    // The browser's storage has the progress and the record, as the game wrote them.
+    await game.page.waitForFunction(() => {
+      const s = window.sugarTrail.storage();
+      return s.kept && !s.storing && !s.unstored;
+    }, null, {timeout: 10000});
+    const saved = await game.savedFiles();
+    const progress = saved['/data/Maps/arcade/Level.txt'];
+    assert.ok(progress, 'the Arcade progress is stored');
+    assert.equal(line(progress, 1), stars, 'level 0 has the stars won');
+    assert.equal(line(progress, 2), 0, 'level 1 is open');
+    assert.equal(line(saved['/data/database.txt'], 8), stars, 'the record has the stars');
+
+    // A reload is a returning player: no lesson, the same record, the same progress.
+    await game.load(true);
+    const title = await game.waitForScreen('LoadingScreen');
+    assert.equal(title.database.moneyReal, stars);
+    assert.equal(title.database.playCount, 1);
+    const menuAgain = await toMainMenu(game, {firstRun: false});
+    const select = await toArcadeLevels(game, menuAgain);
+    assert.equal(levelButton(select, 0).state.star, stars);
+    assert.equal(levelButton(select, 1).state.disabled, false);
+    assert.equal(levelButton(select, 2).state.disabled, true);
+    assert.deepEqual(game.problems, []);
+  } finally {
+    await context.close();
+  }
+});
