@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Game options for `make run`, such as ARGS="--open arcade:5 --size 1280x720".
 ARGS ?=
 
-.PHONY: deps build run test test-asan bench contact-sheet install uninstall clean
+.PHONY: deps build run test test-asan web web-serve test-web bench contact-sheet install uninstall clean
 
 deps:
 	@bash deps/install.sh
@@ -18,12 +18,29 @@ run: build
 test: build
 	ctest --preset default -j $(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) test-web
 
 # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The browser build: build-web/site, a folder of static files that any web
+# server can serve (the page takes the desktop build's assets). Emscripten
+# compiles it; its libraries come from pinned Debian source packages.
+web: build
+	emcmake cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# Serves the built page on this machine only: http://127.0.0.1:$(PORT)/
+PORT ?= 8080
+web-serve: web
+	node web/serve.mjs build-web/site $(PORT)
+
+# Headless Chromium plays the built page (tests/e2e/web/).
+test-web: web
+	bash tests/e2e/web/run.sh build-web
 
 # Every benchmark, on a virtual X screen for the window cases; each program
 # ends with its goals' ratios (ours / the peer beside it) and pass or miss.
@@ -43,4 +60,4 @@ contact-sheet: build
 	cmake --build --preset default --target contact-sheet
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-web

@@ -107,10 +107,11 @@ test('a first visit plays Arcade level 0 with a finger, and its progress and rec
     const won = await game.waitForState('the level is won',
                                          (s) => GamePage.find(s, (n) => n.name === 'gaming')?.state.playState === 1);
     assert.equal(GamePage.find(won, (n) => n.name === 'gaming').state.path.length, path.length);
-    const result = await game.waitForState('the result is shown', (s) => GamePage.find(s, (n) => n.name === 'result'));
+    // The result screen counts the result in its first frame.
+    const result = await game.waitForState('the result is shown and counted',
+                                           (s) => GamePage.find(s, (n) => n.name === 'result') && s.database.playCount === 1);
     const stars = result.database.moneyReal;
     assert.ok(stars >= 1, 'the win paid stars');
-    assert.equal(result.database.playCount, 1);
 
     // The browser's storage has the progress and the record, as the game wrote them.
     await game.page.waitForFunction(() => {
@@ -137,5 +138,60 @@ test('a first visit plays Arcade level 0 with a finger, and its progress and rec
     assert.deepEqual(game.problems, []);
   } finally {
     await context.close();
+  }
+});
+
+test('after its first load the page plays offline, and has a name and icon for the home screen', async () => {
+  const context = await browser.newContext({viewport: {width: 960, height: 540}, hasTouch: true});
+  try {
+    const game = await GamePage.open(context, server.url);
+    // The service worker has kept the site's files once it controls the page.
+    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 15000});
+    await context.setOffline(true);
+    await game.load(true);
+    await game.waitForScreen('LoadingScreen');
+
+    const manifest = await game.page.evaluate(async () => {
+      const response = await fetch(document.querySelector('link[rel=manifest]').href);
+      const parsed = await response.json();
+      const icons = await Promise.all(parsed.icons.map(async (icon) => {
+        const picture = await fetch(new URL(icon.src, response.url));
+        const bitmap = await createImageBitmap(await picture.blob());
+        return {sizes: icon.sizes, drawn: `${bitmap.width}x${bitmap.height}`};
+      }));
+      return {name: parsed.name, display: parsed.display, icons};
+    });
+    assert.equal(manifest.name, 'Sugar Trail');
+    assert.equal(manifest.display, 'fullscreen');
+    assert.deepEqual(manifest.icons, [{sizes: '192x192', drawn: '192x192'}, {sizes: '512x512', drawn: '512x512'}]);
+    assert.deepEqual(game.problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// A phone held upright and across: the game's view is the screen held across
+// in both, letterboxed when upright, and every tap lands where it is meant to.
+// The pictures of the main menu and of a level in play are kept for people.
+test('on a phone held upright or across the menu and a level are played by touch', async () => {
+  mkdirSync(screens, {recursive: true});
+  for (const [hold, viewport] of [['upright', {width: 412, height: 915}], ['across', {width: 915, height: 412}]]) {
+    const context = await browser.newContext({viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2.625});
+    try {
+      const game = await GamePage.open(context, server.url);
+      const menu = await toMainMenu(game, {firstRun: true});
+      assert.deepEqual(menu.size, [915, 412], hold);
+      await game.page.screenshot({path: join(screens, `menu-${hold}.png`)});
+      const level = await openArcadeLevel0(game, menu);
+      const {path, rows, cols} = winningPath(readFileSync(join(repo, 'assets/Maps/arcade/0.txt'), 'utf8'));
+      await game.drag(path.slice(0, 3).map((tile) => tileCentre(level.size, tile, rows, cols)));
+      const playing = await game.waitForState('the path has three tiles', (s) =>
+        GamePage.find(s, (n) => n.name === 'gaming')?.state.path.length === 3);
+      assert.equal(GamePage.find(playing, (n) => n.name === 'gaming').state.playState, 0, hold);
+      await game.page.screenshot({path: join(screens, `level-${hold}.png`)});
+      assert.deepEqual(game.problems, [], hold);
+    } finally {
+      await context.close();
+    }
   }
 });
