@@ -44,6 +44,7 @@
   const frameTimes = [];
   let running = false;
   let lastFrame = null;
+  let firstFrameAt = null;  // ms since the page's navigation began
 
   function frame(now) {
     if (!running) return;
@@ -53,7 +54,9 @@
     lastFrame = now;
     const started = performance.now();
     const going = Module._sugartrail_frame(seconds);
-    frameTimes.push(performance.now() - started);
+    const ended = performance.now();
+    frameTimes.push(ended - started);
+    if (firstFrameAt === null) firstFrameAt = ended;
     if (frameTimes.length > kFramesKept) frameTimes.shift();
     Module.playerFolder.keepInStep();
     if (going) {
@@ -61,6 +64,7 @@
     } else {
       running = false;
       Module._sugartrail_finish();
+      Module.closeWebAudio();
       Module.playerFolder.keepInStep();
       show('Sugar Trail has closed. Your progress is saved.', true);
     }
@@ -123,8 +127,12 @@
     state: function () { return running ? JSON.parse(Module.UTF8ToString(Module._sugartrail_dump())) : null; },
     // The player's folder in the browser's storage.
     storage: function () { return Module.playerFolder ? Module.playerFolder.state() : null; },
-    // The last frames' times, in ms.
+    // The sound: the audio context's state, the files decoded, the music.
+    sound: function () { return Module.webAudioState ? Module.webAudioState() : null; },
+    // The last frames' times (the game's own work per frame) and when the
+    // first frame was drawn, in ms since the page's navigation began.
     frameTimes: function () { return frameTimes.slice(); },
+    firstFrameAt: function () { return firstFrameAt; },
     running: function () { return running; },
   });
 

@@ -84,6 +84,7 @@ export class GamePage {
 
   state() { return this.page.evaluate(() => window.sugarTrail.state()); }
   storage() { return this.page.evaluate(() => window.sugarTrail.storage()); }
+  sound() { return this.page.evaluate(() => window.sugarTrail.sound()); }
 
   // The screen the game shows: the running scene's first child.
   async screen() {

@@ -98,6 +98,11 @@ test('a first visit plays Arcade level 0 with a finger, and its progress and rec
   try {
     const game = await GamePage.open(context, server.url);
     const menu = await toMainMenu(game, {firstRun: true});
+    // The music plays, and every sound the game loads was decoded by the browser.
+    const sound = await game.sound();
+    assert.equal(sound.context, 'running');
+    assert.deepEqual(sound.music, {file: '/assets/Audio/nhac_nen.wav', state: 'playing', loop: true});
+    assert.ok(sound.decoded.includes('/assets/Audio/win.wav'), 'the sounds are decoded');
     const level = await openArcadeLevel0(game, menu);
     assert.equal(GamePage.find(level, (n) => n.name === 'gaming').state.level, 0);
 
@@ -135,6 +140,15 @@ test('a first visit plays Arcade level 0 with a finger, and its progress and rec
     assert.equal(levelButton(select, 0).state.star, stars);
     assert.equal(levelButton(select, 1).state.disabled, false);
     assert.equal(levelButton(select, 2).state.disabled, true);
+
+    // The back key from the main menu ends the game, as closing its window does
+    // on the desktop: the page says so and the sound stops.
+    await game.page.keyboard.press('Escape');
+    await game.waitForScreen('StartScreen');
+    await game.page.keyboard.press('Escape');
+    await game.page.waitForFunction(() => !window.sugarTrail.running(), null, {timeout: 5000});
+    assert.match(await game.page.textContent('#message-text'), /has closed/);
+    assert.equal((await game.sound()).context, 'closed');
     assert.deepEqual(game.problems, []);
   } finally {
     await context.close();

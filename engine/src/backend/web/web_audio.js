@@ -83,6 +83,17 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // For the page: what its test hook shows of the sound (the context's state,
+  // the files decoded, the music), and the end of all sound.
+  $WebAudio__postset: 'Module["webAudioState"] = function() {' +
+    'var m = WebAudio.music;' +
+    'return {context: WebAudio.context ? WebAudio.context.state : "none",' +
+    '        decoded: Object.keys(WebAudio.sounds).filter(function(p) { return WebAudio.sounds[p]; }).sort(),' +
+    '        music: {file: m.path, state: m.state, loop: m.loop}};' +
+    '};' +
+    // When the game has ended, its sound ends with it.
+    'Module["closeWebAudio"] = function() { if (WebAudio.context) WebAudio.context.close(); };',
+
   web_audio_load__deps: ['$WebAudio'],
   web_audio_load: function(path) { WebAudio.load(UTF8ToString(path)); },
 
