@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "backend/SdlKeys.h"
 #include "engine/Input.h"
 
 #if defined(__unix__)
@@ -318,10 +319,8 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullScreen();
                 break;
             case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                    e.key.keysym.sym == SDLK_AC_BACK) {
-                    out.push_back({InputType::KeyReleased, {}, KEY_BACK});
-                }
+                if (const auto code = gameKeyCode(e.key.keysym.sym, e.key.keysym.mod))
+                    out.push_back({InputType::KeyReleased, {}, *code});
                 break;
             default:
                 break;
