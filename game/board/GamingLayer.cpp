@@ -221,12 +221,7 @@ void GamingLayer::ButtonInit(float x) {
         pause();
         SelectLevelScreen::show(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
     });
-    columnButtons.add(pauseButton, [this] {
-        pause();
-        PauseScreen* overlay = PauseScreen::create();
-        if (overlay) overlay->dataInit(mapFolder(), level);
-        addOverlay(overlay, 0);
-    });
+    columnButtons.add(pauseButton, [this] { openPauseOverlay(); });
 
     // The sound toggle rides on the right end of the top bar; touched means music off.
     soundButton = ButtonX::createWithSpriteFrame(sheetFrame("sound_on.png"), sheetFrame("sound_off.png"),
@@ -251,11 +246,25 @@ bool GamingLayer::payOneStar() {
     return true;
 }
 
+void GamingLayer::payAndRunIfPossible(bool (PathModel::*possible)() const, void (GamingLayer::*command)()) {
+    // Asked of the path as it is now, not of the button's look of the last
+    // frame: two chords within one frame must not pay for a command that the
+    // first one left with nothing to do.
+    if (paidCommandPossible(possible, Database::getInstance().getMoney())) payAndRun(command);
+}
+
 void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
     // Once the level is won or lost its path is final: the buttons only click,
     // and no star goes on a command that could not change the result.
     const bool inPlay = playState == kPlaying || playState == kPathComplete;
     if (inPlay && payOneStar()) (this->*command)();
+}
+
+void GamingLayer::openPauseOverlay() {
+    pause();
+    PauseScreen* overlay = PauseScreen::create();
+    if (overlay) overlay->dataInit(mapFolder(), level);
+    addOverlay(overlay, 0);
 }
 
 void GamingLayer::runButtonActions(const engine::Touch& touch) {
@@ -292,31 +301,61 @@ void GamingLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void GamingLayer::onKeyReleased(int keyCode) {
-    if (keyCode == engine::KEY_BACK) lose();
+    if (keyCode == engine::KEY_BACK) {
+        lose();
+        return;
+    }
+    // The keyboard plays exactly when a finger could: the arrows draw, the
+    // chords are the paying buttons and Space or P the pause button.
+    if (!touchesActive()) return;
+    switch (keyCode) {
+        case engine::KEY_LEFT: stepTowards(board::kLeft); break;
+        case engine::KEY_RIGHT: stepTowards(board::kRight); break;
+        case engine::KEY_UP: stepTowards(board::kUp); break;
+        case engine::KEY_DOWN: stepTowards(board::kDown); break;
+        case engine::KEY_CTRL | engine::KEY_Z: payAndRunIfPossible(&PathModel::canUndo, &GamingLayer::Undo); break;
+        case engine::KEY_CTRL | engine::KEY_Y: payAndRunIfPossible(&PathModel::canRedo, &GamingLayer::Redo); break;
+        case engine::KEY_CTRL | engine::KEY_R: payAndRunIfPossible(&PathModel::canReset, &GamingLayer::Reset); break;
+        case engine::KEY_SPACE:
+        case engine::KEY_P: openPauseOverlay(); break;
+        default: break;
+    }
 }
 
 void GamingLayer::TouchCellControl(const engine::Touch& touch) {
     if (playState != kPlaying) return;
+    for (Cell* tile : cells)
+        if (isTouched(touch, tile)) stepOnto(tile);
+}
+
+void GamingLayer::stepTowards(int direction) {
+    if (playState != kPlaying || !currentCell) return;
+    const board::TileBox head = currentCell->tileBox();
     for (Cell* tile : cells) {
-        if (!isTouched(touch, tile)) continue;
-        if (!path.empty()) {
-            if (!tile->Pass(currentCell)) continue;
-            currentCell = tile;
-            path.extend(tile->getPosition());
-            if (dynamic_cast<CellFinish*>(tile)) {
-                playState = kPathComplete;
-            } else {
-                for (engine::Sprite* candy : candies)
-                    if (candy->getPosition() == tile->getPosition()) {
-                        candy->setOpacity(kDimmedCandy);
-                        break;
-                    }
-            }
-        } else if (dynamic_cast<CellReady*>(tile)) {
-            tile->setPassed(true);
-            currentCell = tile;
-            path.extend(tile->getPosition());
+        if (board::stepDirection(head, tile->tileBox()) != direction) continue;
+        stepOnto(tile);
+        return;
+    }
+}
+
+void GamingLayer::stepOnto(Cell* tile) {
+    if (!path.empty()) {
+        if (!tile->Pass(currentCell)) return;
+        currentCell = tile;
+        path.extend(tile->getPosition());
+        if (dynamic_cast<CellFinish*>(tile)) {
+            playState = kPathComplete;
+        } else {
+            for (engine::Sprite* candy : candies)
+                if (candy->getPosition() == tile->getPosition()) {
+                    candy->setOpacity(kDimmedCandy);
+                    break;
+                }
         }
+    } else if (dynamic_cast<CellReady*>(tile)) {
+        tile->setPassed(true);
+        currentCell = tile;
+        path.extend(tile->getPosition());
     }
 }
 
@@ -449,14 +488,17 @@ void GamingLayer::applyArrivalRule() {
         lose();
 }
 
+bool GamingLayer::paidCommandPossible(bool (PathModel::*possible)() const, int stars) const {
+    return stars > 0 && (path.*possible)();
+}
+
 void GamingLayer::enablePayingButtons(int stars) {
-    const bool canPay = stars > 0;
     const auto want = [](ButtonX* button, bool enabled) {
         if (button && button->isDisable() == enabled) button->setDisable(!enabled);
     };
-    want(resetButton, canPay && path.canReset());
-    want(redoButton, canPay && path.canRedo());
-    want(undoButton, canPay && path.canUndo());
+    want(resetButton, paidCommandPossible(&PathModel::canReset, stars));
+    want(redoButton, paidCommandPossible(&PathModel::canRedo, stars));
+    want(undoButton, paidCommandPossible(&PathModel::canUndo, stars));
 }
 
 void GamingLayer::showArrival() {

@@ -152,8 +152,19 @@ protected:
     void enablePayingButtons(int stars);
     void showArrival();
     void runButtonActions(const engine::Touch& touch);
+    // The pause button's action: the layer pauses under the pause overlay.
+    void openPauseOverlay();
     // Undo, Redo or Reset, for one star, while the level is being played.
     void payAndRun(void (GamingLayer::*command)());
+    // The same from the keyboard, only when its button would be enabled: the
+    // path allows the command (`possible`) and there is a star to pay.
+    void payAndRunIfPossible(bool (PathModel::*possible)() const, void (GamingLayer::*command)());
+    // The rule that enables a paying button, for a balance of `stars`.
+    bool paidCommandPossible(bool (PathModel::*possible)() const, int stars) const;
+    // The step of a touch onto `tile`: taken when the step rule allows it.
+    void stepOnto(Cell* tile);
+    // The step onto the neighbour of the head in that direction (board::kLeft, ...), if there is one.
+    void stepTowards(int direction);
     // Takes one star from the balances; false when there is none.
     bool payOneStar();
     void setPlayState(int state, const char* sound);
