@@ -14,6 +14,7 @@
 #include "board/CellNormal.h"
 #include "board/CellReady.h"
 #include "board/MapCheck.h"
+#include "board/PathRibbon.h"
 #include "board/PointList.h"
 #include "board/ScoreRules.h"
 #include "app/ScreenFlow.h"
@@ -43,6 +44,8 @@ constexpr float kStepSeconds = 0.1f;
 constexpr uint8_t kDimmedCandy = 100;
 // The boy stands on a tile when his position matches its centre this closely.
 constexpr float kOnTileTolerance = 1e-3f;
+// The depth of the tiles: the ribbon of the path lies on them.
+constexpr int kRibbonZ = 2;
 
 bool samePlace(engine::Vec2 a, engine::Vec2 b) {
     return std::fabs(a.x - b.x) <= kOnTileTolerance && std::fabs(a.y - b.y) <= kOnTileTolerance;
@@ -88,6 +91,13 @@ bool GamingLayer::MapInit(int levelNumber) {
     }
     buildBackground();
     createBoard();
+    // Over every tile (the same depth, added after them) and under the
+    // candies, the heads and Dark's covers.
+    ribbon = PathRibbon::create(tileSide);
+    if (ribbon) {
+        addChild(ribbon, kRibbonZ, "ribbon");
+        ribbon->follow(path);
+    }
     return true;
 }
 
@@ -379,6 +389,8 @@ int GamingLayer::countFreeNeighbours(const Cell* cell, const engine::RefList<Cel
 // --- the play loop ------------------------------------------------------------------------------------
 
 void GamingLayer::Update(float dt) {
+    // Whatever changed the path this frame (a touch, a key, a button) shows before the frame is drawn.
+    if (ribbon) ribbon->follow(path);
     if (boyHead && (playState == kPlaying || playState == kPathComplete)) {
         elapsed += dt;
         beforeWalk(dt);

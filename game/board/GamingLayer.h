@@ -24,6 +24,7 @@
 
 class Cell;
 class ButtonX;
+class PathRibbon;
 
 class GamingLayer : public ScreenLayer {
 public:
@@ -84,6 +85,8 @@ public:
     ButtonX* getMenuButton() const { return menuButton; }
     ButtonX* getPauseButton() const { return pauseButton; }
     ButtonX* getSoundButton() const { return soundButton; }
+    // The ribbon that shows the path; null before MapInit.
+    const PathRibbon* getRibbon() const { return ribbon; }
     const GameMode& getMode() const { return mode; }
     // The folder of this mode's levels and progress file, such as "Maps/arcade/".
     std::string mapFolder() const { return mode.mapFolder; }
@@ -181,6 +184,8 @@ protected:
     float resultTimer = 0;
     // The path and the redo list.
     PathModel path;
+    // The path drawn on the board, laid anew when the path changes.
+    PathRibbon* ribbon = nullptr;
     engine::RefList<Cell> cells;
     engine::RefList<engine::Sprite> candies;
     engine::Sprite* boyHead = nullptr;

@@ -40,7 +40,8 @@ inline void writeStandInSheet(const TempFolder& folder, const std::vector<StandI
     for (const char* name : {"Background.png", "Bottom.png", "Top.png", "Left.png", "Right.png", "Tie.png",
                              "longRope.png", "Base.png", "Rope.png", "meo.png", "head_boy.png", "head_girl1.png",
                              "star.png", "border.png", "Block1.png", "Block2.png", "noti.png", "Undo_Normal.png",
-                             "Reset_Normal.png", "Redo_Normal.png", "Menu_Normal.png", "freeze.png", "sound_on.png"})
+                             "Reset_Normal.png", "Redo_Normal.png", "Menu_Normal.png", "freeze.png", "sound_on.png",
+                             "ribbon.png", "ribbon_joint.png", "ribbon_head.png"})
         frame(name, 0);
     for (int k = 1; k <= 8; ++k) frame("Normal" + std::to_string(k) + ".png", 0);
     for (int k = 1; k <= 4; ++k) frame("Candy" + std::to_string(k) + ".png", 0);
