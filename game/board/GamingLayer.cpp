@@ -204,20 +204,23 @@ void GamingLayer::ButtonInit(float x) {
     const float H = engine::Director::getInstance().getWindowSize().height;
     const engine::Node* top = getChildByName("ttop");
     const board::ButtonColumnLayout column = board::computeButtonColumn(x, H);
+    // The paying buttons are greyed while they cannot act; Menu and pause never are.
     const struct {
         ButtonX** button;
         const char* normal;
         const char* touched;
+        const char* disabled;
     } buttons[] = {
-        {&undoButton, "Undo_Normal.png", "Undo_Touched.png"},
-        {&resetButton, "Reset_Normal.png", "Reset_Touched.png"},
-        {&redoButton, "Redo_Normal.png", "Redo_Touched.png"},
-        {&menuButton, "Menu_Normal.png", "Menu_Touched.png"},
-        {&pauseButton, "freeze.png", "freeze_.png"},
+        {&undoButton, "Undo_Normal.png", "Undo_Touched.png", "Undo_Disabled.png"},
+        {&resetButton, "Reset_Normal.png", "Reset_Touched.png", "Reset_Disabled.png"},
+        {&redoButton, "Redo_Normal.png", "Redo_Touched.png", "Redo_Disabled.png"},
+        {&menuButton, "Menu_Normal.png", "Menu_Touched.png", nullptr},
+        {&pauseButton, "freeze.png", "freeze_.png", nullptr},
     };
     for (std::size_t i = 0; i < 5; ++i) {
         ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(buttons[i].normal), sheetFrame(buttons[i].touched),
                                                          column.side, column.side);
+        if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
         givePlaceholderSize(button);
         button->setPosition(column.x, column.y[i]);
         addChild(button, 3);

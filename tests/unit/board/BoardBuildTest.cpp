@@ -123,9 +123,23 @@ TYPED_TEST(PlayLoop, WithNoStarsThePayingButtonsLookDisabled) {
     ASSERT_TRUE(this->open(kRow));
     this->swipe(this->path({{0, 0}, {0, 1}}));
     this->frame();
-    for (ButtonX* b : {this->game->getUndoButton(), this->game->getRedoButton(), this->game->getResetButton()})
-        EXPECT_TRUE(b->isDisable());
+    const struct {
+        ButtonX* button;
+        const char* look;
+    } paying[] = {{this->game->getUndoButton(), "Undo_Disabled.png"},
+                  {this->game->getRedoButton(), "Redo_Disabled.png"},
+                  {this->game->getResetButton(), "Reset_Disabled.png"}};
+    for (const auto& p : paying) {
+        EXPECT_TRUE(p.button->isDisable());
+        EXPECT_EQ(p.button->getSpriteFrame()->getName(), p.look) << "greyed, not just pressed in";
+    }
     EXPECT_FALSE(this->game->getMenuButton()->isDisable());
+    EXPECT_EQ(this->game->getMenuButton()->getSpriteFrame()->getName(), "Menu_Normal.png");
+    // A star to pay: the buttons that can act come back in their own colours.
+    this->setStars(1, 0);
+    this->frame();
+    EXPECT_EQ(this->game->getUndoButton()->getSpriteFrame()->getName(), "Undo_Normal.png");
+    EXPECT_EQ(this->game->getRedoButton()->getSpriteFrame()->getName(), "Redo_Disabled.png");
 }
 
 TYPED_TEST(PlayLoop, PayingButtonsAreEnabledOnlyWhenTheirCommandCanAct) {

@@ -42,6 +42,27 @@ TEST_F(PushButton, TwoLooksFollowTouchingAndDisabled) {
     EXPECT_EQ(b->getOpacity(), 255);
 }
 
+TEST_F(PushButton, ADisabledLookOfItsOwnShowsOnlyWhileDisabled) {
+    ButtonX* b = ButtonX::createWithSpriteFrame(getGlobalSpriteFrame("Undo_Normal.png"),
+                                                getGlobalSpriteFrame("Undo_Touched.png"), 50, 0);
+    ASSERT_NE(b, nullptr);
+    b->setDisabledLook(getGlobalSpriteFrame("Undo_Disabled.png"));
+    const auto look = [&] {
+        b->Update(0);
+        return b->getSpriteFrame()->getName();
+    };
+    EXPECT_EQ(look(), "Undo_Normal.png");
+    b->setTouch(true, false);
+    EXPECT_EQ(look(), "Undo_Touched.png");
+    b->setDisable(true);
+    EXPECT_EQ(look(), "Undo_Disabled.png") << "disabled wins over a touch that was under way";
+    b->setTouch(false, false);
+    EXPECT_EQ(look(), "Undo_Disabled.png");
+    b->setDisable(false);
+    EXPECT_EQ(look(), "Undo_Normal.png");
+    EXPECT_FLOAT_EQ(b->getBoundingBox().size.width, 50) << "every look at the button's size";
+}
+
 TEST_F(PushButton, OneLookDimsInstead) {
     ButtonX* b = ButtonX::createWithSpriteFrame(getGlobalSpriteFrame("star.png"));
     ASSERT_NE(b, nullptr);
