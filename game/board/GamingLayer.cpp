@@ -46,6 +46,9 @@ constexpr uint8_t kDimmedCandy = 100;
 constexpr float kOnTileTolerance = 1e-3f;
 // The depth of the tiles: the ribbon of the path lies on them.
 constexpr int kRibbonZ = 2;
+// The candy bursts fly above everything on the board, under this name.
+constexpr int kBurstZ = 100;
+constexpr const char* kBurstName = "burst";
 
 bool samePlace(engine::Vec2 a, engine::Vec2 b) {
     return std::fabs(a.x - b.x) <= kOnTileTolerance && std::fabs(a.y - b.y) <= kOnTileTolerance;
@@ -416,6 +419,7 @@ void GamingLayer::Update(float dt) {
             resultTimer += dt;
         } else if (!levelFinished) {
             levelFinished = true;
+            removeCandyBursts();
             finishLevel();
         }
     }
@@ -436,6 +440,15 @@ void GamingLayer::finishLevel() {
     pause();
 }
 
+void GamingLayer::removeCandyBursts() {
+    // The layer pauses under the result overlay, and a burst still flying
+    // would hang there in mid-air: the ones left go with the board's last frame.
+    std::vector<engine::Node*> bursts;
+    for (engine::Node* child : getChildren())
+        if (child->getName() == kBurstName) bursts.push_back(child);
+    for (engine::Node* burst : bursts) removeChild(burst, true);
+}
+
 void GamingLayer::setPlayState(int state, const char* sound) {
     playState = state;
     engine::Audio::getInstance().playEffect(sound);
@@ -452,7 +465,7 @@ void GamingLayer::collectCandyUnderBoy() {
     if (indexOfPoint(path.points(), boy) < 0) return;
     for (engine::Sprite* candy : candies) {
         if (candy->getPosition() != boy || !isChild(candy)) continue;
-        if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, 100);
+        if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, kBurstZ, kBurstName);
         removeChild(candy, true);
         engine::Audio::getInstance().playEffect(kCollectedSound);
         return;

@@ -154,6 +154,8 @@ protected:
     void applyArrivalRule();
     void enablePayingButtons(int stars);
     void showArrival();
+    // Takes the candy bursts still running off the board, before it pauses for good.
+    void removeCandyBursts();
     void runButtonActions(const engine::Touch& touch);
     // The pause button's action: the layer pauses under the pause overlay.
     void openPauseOverlay();

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "engine/Particles.h"
 
 namespace {
 
@@ -117,6 +118,22 @@ TYPED_TEST(PlayLoop, TheBackKeyLosesTheLevel) {
     EXPECT_EQ(this->sounds(), std::vector<std::string>{kLoseSound});
     this->seconds(0.6f);
     EXPECT_TRUE(this->game->isPaused());
+}
+
+TYPED_TEST(PlayLoop, NoCandyBurstHangsInTheAirOnceTheBoardStops) {
+    ASSERT_TRUE(this->open({"1 0 1"}));
+    const auto bursts = [this] {
+        int n = 0;
+        for (engine::Node* child : this->game->getChildren())
+            n += dynamic_cast<engine::ParticleSystem*>(child) && child->getName() != "particle";
+        return n;
+    };
+    this->swipe(this->path({{0, 0}, {0, 1}, {0, 2}}));
+    this->seconds(0.15f);
+    ASSERT_EQ(bursts(), 1) << "the candy went up in pieces";
+    while (!this->game->isPaused()) this->frame();
+    EXPECT_EQ(this->game->getPlayState(), GamingLayer::kWon);
+    EXPECT_EQ(bursts(), 0) << "frozen under the result overlay";
 }
 
 TYPED_TEST(PlayLoop, WithNoStarsThePayingButtonsLookDisabled) {
