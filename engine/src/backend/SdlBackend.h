@@ -3,7 +3,8 @@
 // when there is none), SDL_mixer for music and effects. The frame is drawn at
 // design size into an offscreen target and then scaled into the window with
 // letterbox bars, so resizing or going full screen (F11) never changes the
-// game's layout. The mouse's left button acts as the touch.
+// game's layout. A view larger than the screen opens in a window fitted to
+// the screen's usable area, its design size kept. The mouse's left button acts as the touch.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -13,6 +14,7 @@
 
 #include "backend/Backend.h"
 #include "backend/Letterbox.h"
+#include "backend/WindowFit.h"
 
 namespace engine {
 
@@ -51,9 +53,17 @@ public:
     void playEffect(const std::string& fullPath) override;
     void setEffectsVolume(float v) override;
 
+    // Shown as the window's icon, now or when the window opens.
+    void setWindowIcon(const Image& icon) override;
+
     SDL_Window* window() const { return window_; }
 
 private:
+    // The window for a view of width x height on the screen's usable area,
+    // less the window's borders.
+    WindowSize windowSizeForScreen(int width, int height, int top, int left, int bottom, int right) const;
+    void fitWindowWithBorders(int width, int height);
+    void applyWindowIcon();
     void createFrameTarget();
     void updateLetterbox();
     void toggleFullScreen();
@@ -67,6 +77,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frameTarget_ = nullptr;  // the design-size picture
     int designWidth_ = 0, designHeight_ = 0;
+    int viewWidth_ = 0, viewHeight_ = 0;  // the view as opened; the window may be smaller
+    Image icon_;
     ContextAttributes attributes_;
     Letterbox outputBox_;  // in renderer output pixels (may differ from window points on high-DPI screens)
     Letterbox mouseBox_;   // in window coordinates, as mouse events report them
