@@ -97,10 +97,8 @@ bool GamingLayer::MapInit(int levelNumber) {
     // Over every tile (the same depth, added after them) and under the
     // candies, the heads and Dark's covers.
     ribbon = PathRibbon::create(tileSide);
-    if (ribbon) {
-        addChild(ribbon, kRibbonZ, "ribbon");
-        ribbon->follow(path);
-    }
+    if (ribbon) addChild(ribbon, kRibbonZ, "ribbon");
+    followPath();
     return true;
 }
 
@@ -396,7 +394,7 @@ int GamingLayer::countFreeNeighbours(const Cell* cell, const engine::RefList<Cel
 
 void GamingLayer::Update(float dt) {
     // Whatever changed the path this frame (a touch, a key, a button) shows before the frame is drawn.
-    if (ribbon) ribbon->follow(path);
+    followPath();
     if (boyHead && (playState == kPlaying || playState == kPathComplete)) {
         elapsed += dt;
         beforeWalk(dt);
@@ -423,6 +421,14 @@ void GamingLayer::Update(float dt) {
             finishLevel();
         }
     }
+}
+
+void GamingLayer::followPath() {
+    if (!ribbon) return;
+    ribbon->follow(path, [this](engine::Vec2 point) {
+        const Cell* tile = cellAt(point);
+        return tile && tileHidden(tile);
+    });
 }
 
 void GamingLayer::updateTiles(float dt) {

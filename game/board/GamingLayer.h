@@ -120,6 +120,9 @@ protected:
     virtual void beforeWalk(float dt) { (void)dt; }
     // After the arrival rule: every tile's own per-frame update.
     virtual void updateTiles(float dt);
+    // Whether the tile lies out of sight under a cover (Dark), for the ribbon
+    // of the path. It may change only when the path does.
+    virtual bool tileHidden(const Cell* tile) const { (void)tile; return false; }
     // Asked when a touch begins or moves: whether it may draw and press the
     // column buttons now (Time stops both once the path is complete).
     virtual bool touchesActive() const { return true; }
@@ -154,6 +157,8 @@ protected:
     void applyArrivalRule();
     void enablePayingButtons(int stars);
     void showArrival();
+    // The ribbon brought in line with the path (laid anew only when the path changed).
+    void followPath();
     // Takes the candy bursts still running off the board, before it pauses for good.
     void removeCandyBursts();
     void runButtonActions(const engine::Touch& touch);

@@ -36,18 +36,21 @@ PathRibbon* PathRibbon::create(float tileSide) {
     return engine::finishCreate(ribbon, ribbon && ribbon->init());
 }
 
-void PathRibbon::follow(const PathModel& path) {
+void PathRibbon::follow(const PathModel& path, const HiddenTile& hidden) {
     if (followed_ && path.revision() == revision_) return;
     followed_ = true;
     revision_ = path.revision();
     points_ = path.points();
-    layPieces();
+    std::vector<bool> hiddenPoints;
+    if (hidden)
+        for (engine::Vec2 p : points_) hiddenPoints.push_back(hidden(p));
+    layPieces(hiddenPoints);
 }
 
-void PathRibbon::layPieces() {
+void PathRibbon::layPieces(const std::vector<bool>& hidden) {
     removeAllChildren();
     if (points_.empty()) return;
-    const std::vector<board::RibbonRun> runs = board::straightRuns(points_);
+    const std::vector<board::RibbonRun> runs = board::straightRuns(points_, hidden);
     // Every coat is a band along each straight stretch and a disc where each
     // stretch begins (the start and every turn), all of one colour, so the
     // stretches meet at the turns in round corners without a seam.

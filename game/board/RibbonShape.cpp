@@ -17,11 +17,18 @@ Heading heading(engine::Vec2 from, engine::Vec2 to) { return {sign(to.x - from.x
 
 }  // namespace
 
-std::vector<RibbonRun> straightRuns(const std::vector<engine::Vec2>& points) {
+std::vector<RibbonRun> straightRuns(const std::vector<engine::Vec2>& points, const std::vector<bool>& hidden) {
+    const auto isHidden = [&](std::size_t i) { return i < hidden.size() && hidden[i]; };
     std::vector<RibbonRun> runs;
+    bool broken = false;  // the step before was left out
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const bool goesOn = !runs.empty() && heading(runs.back().from, runs.back().to) ==
-                                                 heading(points[i - 1], points[i]);
+        if (isHidden(i - 1) && isHidden(i)) {
+            broken = true;
+            continue;
+        }
+        const bool goesOn = !runs.empty() && !broken &&
+                            heading(runs.back().from, runs.back().to) == heading(points[i - 1], points[i]);
+        broken = false;
         if (goesOn)
             runs.back().to = points[i];
         else

@@ -16,6 +16,12 @@ struct RibbonRun {
 
 // The stretches of a path through tile centres, in order from the start: a
 // new one begins wherever the path turns. None for a path of one tile.
-std::vector<RibbonRun> straightRuns(const std::vector<engine::Vec2>& points);
+//
+// `hidden`, when given, says for each point whether its tile lies under a
+// cover (Dark's tiles out of sight). A step between two hidden tiles is left
+// out, since the covers would let it show only in the gaps between them; a
+// step with one end in sight is kept and runs on under the cover.
+std::vector<RibbonRun> straightRuns(const std::vector<engine::Vec2>& points,
+                                    const std::vector<bool>& hidden = {});
 
 }  // namespace board

@@ -97,4 +97,30 @@ TYPED_TEST(RibbonOnTheBoard, LiesOverTheTilesAndUnderCandiesHeadsAndCovers) {
     EXPECT_GE(above, 9);
 }
 
+using DarkRibbon = BoardFixture<GamingDark>;
+
+TEST_F(DarkRibbon, ShowsNothingBetweenTwoCoveredTiles) {
+    ASSERT_TRUE(open({"1 0 0 0 0 0 1"}));
+    swipe(path({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}));
+    frame();
+    ASSERT_EQ(game->coveredTiles(), (std::vector<int>{1, 2})) << "the head sees its neighbours; the girl is never covered";
+    const auto pieceAt = [this](engine::Vec2 p) {
+        for (const engine::Node* piece : game->getRibbon()->getChildren())
+            if (piece->getBoundingBox().contains(p)) return true;
+        return false;
+    };
+    const auto between = [this](int a, int b) { return (tile(0, a) + tile(0, b)) * 0.5f; };
+    EXPECT_FALSE(pieceAt(between(1, 2))) << "the gap between two covers would show it";
+    EXPECT_TRUE(pieceAt(between(0, 1))) << "from the start, never covered, under the cover";
+    EXPECT_TRUE(pieceAt(between(2, 3))) << "into the sight of the head";
+    EXPECT_TRUE(pieceAt(between(3, 4)));
+    EXPECT_EQ(game->getRibbon()->points(), game->getPath()) << "the path is the whole path still";
+
+    // The head goes back: the sight and the ribbon follow it.
+    game->Undo();
+    game->Undo();
+    frame();
+    EXPECT_TRUE(pieceAt(between(1, 2)));
+}
+
 }  // namespace

@@ -31,4 +31,22 @@ TEST(RibbonShape, OneStretchPerStraightPartOfThePath) {
     for (const auto& c : cases) EXPECT_EQ(board::straightRuns(c.points), c.runs) << c.what;
 }
 
+TEST(RibbonShape, StepsBetweenTwoCoveredTilesAreLeftOut) {
+    const std::vector<Vec2> row = {{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}};
+    const struct {
+        const char* what;
+        std::vector<bool> hidden;
+        std::vector<RibbonRun> runs;
+    } cases[] = {
+        {"nothing covered", {false, false, false, false, false}, {{{0, 0}, {40, 0}}}},
+        {"one covered tile: the steps into and out of it stay", {false, true, false, false, false},
+         {{{0, 0}, {40, 0}}}},
+        {"two covered tiles in a row: the step between them goes",
+         {false, true, true, false, false}, {{{0, 0}, {10, 0}}, {{20, 0}, {40, 0}}}},
+        {"everything but the head covered", {true, true, true, true, false}, {{{30, 0}, {40, 0}}}},
+        {"a shorter list covers nothing beyond it", {false, true, true}, {{{0, 0}, {10, 0}}, {{20, 0}, {40, 0}}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(board::straightRuns(row, c.hidden), c.runs) << c.what;
+}
+
 }  // namespace
