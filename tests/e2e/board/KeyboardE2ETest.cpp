@@ -4,6 +4,8 @@
 // resumes, and the ribbon on the board follows the path through all of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "BoardRun.h"
@@ -95,6 +97,40 @@ TEST(KeyboardLevel, ALevelDrawnUndoneRedoneResetPausedAndWonAtTheKeyboard) {
     int pauseScreens = 0;
     for (const json& e : p.events) pauseScreens += e["event"] == "ad" && e.value("name", "") == "Pause";
     EXPECT_EQ(pauseScreens, 1);
+}
+
+TEST(KeyboardLevel, ThePauseSignListsTheKeysBesideItsButtonsAtEverySize) {
+    const std::vector<std::string> lines = {"Arrows: draw", "Space/P: pause", "Ctrl+Z: undo", "Ctrl+Y: redo",
+                                            "Ctrl+R: reset"};
+    for (const char* size : {"1280x720", "1024x768", "800x480"}) {
+        const Played p = e2e::playLevel({"arcade", kLevels, nullptr, size}, 0, "key p\ndump paused.json\n");
+        ASSERT_EQ(p.run.status, 0) << p.run.errors;
+        const json dump = p.dumpFile("paused.json");
+        const json* sign = nullptr;
+        for (const json& child : dump["scene"]["children"])
+            if (child["type"] == "PauseScreen") sign = &child;
+        ASSERT_NE(sign, nullptr) << size;
+        const auto box = [](const json& node) { return std::array<double, 4>{node["box"][0], node["box"][1],
+                                                                             node["box"][2], node["box"][3]}; };
+        const auto left = box(*e2e::findNode(*sign, "lef")), right = box(*e2e::findNode(*sign, "rig"));
+        std::vector<std::array<double, 4>> buttons;
+        for (const json& child : (*sign)["children"])
+            if (child["type"] == "ButtonX") buttons.push_back(box(child));
+        int found = 0;
+        for (const json& child : (*sign)["children"]) {
+            const std::string text = child.value("text", "");
+            if (std::find(lines.begin(), lines.end(), text) == lines.end()) continue;
+            ++found;
+            const auto b = box(child);
+            EXPECT_GE(b[0], left[0] + left[2]) << size << " " << text << " runs onto the left side of the sign";
+            EXPECT_LE(b[0] + b[2], right[0]) << size << " " << text << " runs onto the right side";
+            for (const auto& button : buttons)
+                EXPECT_TRUE(b[0] + b[2] <= button[0] || b[0] >= button[0] + button[2] || b[1] + b[3] <= button[1] ||
+                            b[1] >= button[1] + button[3])
+                    << size << " " << text << " lies on a button";
+        }
+        EXPECT_EQ(found, int(lines.size())) << size;
+    }
 }
 
 }  // namespace
