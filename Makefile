@@ -1,7 +1,7 @@
 # Thin wrapper around CMake. `make run` plays, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
-# Until the opening screens exist, the game starts on Arcade level 0.
-ARGS ?= --open arcade:0
+# Game options for `make run`, such as ARGS="--open arcade:5 --size 1280x720".
+ARGS ?=
 
 .PHONY: deps build run test test-asan bench contact-sheet install uninstall clean
 
@@ -25,8 +25,11 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# Every benchmark, on a virtual X screen for the window cases; each program
+# ends with its goals' ratios (ours / the peer beside it) and pass or miss.
 bench: build
-	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/bench/*/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
+	  xvfb-run -a -s "-screen 0 1280x720x24" "$$b" --benchmark_color=false || exit 1; done
 
 # Installs the game for the desktop: ~/.local by default, PREFIX=/usr/local for everyone.
 PREFIX ?= $(HOME)/.local

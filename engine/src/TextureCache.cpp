@@ -1,6 +1,7 @@
 // Loaded images by asset path; packed (encrypted) files are unpacked with the texture key.
 #include <cstdio>
 
+#include "engine/PackedPicture.h"
 #include "engine/TextureCipher.h"
 #include "backend/Backend.h"
 #include "engine/Files.h"
@@ -28,11 +29,17 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
         if (!decryptTexture(bytes, plain, error)) return fail("cannot unpack (" + error + ")");
         bytes.swap(plain);
     }
-    Image image;
+    Texture* texture = nullptr;
     std::string error;
-    if (!decodeImage(bytes, image, error)) return fail("cannot decode (" + error + ")");
-    Texture* texture = Texture::createFromImage(image, assetPath);
-    if (!texture) return fail("cannot upload");
+    if (isPackedPicture(bytes)) {
+        texture = Texture::createFromPackedPicture(bytes, assetPath, error);
+        if (!texture) return fail("cannot unpack (" + error + ")");
+    } else {
+        Image image;
+        if (!decodeImage(bytes, image, error)) return fail("cannot decode (" + error + ")");
+        texture = Texture::createFromImage(image, assetPath);
+        if (!texture) return fail("cannot upload");
+    }
     texture->retain();
     textures_[assetPath] = texture;
     lastError_.clear();

@@ -122,6 +122,9 @@ const std::map<std::string, std::pair<ValueOption, const char*>>& valueOptions()
           },
           "seconds since 1970-01-01 00:00 UTC up to the year 9999, such as 1798761600"}},
         {"--log", {pathInto(&engine::RunOptions::logFile), "a file"}},
+        {"--frames",
+         {[](const std::string& v, CommandLine& cl) { return parseInteger(v, 1L, 1000000000L, cl.run.windowFrames); },
+          "a whole number of frames from 1"}},
         {"--ads",
          {[](const std::string& v, CommandLine& cl) {
               if (v != "house" && v != "none") return false;
@@ -187,6 +190,9 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             error = "--no-render needs --headless";
             return false;
         }
+    } else if (out.run.windowFrames > 0) {
+        error = "--frames is for a window; a headless run follows its script";
+        return false;
     }
     return true;
 }
@@ -194,5 +200,5 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
 std::string commandLineUsage() {
     return "usage: sugartrail [--size WxH] [--assets DIR]... [--data-dir DIR] [--open MODE:LEVEL|guide]\n"
            "                  [--headless] [--script FILE] [--fps N] [--seed N] [--clock EPOCH]\n"
-           "                  [--log FILE] [--no-render] [--ads house|none]\n";
+           "                  [--log FILE] [--no-render] [--ads house|none] [--frames N]\n";
 }

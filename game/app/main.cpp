@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
 #include "engine/Runner.h"
+#include "engine/Utils.h"
 
 #ifndef SUGARTRAIL_DEFAULT_ASSETS
 #define SUGARTRAIL_DEFAULT_ASSETS "assets"
@@ -34,7 +35,8 @@ const char* const kOptionHelp =
     "  --clock EPOCH      wall clock at start, seconds since 1970 (UTC)\n"
     "  --log FILE         write the event log (JSON lines) to FILE\n"
     "  --no-render        headless without drawing; screenshots are refused\n"
-    "  --ads house|none   which ads the game shows\n";
+    "  --ads house|none   which ads the game shows\n"
+    "  --frames N         a window run ends after N frames\n";
 
 // The assets: beside an installed program (bin/../share/games/sugartrail/assets),
 // otherwise those of the build the program came from.
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     installAdKitNamed(commandLine.ads);
     engine::RunOptions& options = prepareLaunch(commandLine, defaultAssetRoot());
 
+    // The desktop's app-init: one line tagged "main" naming the entry, then the application object.
+    engine::debugLog("main", __func__);
     AppDelegate app;
     return engine::run(app, options);
 }

@@ -1,5 +1,6 @@
 #include "enginetest/RecordingBackend.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -25,6 +26,22 @@ public:
         ++texturesCreated;
         liveTextures[nextHandle] = image;
         return nextHandle++;
+    }
+    uint32_t createEmptyTexture(int w, int h) override {
+        engine::Image image;
+        image.width = w;
+        image.height = h;
+        image.rgba.assign(std::size_t(w) * std::size_t(h) * 4, 0);
+        return createTexture(image);
+    }
+    bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) override {
+        auto it = liveTextures.find(handle);
+        if (it == liveTextures.end() || firstRow < 0 || rowCount <= 0 || firstRow + rowCount > it->second.height)
+            return false;
+        const std::size_t rowBytes = std::size_t(it->second.width) * 4;
+        std::copy(rgba, rgba + rowBytes * std::size_t(rowCount),
+                  it->second.rgba.begin() + std::ptrdiff_t(std::size_t(firstRow) * rowBytes));
+        return true;
     }
     void destroyTexture(uint32_t handle) override { liveTextures.erase(handle); }
 

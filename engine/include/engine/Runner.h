@@ -38,6 +38,9 @@ struct RunOptions {
     std::string windowIcon;
     // Headless only: skip drawing (logic only); screenshots are refused.
     bool noRender = false;
+    // Window only: end the run after this many frames (0: when the window is
+    // closed), for start-up measurements and smoke tests of the window.
+    long windowFrames = 0;
 
     // Game hooks. Extra script commands without arguments (the game registers
     // "adclosed"), each followed by one frame as touches and keys are, and the

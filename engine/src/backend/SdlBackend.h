@@ -1,10 +1,14 @@
 #pragma once
 // The desktop backend: an SDL2 window with an accelerated renderer (software
-// when there is none), SDL_mixer for music and effects. The frame is drawn at
-// design size into an offscreen target and then scaled into the window with
-// letterbox bars, so resizing or going full screen (F11) never changes the
-// game's layout. A view larger than the screen opens in a window fitted to
-// the screen's usable area, its design size kept. The mouse's left button acts as the touch.
+// when there is none), SDL_mixer for music and effects. While the window is
+// at the design size the quads go straight to it. Once it is resized or full
+// screen (F11), or a frame is to be read back, the frame is drawn at design
+// size into an offscreen target and then scaled into the window with
+// letterbox bars, so the game's layout never changes. A view larger than the
+// screen opens in a window fitted to the screen's usable area, its design
+// size kept, and is letterboxed likewise. With SDL's software renderer our
+// own rasteriser draws the frame (RasterisedWindowFrame). The mouse's left
+// button acts as the touch.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -12,8 +16,11 @@
 #include <string>
 #include <unordered_map>
 
+#include <memory>
+
 #include "backend/Backend.h"
 #include "backend/Letterbox.h"
+#include "backend/RasterisedWindowFrame.h"
 #include "backend/WindowFit.h"
 
 namespace engine {
@@ -31,6 +38,8 @@ public:
     void setDesignSize(int width, int height) override;
 
     uint32_t createTexture(const Image& image) override;
+    uint32_t createEmptyTexture(int width, int height) override;
+    bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) override;
     void destroyTexture(uint32_t handle) override;
 
     void beginFrame(Color clear) override;
@@ -64,7 +73,9 @@ private:
     WindowSize windowSizeForScreen(int width, int height, int top, int left, int bottom, int right) const;
     void fitWindowWithBorders(int width, int height);
     void applyWindowIcon();
-    void createFrameTarget();
+    // True when the coming frame is to be drawn into the offscreen target.
+    bool wantsOffscreenFrame() const;
+    bool ensureFrameTarget();
     void updateLetterbox();
     void toggleFullScreen();
     Vec2 mouseToDesign(int x, int y) const;
@@ -75,7 +86,14 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frameTarget_ = nullptr;  // the design-size picture
+    // Set when SDL's renderer is its software one: then textures and drawing live here.
+    std::unique_ptr<RasterisedWindowFrame> rasterised_;
+    // The letterboxed picture's place in the window's output pixels.
+    SDL_FRect pictureInWindow() const;
+    SDL_Texture* frameTarget_ = nullptr;  // the design-size picture, made when first needed
+    bool drawingOffscreen_ = false;       // the frame being drawn goes to frameTarget_
+    bool finishedOffscreen_ = false;      // the last finished frame is in frameTarget_
+    bool readBackWanted_ = false;         // a frame was asked for: draw offscreen from now on
     int designWidth_ = 0, designHeight_ = 0;
     int viewWidth_ = 0, viewHeight_ = 0;  // the view as opened; the window may be smaller
     Image icon_;

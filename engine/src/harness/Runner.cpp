@@ -185,7 +185,8 @@ int run(Application& app, const RunOptions& options) {
 
     Backend& backend = *director.backend();
     const int status =
-        options.headless ? ScriptRunner(app, backend, options).run(script) : DesktopLoop(backend).run();
+        options.headless ? ScriptRunner(app, backend, options).run(script)
+                         : DesktopLoop(backend, options.windowFrames).run();
     return finishRun(status);
 }
 

@@ -65,11 +65,19 @@ struct Lesson {
 // Every run starts its wall clock at 2026-01-01 00:00:00 UTC; the game runs with TZ=UTC.
 constexpr const char* kClock = "1767225600";
 
-Lesson play(const std::string& script, const Screen& screen = {}, const fs::path& dir = e2e::freshFolder()) {
+// How the lesson is reached: straight from the command line, or as a new
+// player does, past the logo and the title screen, whose first tap opens it.
+enum class Way { OpenGuide, FirstRun };
+
+Lesson play(const std::string& script, const Screen& screen = {}, const fs::path& dir = e2e::freshFolder(),
+            Way way = Way::OpenGuide) {
     Lesson lesson;
-    lesson.run = e2e::runHeadless(dir, "wait 3\n" + script,
-                                  {"--size", screen.size(), "--seed", "5", "--clock", kClock, "--log",
-                                   "events.jsonl", "--open", "guide"});
+    std::vector<std::string> args = {"--size", screen.size(), "--seed", "5", "--clock", kClock, "--log",
+                                     "events.jsonl"};
+    if (way == Way::OpenGuide) args.insert(args.end(), {"--open", "guide"});
+    // Past the logo, then the title's tap and its 0.3 s turn.
+    const std::string opening = way == Way::OpenGuide ? "wait 3\n" : "wait 2.2s\n" + screen.taps(1) + "wait 0.5s\n";
+    lesson.run = e2e::runHeadless(dir, opening + script, args);
     lesson.events = e2e::readJsonLines(dir / "events.jsonl");
     return lesson;
 }
@@ -120,6 +128,23 @@ TEST(GuideLesson, SevenTapsSixTouchesOnThePathAndNineTapsReachTheMainMenuAtOnce)
     // Sixteen taps and the six touches, each heard as it begins and as it ends.
     EXPECT_EQ(lesson.sounds("Audio/button_release.wav"), 16 + 6);
     EXPECT_EQ(lesson.sounds("Audio/button_pressed.wav"), 16 + 6);
+}
+
+TEST(GuideLesson, ANewPlayersFirstTapOnTheTitleOpensTheLessonAndItEndsInTheMainMenu) {
+    const Screen s;
+    const fs::path dir = e2e::freshFolder();
+    const Lesson lesson = play("dump start.json\n" + s.taps(7) + pathTouches(s) + s.taps(9) + "wait 2\ndump menu.json\n",
+                               s, dir, Way::FirstRun);
+    ASSERT_EQ(lesson.run.status, 0) << lesson.run.errors;
+    const json start = lesson.dump("start.json");
+    EXPECT_EQ(step(start), 0);
+    EXPECT_NE(e2e::findNode(start["scene"], "start"), nullptr) << "the lesson opens under \"start\"";
+    EXPECT_EQ((*e2e::findNode(lesson.dump("menu.json")["scene"], "start"))["type"], "StartScreen");
+    // The title's tap made the record; the lesson wrote nothing after it.
+    std::vector<json> writes = lesson.of("write");
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0]["file"], "database.txt");
+    EXPECT_TRUE(fs::exists(dir / "data/database.txt"));
 }
 
 TEST(GuideLesson, OneTouchFromTheBoyUpAcrossAndDownIntoTheGirlPassesStepsSevenToTwelve) {

@@ -17,10 +17,13 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
-GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                   const std::vector<std::string>& launcher = {}) {
     GameRun run;
     run.dir = dir;
-    std::string command = "cd " + shellQuote(dir.string()) + " && TZ=UTC " + shellQuote(SUGARTRAIL_BINARY);
+    std::string command = "cd " + shellQuote(dir.string()) + " && TZ=UTC";
+    for (const auto& word : launcher) command += " " + shellQuote(word);
+    command += " " + shellQuote(SUGARTRAIL_BINARY);
     for (const auto& arg : args) command += " " + shellQuote(arg);
     command += " </dev/null >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
@@ -77,6 +80,13 @@ GameRun runWithArgs(const std::filesystem::path& dir, const std::vector<std::str
     return runCommand(dir, args);
 }
 
+GameRun runInWindow(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                    const std::vector<std::string>& environment) {
+    std::vector<std::string> launcher = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "env"};
+    launcher.insert(launcher.end(), environment.begin(), environment.end());
+    return runCommand(dir, args, launcher);
+}
+
 nlohmann::json readJson(const std::filesystem::path& file) {
     return nlohmann::json::parse(readText(file));
 }
@@ -89,13 +99,23 @@ std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file) {
     return lines;
 }
 
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
+namespace {
+const nlohmann::json* findWhere(const nlohmann::json& node, const char* key, const std::string& value) {
     if (!node.is_object()) return nullptr;
-    if (node.value("name", "") == name) return &node;
+    if (node.value(key, "") == value) return &node;
     if (const auto children = node.find("children"); children != node.end())
         for (const auto& child : *children)
-            if (const auto* found = findNode(child, name)) return found;
+            if (const auto* found = findWhere(child, key, value)) return found;
     return nullptr;
+}
+}  // namespace
+
+const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
+    return findWhere(node, "name", name);
+}
+
+const nlohmann::json* findNodeOfType(const nlohmann::json& node, const std::string& type) {
+    return findWhere(node, "type", type);
 }
 
 std::pair<int, int> pngSize(const std::filesystem::path& file) {

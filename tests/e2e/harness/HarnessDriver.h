@@ -28,6 +28,11 @@ GameRun runHeadless(const std::filesystem::path& dir, const std::string& script,
 // Runs the binary with exactly these arguments (for argument errors).
 GameRun runWithArgs(const std::filesystem::path& dir, const std::vector<std::string>& args);
 
+// Runs the binary in a window on a virtual X screen of 1280 x 720 at 24 bits
+// (xvfb-run), with extra environment settings such as "SDL_RENDER_DRIVER=software".
+GameRun runInWindow(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                    const std::vector<std::string>& environment);
+
 // The whole file as it is on disk; empty when it cannot be read.
 std::string readText(const std::filesystem::path& file);
 
@@ -37,6 +42,8 @@ std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file);
 
 // The first node of the subtree (depth first, itself included) with that name; null when none.
 const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name);
+// The same by class ("StartScreen", "ButtonX", ...), for screens added without a name.
+const nlohmann::json* findNodeOfType(const nlohmann::json& node, const std::string& type);
 
 // Width and height from a PNG file's header; {0, 0} when it is not a PNG.
 std::pair<int, int> pngSize(const std::filesystem::path& file);

@@ -13,16 +13,19 @@ import java.util.concurrent.CopyOnWriteArrayList;
 /**
  * The game in a real JVM, as a device's host runs it: the library is loaded by
  * the host class, app-init makes the application object, frames run on this
- * thread (the game's main thread), a full-screen ad asked for by the game (the
- * seventh result) reaches the kit's Java half on that thread, and the
- * ad-closed report from a second thread is taken on the main thread at the
- * next frame, never on the calling thread.
+ * thread (the game's main thread), and the player goes past the logo and the
+ * title to the main menu, whose add-life button asks for a full-screen ad: the
+ * call reaches the kit's Java half on that thread. The ad-closed report from a
+ * second thread is taken on the main thread at the next frame, never on the
+ * calling thread: only then does the player record gain its life.
  *
  * Arguments: the asset folder and an empty work folder. Run with TZ=UTC.
  */
 public final class JvmHostTest {
     private static final double FRAME = 1.0 / 60.0;
     private static final int W = 1280, H = 720;
+    // The main menu's add-life button, beside the lives at the top left of a 1280 x 720 window.
+    private static final float ADD_LIFE_X = 220, ADD_LIFE_Y = 677;
     private static int frames = 0;
 
     /** What the kit's Java half was asked, and on which thread. */
@@ -35,9 +38,9 @@ public final class JvmHostTest {
         Files.createDirectories(data);
         Path record = data.resolve("database.txt");
         Path log = work.resolve("events.jsonl");
-        // Three lives, and six results since the last full-screen ad.
+        // Three lives, the last ad life an hour ago: the add-life button may show an ad.
         long now = System.currentTimeMillis() / 1000;
-        Files.writeString(record, recordText(3, now, now - 3600, 6));
+        Files.writeString(record, recordText(3, now, now - 3600, 0));
 
         Thread gameThread = Thread.currentThread();
         AdKit.setService(new AdKit.Service() {
@@ -53,30 +56,33 @@ public final class JvmHostTest {
         new GameHost().nativeInit();
         int started = GameHost.nativeStart(new String[] {
             "--size", W + "x" + H, "--assets", assets.toString(), "--data-dir", data.toString(),
-            "--log", log.toString(), "--open", "arcade:0"});
+            "--log", log.toString()});
         check(started == 0, "the game starts (status " + started + ")");
 
-        // Arcade level 0, lost with the back key: the seventh result asks for an ad on its first frame.
-        runFrames(5);
-        GameHost.nativeBackKey();
-        runSeconds(1);
-        check(kitCalls.contains("screen-name Result screen on the game thread"),
-              "the result screen told the kit its screen name on the game thread: " + kitCalls);
-        check(kitCalls.contains("fullscreen on the game thread"), "the seventh result asks for an ad: " + kitCalls);
-        int livesAfterTheLoss = lives(record);
-        check(livesAfterTheLoss == 2, "the lost level cost a life: lives " + livesAfterTheLoss);
+        // Past the logo; a tap on the title opens the main menu.
+        runSeconds(2.2);
+        tap(W / 2f, H / 2f);
+        runSeconds(0.5);
+        check(kitCalls.contains("screen-name Main menu on the game thread"),
+              "the main menu told the kit its screen name on the game thread: " + kitCalls);
+        check(kitCalls.contains("banner-show 0 on the game thread"), "the main menu shows its banner: " + kitCalls);
+
+        tap(ADD_LIFE_X, ADD_LIFE_Y);
+        check(kitCalls.contains("fullscreen on the game thread"), "add-life asks for an ad: " + kitCalls);
+        check(lives(record) == 3, "no life before the ad closes: lives " + lives(record));
 
         // The kit's report comes from a thread of its own.
         Thread kitThread = new Thread(AdKit::nativeAdClosed, "ad kit");
         kitThread.start();
         kitThread.join();
         check(logLine(log, "\"action\": \"closed\"") == null, "nothing is taken on the kit's thread");
+        check(lives(record) == 3, "the record is not touched on the kit's thread: lives " + lives(record));
 
         runFrames(1);
         String closed = logLine(log, "\"action\": \"closed\"");
         check(closed != null && closed.contains("\"frame\": " + frames + ","),
               "the next frame on the game thread takes the report (frame " + frames + "): " + closed);
-        check(lives(record) == livesAfterTheLoss, "an ad after a result gives no life: lives " + lives(record));
+        check(lives(record) == 4, "the closed ad gave the life at that frame: lives " + lives(record));
 
         runFrames(5);
         int status = GameHost.nativeFinish();
