@@ -48,7 +48,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, cons
     }
     installAdKitNamed(commandLine.ads);
     if (!engine::HostedRun::application()) engine::HostedRun::adoptApplication(std::make_unique<AppDelegate>());
-    return hostedRun().start(prepareLaunch(commandLine, kAssets));
+    engine::RunOptions& options = prepareLaunch(commandLine, kAssets);
+    // A page has no window icon: its icon is the manifest's.
+    options.windowIcon.clear();
+    return hostedRun().start(options);
 }
 
 // One frame of that many seconds; 0 once the game has ended.

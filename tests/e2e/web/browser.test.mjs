@@ -63,6 +63,11 @@ function tileCentre([w, h], [row, col], rows, cols) {
   return [w / 2 - cols * side / 2 + (col + 0.5) * side, h / 2 - rows * side / 2 + (rows - row - 0.5) * side];
 }
 
+// The arrow key of one step between neighbouring tiles (rows grow downwards).
+function arrowKey([r0, c0], [r1, c1]) {
+  return r1 < r0 ? 'ArrowUp' : r1 > r0 ? 'ArrowDown' : c1 < c0 ? 'ArrowLeft' : 'ArrowRight';
+}
+
 // From the title through the lesson of a first run (left with the back key),
 // or straight on for a returning player, to the main menu.
 async function toMainMenu(game, {firstRun}) {
@@ -93,7 +98,7 @@ async function openArcadeLevel0(game, menu) {
 // Line n (from 1) of a file's text, as a number.
 const line = (text, n) => Number(text.split('\n')[n - 1]);
 
-test('a first visit plays Arcade level 0 with a finger, and its progress and record outlive a reload', async () => {
+test('a first visit plays Arcade level 0 with the keys and a finger, and its progress and record outlive a reload', async () => {
   const context = await browser.newContext({viewport: {width: 960, height: 540}, hasTouch: true});
   try {
     const game = await GamePage.open(context, server.url);
@@ -106,9 +111,13 @@ test('a first visit plays Arcade level 0 with a finger, and its progress and rec
     const level = await openArcadeLevel0(game, menu);
     assert.equal(GamePage.find(level, (n) => n.name === 'gaming').state.level, 0);
 
-    // The winning path, drawn with one finger from the boy to the girl.
+    // The winning path: its first two steps with the arrow keys, the rest
+    // drawn with one finger from the head of the path to the girl.
     const {path, rows, cols} = winningPath(readFileSync(join(repo, 'assets/Maps/arcade/0.txt'), 'utf8'));
-    await game.drag(path.map((tile) => tileCentre(level.size, tile, rows, cols)));
+    for (let i = 0; i < 2; ++i) await game.page.keyboard.press(arrowKey(path[i], path[i + 1]));
+    await game.waitForState('the keys made two steps',
+                            (s) => GamePage.find(s, (n) => n.name === 'gaming')?.state.path.length === 3);
+    await game.drag(path.slice(2).map((tile) => tileCentre(level.size, tile, rows, cols)));
     const won = await game.waitForState('the level is won',
                                          (s) => GamePage.find(s, (n) => n.name === 'gaming')?.state.playState === 1);
     assert.equal(GamePage.find(won, (n) => n.name === 'gaming').state.path.length, path.length);

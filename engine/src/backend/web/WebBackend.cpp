@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "backend/web/PageCalls.h"
-#include "engine/Input.h"
+#include "backend/web/WebKeys.h"
 
 namespace engine {
 
@@ -99,9 +100,6 @@ void WebBackend::receive(WebInputKind kind, float x, float y, int canvasWidth, i
     case WebInputKind::Up:
         pending_.push_back({InputType::TouchUp, at});
         break;
-    case WebInputKind::Back:
-        pending_.push_back({InputType::KeyReleased, {}, KEY_BACK});
-        break;
     case WebInputKind::Background:
     case WebInputKind::Foreground: {
         const bool hidden = kind == WebInputKind::Background;
@@ -112,6 +110,8 @@ void WebBackend::receive(WebInputKind kind, float x, float y, int canvasWidth, i
     }
     }
 }
+
+void WebBackend::receiveKey(int code) { pending_.push_back({InputType::KeyReleased, {}, code}); }
 
 void WebBackend::pollEvents(std::vector<InputEvent>& out) {
     out.insert(out.end(), pending_.begin(), pending_.end());
@@ -141,4 +141,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_web_input(int kind, float x, flo
     if (kind < int(WebInputKind::Down) || kind > int(WebInputKind::Foreground)) return;
     if (engine::WebBackend* backend = engine::liveBackend())
         backend->receive(static_cast<WebInputKind>(kind), x, y, canvasWidth, canvasHeight);
+}
+
+// A key of the page's keyboard (KeyboardEvent.key), pressed or released with
+// Ctrl (or a Mac's Cmd) held or not. Returns 1 when the game listens to it:
+// then the page leaves it to the game. A released key goes to the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_web_key(const char* key, int ctrl, int released) {
+    const std::optional<int> code = engine::gameKeyCode(key ? key : "", ctrl != 0);
+    if (!code) return 0;
+    if (engine::WebBackend* backend = engine::liveBackend(); backend && released) backend->receiveKey(*code);
+    return 1;
 }

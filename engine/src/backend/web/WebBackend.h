@@ -2,7 +2,8 @@
 // The backend of a browser page: the page's canvas is the window, drawn with
 // WebGL (WebGlQuads) at the screen's own resolution with the design picture
 // letterboxed in it; a pointer (a finger or the mouse's main button) is the
-// touch and Escape the back key (web_canvas.js); a hidden page is the game in
+// touch, Escape the back key and the game's other keys its keys
+// (web_canvas.js); a hidden page is the game in
 // the background; sound is Web Audio (web_audio.js). The page's animation
 // frames run the loop (a hosted run), so nothing here waits or sleeps.
 #include <deque>
@@ -16,7 +17,7 @@
 namespace engine {
 
 // What web_canvas.js hands over, in its order.
-enum class WebInputKind { Down, Move, Up, Back, Background, Foreground };
+enum class WebInputKind { Down, Move, Up, Background, Foreground };
 
 class WebBackend : public Backend {
 public:
@@ -26,6 +27,8 @@ public:
     // An event from the page, with the canvas's size in pixels when it came;
     // x and y are canvas pixels, y down.
     void receive(WebInputKind kind, float x, float y, int canvasWidth, int canvasHeight);
+    // A released key, as the engine's key code (engine/Input.h).
+    void receiveKey(int code);
 
     bool openView(const std::string& title, int width, int height) override;
     bool hasView() const override { return open_; }

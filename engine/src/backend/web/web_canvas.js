@@ -1,13 +1,22 @@
 // The web backend's view, the JavaScript half: the page's canvas kept at the
 // device's pixels, and its pointer, key and visibility events handed to
-// WebBackend (sugartrail_web_input) as they come. One pointer at a time is the
-// touch, as the engine's input is; a mouse's main button and a finger alike.
+// WebBackend (sugartrail_web_input, sugartrail_web_key) as they come. One
+// pointer at a time is the touch, as the engine's input is; a mouse's main
+// button and a finger alike.
 mergeInto(LibraryManager.library, {
   $WebCanvas: {
     canvas: null,
     pointerId: null,
     // What WebBackend's input queue takes (WebInputKind there).
-    kind: {down: 0, move: 1, up: 2, back: 3, background: 4, foreground: 5},
+    kind: {down: 0, move: 1, up: 2, background: 3, foreground: 4},
+    // Hands a key to the game (WebKeys.cpp knows its keys); true when the
+    // game listens to it.
+    key: function(e, released) {
+      var top = stackSave();
+      var used = _sugartrail_web_key(allocateUTF8OnStack(e.key || ''), e.ctrlKey || e.metaKey ? 1 : 0, released);
+      stackRestore(top);
+      return used !== 0;
+    },
 
     send: function(kind, x, y) {
       var c = WebCanvas.canvas;
@@ -47,11 +56,14 @@ mergeInto(LibraryManager.library, {
       // A long press would open the browser's menu over the game.
       canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
       // Escape (and Backspace, as on the desktop) is the back key; the
-      // browser's own back gesture stays the browser's.
+      // browser's own back gesture stays the browser's. A key reaches the game
+      // when it is released; the browser does nothing of its own with the
+      // game's keys (Ctrl+R is the game's Reset, not a reload).
+      window.addEventListener('keydown', function(e) {
+        if (WebCanvas.key(e, 0)) e.preventDefault();
+      });
       window.addEventListener('keyup', function(e) {
-        if (e.key !== 'Escape' && e.key !== 'Backspace') return;
-        WebCanvas.send(WebCanvas.kind.back, 0, 0);
-        e.preventDefault();
+        if (WebCanvas.key(e, 1)) e.preventDefault();
       });
       document.addEventListener('visibilitychange', function() {
         WebCanvas.send(document.hidden ? WebCanvas.kind.background : WebCanvas.kind.foreground, 0, 0);
