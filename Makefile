@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Game options for `make run`, such as ARGS="--open arcade:5 --size 1280x720".
 ARGS ?=
 
-.PHONY: deps build run test test-asan web web-serve test-web bench contact-sheet install uninstall clean
+.PHONY: deps build run test test-asan web web-serve test-web web-bench bench contact-sheet install uninstall clean
 
 deps:
 	@bash deps/install.sh
@@ -41,6 +41,12 @@ web-serve: web
 # Headless Chromium plays the built page (tests/e2e/web/).
 test-web: web
 	bash tests/e2e/web/run.sh build-web
+
+# The page's figures beside the desktop program's (first frame, download,
+# frame time on the 8 x 8 level), measured in one run on this machine.
+web-bench: web
+	bash tests/e2e/web/install-driver.sh build-web/npm
+	SUGARTRAIL_NPM=build-web/npm node bench/web/figures.mjs
 
 # Every benchmark, on a virtual X screen for the window cases; each program
 # ends with its goals' ratios (ours / the peer beside it) and pass or miss.

@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/EventLog.h"
 
@@ -133,10 +131,23 @@ bool Files::isFileExist(const std::string& pathOrAsset) const {
 std::string Files::getStringFromFile(const std::string& pathOrAsset) const {
     const std::string path = fullPathForFilename(pathOrAsset);
     if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    // Read in large blocks: a stream copied into a string stream goes a
+    // character at a time, which costs tens of milliseconds on the sheet.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string bytes;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    char block[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) bytes.clear();  // a file that cannot be read whole is not read at all
+        if (n <= 0) break;
+        bytes.append(block, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 bool Files::isDirectoryExist(const std::string& path) const { return isDirectory(path); }

@@ -12,6 +12,12 @@
   const messageText = document.getElementById('message-text');
   const messageButton = document.getElementById('message-button');
   const notice = document.getElementById('notice');
+  const canvas = document.getElementById('canvas');
+
+  // The canvas's WebGL context, made now while the program and the assets
+  // download rather than when the game starts; the game's backend asks for
+  // one with these same settings (WebGlQuads) and gets this one.
+  const graphics = canvas.getContext('webgl', {alpha: false, depth: false, stencil: false, antialias: false});
 
   // The game is made for a screen held across; a window held upright gets the
   // same picture with bars above and below, as any window of another shape does.
@@ -86,7 +92,7 @@
   });
 
   async function start() {
-    if (!document.createElement('canvas').getContext('webgl')) throw new Error('this browser has no WebGL');
+    if (!graphics) throw new Error('this browser has no WebGL');
     await Module.prepareWebAssets('/assets');
     if (!(await Module.playerFolder.mount())) {
       notice.textContent = 'This browser keeps no saved games for this page: progress lasts until it is closed.';
@@ -102,7 +108,7 @@
   }
 
   window.Module = {
-    canvas: document.getElementById('canvas'),
+    canvas: canvas,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     // The asset package's download: "Downloading data... (done/total)".

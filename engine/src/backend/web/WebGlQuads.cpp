@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -43,6 +44,12 @@ void main() {
     gl_FragColor = texture2D(picture, uv) * colour;
 }
 )";
+
+// c * a / 255, rounded to the nearest, without a division.
+inline uint8_t timesAlpha(unsigned c, unsigned a) {
+    const unsigned t = c * a + 128;
+    return static_cast<uint8_t>((t + (t >> 8)) >> 8);
+}
 
 GLuint compile(GLenum type, const char* source) {
     const GLuint shader = glCreateShader(type);
@@ -88,12 +95,15 @@ WebGlQuads::~WebGlQuads() {
 bool WebGlQuads::open(const char* canvasSelector) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
-    // The picture is opaque; nothing of the page shows through it.
+    // The picture is opaque; nothing of the page shows through it. (The page
+    // makes the context early with the same settings, so this one is that.)
     attributes.alpha = EM_FALSE;
     attributes.depth = EM_FALSE;
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
     attributes.majorVersion = 1;
+    // Plain WebGL 1 is all the quads need; turning extensions on costs time at start.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     context_ = emscripten_webgl_create_context(canvasSelector, &attributes);
     if (context_ <= 0) {
         std::fprintf(stderr, "this browser gives the page no WebGL\n");
@@ -179,10 +189,17 @@ bool WebGlQuads::updateRows(uint32_t handle, int firstRow, int rowCount, const u
         const uint8_t* s = rgba + i * 4;
         uint8_t* d = &premultiplied_[i * 4];
         const unsigned a = s[3];
-        d[0] = static_cast<uint8_t>((s[0] * a + 127) / 255);
-        d[1] = static_cast<uint8_t>((s[1] * a + 127) / 255);
-        d[2] = static_cast<uint8_t>((s[2] * a + 127) / 255);
-        d[3] = s[3];
+        // Most texels of a sheet are opaque or empty.
+        if (a == 255) {
+            std::memcpy(d, s, 4);
+        } else if (a == 0) {
+            std::memset(d, 0, 4);
+        } else {
+            d[0] = timesAlpha(s[0], a);
+            d[1] = timesAlpha(s[1], a);
+            d[2] = timesAlpha(s[2], a);
+            d[3] = static_cast<uint8_t>(a);
+        }
     }
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -41,9 +41,11 @@ mergeInto(LibraryManager.library, {
     // The exact pixels: the browser's decoder fills a WebGL texture as the
     // file has them (neither premultiplied nor colour-converted), and they are
     // read back from it. A 2D canvas would round the colours of translucent
-    // pixels.
+    // pixels. The texture is made in the game canvas's own context (the page
+    // made it already; a second context would cost as much again), which is
+    // left as it was found.
     decodePictures: function(paths) {
-      var gl = document.createElement('canvas').getContext('webgl');
+      var gl = Module.canvas.getContext('webgl');
       if (!gl) return Promise.resolve();
       var limit = gl.getParameter(gl.MAX_TEXTURE_SIZE);
       var decodeOne = function(path) {
@@ -65,6 +67,8 @@ mergeInto(LibraryManager.library, {
           gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
           var rgba = new Uint8Array(w * h * 4);
           gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, rgba);
+          gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+          gl.bindTexture(gl.TEXTURE_2D, null);
           gl.deleteFramebuffer(frame);
           gl.deleteTexture(texture);
           bitmap.close();
@@ -74,8 +78,7 @@ mergeInto(LibraryManager.library, {
         });
       };
       return Promise.all(paths.map(decodeOne)).then(function() {
-        var lose = gl.getExtension('WEBGL_lose_context');
-        if (lose) lose.loseContext();
+        gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.BROWSER_DEFAULT_WEBGL);
       });
     },
     prepare: function(root) {

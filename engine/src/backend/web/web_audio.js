@@ -92,7 +92,10 @@ mergeInto(LibraryManager.library, {
     '        music: {file: m.path, state: m.state, loop: m.loop}};' +
     '};' +
     // When the game has ended, its sound ends with it.
-    'Module["closeWebAudio"] = function() { if (WebAudio.context) WebAudio.context.close(); };',
+    'Module["closeWebAudio"] = function() { if (WebAudio.context) WebAudio.context.close(); };' +
+    // Opening the sound device takes tens of milliseconds: done while the
+    // page is still downloading, not when the game starts.
+    'setTimeout(WebAudio.ready, 0);',
 
   web_audio_load__deps: ['$WebAudio'],
   web_audio_load: function(path) { WebAudio.load(UTF8ToString(path)); },

@@ -1,0 +1,161 @@
+// The page's figures beside the desktop build's, measured on this machine in
+// one run (make web-bench): time to the first frame, bytes to download, and
+// the time of one frame on the 8 x 8 level in play (Arcade level 63).
+//
+// - The page, in headless Chromium from a local server: the first frame is
+//   the time from the start of the navigation until the game's first frame
+//   has been drawn; a frame's time is the game's own work in it (the page's
+//   frame call, WebGL commands included; the browser rasterises them in its
+//   GPU process afterwards); the download is every file of the site, as sent
+//   compressed with gzip -9 and as stored.
+// - The desktop program, in a window on a virtual X display: the first frame
+//   is the whole run of --frames 1, start to exit; a frame's time is the CPU
+//   time of the game's thread per frame, between a run of 120 frames and one
+//   of 720; the download is the program (stripped) and its assets, as one
+//   gzip -9 tar archive (the shared libraries come from the system's packages).
+// Medians of several runs; the machine is shared, so read ratios, not digits.
+//
+//   node bench/web/figures.mjs     (SUGARTRAIL_NPM: where playwright-core is)
+import {execFileSync, spawn} from 'node:child_process';
+import {mkdtempSync, readdirSync, readFileSync, rmSync, statSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+import {serve} from '../../web/serve.mjs';
+import {launchBrowser} from '../../tests/e2e/web/GamePage.mjs';
+
+const repo = resolve(new URL('../..', import.meta.url).pathname);
+const site = join(repo, 'build-web/site');
+const program = join(repo, 'build/game/sugartrail');
+const assets = join(repo, 'build/assets');
+const kRuns = 5;
+const kLevel = 'arcade:63';
+
+const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kB = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+
+function filesUnder(folder) {
+  return readdirSync(folder, {withFileTypes: true, recursive: true})
+    .filter((entry) => entry.isFile())
+    .map((entry) => join(entry.parentPath ?? entry.path, entry.name));
+}
+
+// --- the page ---------------------------------------------------------------
+
+function pageDownload() {
+  let stored = 0, sent = 0;
+  const biggest = [];
+  for (const file of filesUnder(site)) {
+    const bytes = readFileSync(file);
+    const compressed = gzipSync(bytes, {level: 9}).length;
+    stored += bytes.length;
+    sent += compressed;
+    biggest.push([file.slice(site.length + 1), compressed]);
+  }
+  biggest.sort((a, b) => b[1] - a[1]);
+  return {stored, sent, biggest: biggest.slice(0, 4)};
+}
+
+async function pageTimes(browser, url) {
+  const firstFrames = [], frameTimes = [];
+  for (let run = 0; run < kRuns; ++run) {
+    const context = await browser.newContext({viewport: {width: 960, height: 540}});
+    const page = await context.newPage();
+    await page.goto(url + '?open=' + kLevel);
+    await page.waitForFunction(() => window.sugarTrail.firstFrameAt() !== null, null, {timeout: 30000});
+    firstFrames.push(await page.evaluate(() => window.sugarTrail.firstFrameAt()));
+    await page.waitForTimeout(4000);  // the level settles, then its frames are taken
+    const times = await page.evaluate(() => window.sugarTrail.frameTimes().slice(-120));
+    frameTimes.push(median(times));
+    await context.close();
+  }
+  return {firstFrame: median(firstFrames), frame: median(frameTimes)};
+}
+
+// --- the desktop program ----------------------------------------------------
+
+function startDisplay() {
+  return new Promise((done, failed) => {
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x720x24', '-nolisten', 'tcp'],
+                         {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+    server.on('error', failed);
+    server.stdio[3].once('data', (d) => done({display: ':' + String(d).trim(), stop: () => server.kill()}));
+  });
+}
+
+// Runs the program in a window for `frames` frames; resolves to the wall time
+// of the whole run and the CPU time of its main thread (ns, read as it ran).
+function windowRun(display, frames, data) {
+  return new Promise((done, failed) => {
+    const started = process.hrtime.bigint();
+    const child = spawn(program, ['--assets', assets, '--data-dir', data, '--size', '960x540', '--open', kLevel,
+                                  '--frames', String(frames)],
+                        {env: {...process.env, DISPLAY: display, SDL_AUDIODRIVER: 'dummy'}, stdio: 'ignore'});
+    let cpu = 0;
+    const sample = setInterval(() => {
+      try {
+        cpu = Number(readFileSync(`/proc/${child.pid}/task/${child.pid}/schedstat`, 'utf8').split(' ')[0]);
+      } catch {}
+    }, 5);
+    child.on('error', failed);
+    child.on('exit', (code) => {
+      clearInterval(sample);
+      if (code !== 0) failed(new Error(`the program ended with status ${code}`));
+      else done({wall: Number(process.hrtime.bigint() - started) / 1e6, cpu});
+    });
+  });
+}
+
+async function desktopTimes() {
+  const {display, stop} = await startDisplay();
+  const data = mkdtempSync(join(tmpdir(), 'sugartrail-figures-'));
+  try {
+    const firstFrames = [], frameTimes = [];
+    for (let run = 0; run < kRuns; ++run) {
+      firstFrames.push((await windowRun(display, 1, data)).wall);
+      const short = await windowRun(display, 120, data);
+      const long = await windowRun(display, 720, data);
+      frameTimes.push((long.cpu - short.cpu) / 600 / 1e6);
+    }
+    return {firstFrame: median(firstFrames), frame: median(frameTimes)};
+  } finally {
+    stop();
+    rmSync(data, {recursive: true, force: true});
+  }
+}
+
+function desktopDownload() {
+  const folder = mkdtempSync(join(tmpdir(), 'sugartrail-download-'));
+  try {
+    execFileSync('cp', [program, join(folder, 'sugartrail')]);
+    execFileSync('strip', [join(folder, 'sugartrail')]);
+    execFileSync('cp', ['-r', assets, join(folder, 'assets')]);
+    const tar = execFileSync('tar', ['-C', folder, '-cf', '-', 'sugartrail', 'assets'], {maxBuffer: 1 << 30});
+    return {stored: tar.length, sent: gzipSync(tar, {level: 9}).length};
+  } finally {
+    rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+// --- the report -------------------------------------------------------------
+
+const server = await serve(site);
+const browser = await launchBrowser();
+try {
+  const page = {...pageDownload(), ...(await pageTimes(browser, server.url))};
+  const desktop = {...desktopDownload(), ...(await desktopTimes())};
+  const rows = [
+    ['first frame on screen', `${page.firstFrame.toFixed(0)} ms`, `${desktop.firstFrame.toFixed(0)} ms`],
+    ['download, compressed (gzip -9)', kB(page.sent), kB(desktop.sent)],
+    ['download, as stored', kB(page.stored), kB(desktop.stored)],
+    ['frame on the 8 x 8 level in play', `${page.frame.toFixed(2)} ms`, `${desktop.frame.toFixed(2)} ms`],
+  ];
+  console.log('| figure | page (headless Chromium) | desktop (window, Xvfb) |');
+  console.log('| --- | --- | --- |');
+  for (const row of rows) console.log(`| ${row.join(' | ')} |`);
+  console.log('\nthe page\'s largest files, compressed: ' + page.biggest.map(([f, b]) => `${f} ${kB(b)}`).join(', '));
+} finally {
+  await browser.close();
+  await server.close();
+}
