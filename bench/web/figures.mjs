@@ -66,6 +66,8 @@ async function pageTimes(browser, url) {
     await page.waitForFunction(() => window.sugarTrail.firstFrameAt() !== null, null, {timeout: 30000});
     firstFrames.push(await page.evaluate(() => window.sugarTrail.firstFrameAt()));
     await page.waitForTimeout(4000);  // the level settles, then its frames are taken
+    const game = await page.evaluate(() => window.sugarTrail.state().scene.children[0]);
+    if (game.type !== 'GamingArcade' || game.state.level !== 63) throw new Error('the page did not open ' + kLevel);
     const times = await page.evaluate(() => window.sugarTrail.frameTimes().slice(-120));
     frameTimes.push(median(times));
     await context.close();

@@ -87,6 +87,16 @@
       lastFrame = null;
     }
   });
+  // A phone may take a page's graphics back (the context is lost): the
+  // pictures on it are gone, so the game stops and starts again from a reload.
+  canvas.addEventListener('webglcontextlost', function (e) {
+    e.preventDefault();
+    if (!running) return;
+    running = false;
+    Module.playerFolder.keepInStep();
+    Module.closeWebAudio();
+    show('The browser took back the graphics of this page. Your progress is saved.', true);
+  });
   window.addEventListener('pagehide', function () {
     if (running) Module.playerFolder.keepInStep();
   });

@@ -164,7 +164,7 @@ test('a first visit plays Arcade level 0 with the keys and a finger, and its pro
   }
 });
 
-test('after its first load the page plays offline, and has a name and icon for the home screen', async () => {
+test('after its first load the page plays offline, has a name and icon for the home screen, and survives losing its graphics', async () => {
   const context = await browser.newContext({viewport: {width: 960, height: 540}, hasTouch: true});
   try {
     const game = await GamePage.open(context, server.url);
@@ -187,6 +187,12 @@ test('after its first load the page plays offline, and has a name and icon for t
     assert.equal(manifest.name, 'Sugar Trail');
     assert.equal(manifest.display, 'fullscreen');
     assert.deepEqual(manifest.icons, [{sizes: '192x192', drawn: '192x192'}, {sizes: '512x512', drawn: '512x512'}]);
+
+    // A phone taking the page's graphics back stops the game with a word, not a blank page.
+    await game.page.evaluate(() => document.getElementById('canvas').getContext('webgl')
+      .getExtension('WEBGL_lose_context').loseContext());
+    await game.page.waitForFunction(() => !window.sugarTrail.running(), null, {timeout: 5000});
+    assert.match(await game.page.textContent('#message-text'), /took back the graphics/);
     assert.deepEqual(game.problems, []);
   } finally {
     await context.close();
