@@ -1,7 +1,10 @@
 // A small static file server for the site: `make web-serve`, and the browser
 // test. It serves one folder on the loopback address only, with the types
 // browsers need (WebAssembly compiles as it downloads only when sent as
-// application/wasm), and never a file outside the folder.
+// application/wasm), and never a file outside the folder. Each file has an
+// entity tag, so the service worker's first filling of its cache, right after
+// the page's first load, is answered "not modified" instead of a second
+// download of everything (any ordinary web server does the same).
 //
 //   node web/serve.mjs SITE [PORT]     (PORT 0 or none: any free port; the URL is printed)
 import {createServer} from 'node:http';
@@ -49,11 +52,18 @@ export function serve(root, port = 0) {
       response.end('not found\n');
       return;
     }
+    const stat = statSync(file);
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const headers = {'Cache-Control': 'no-cache', 'ETag': tag, 'X-Content-Type-Options': 'nosniff'};
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers);
+      response.end();
+      return;
+    }
     response.writeHead(200, {
+      ...headers,
       'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-      'Content-Length': statSync(file).size,
-      'Cache-Control': 'no-cache',
-      'X-Content-Type-Options': 'nosniff',
+      'Content-Length': stat.size,
     });
     if (request.method === 'HEAD') response.end();
     else createReadStream(file).pipe(response);

@@ -112,6 +112,7 @@ bool WebGlQuads::open(const char* canvasSelector) {
     }
     emscripten_webgl_make_context_current(context_);
     if (!buildProgram()) return false;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide_);
 
     std::vector<uint16_t> indices(kBatchQuads * 6);
     for (std::size_t q = 0; q < kBatchQuads; ++q) {
@@ -162,9 +163,7 @@ bool WebGlQuads::buildProgram() {
 }
 
 uint32_t WebGlQuads::createTexture(int width, int height) {
-    GLint limit = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-    if (!context_ || width <= 0 || height <= 0 || width > limit || height > limit) {
+    if (!context_ || width <= 0 || height <= 0 || width > maxTextureSide_ || height > maxTextureSide_) {
         std::fprintf(stderr, "cannot create a %dx%d texture\n", width, height);
         return 0;
     }

@@ -48,6 +48,7 @@ private:
     intptr_t context_ = 0;
     unsigned program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     int designSizeUniform_ = -1;
+    int maxTextureSide_ = 0;
     unsigned white_ = 0;  // the texture of plain-colour quads
     std::unordered_map<uint32_t, Texture> textures_;
     uint32_t nextHandle_ = 1;
