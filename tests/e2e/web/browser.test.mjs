@@ -199,6 +199,31 @@ test('after its first load the page plays offline, has a name and icon for the h
   }
 });
 
+test('a hidden page is the game in the background: it stands still and silent, and comes back', async () => {
+  const context = await browser.newContext({viewport: {width: 960, height: 540}});
+  try {
+    const game = await GamePage.open(context, server.url);
+    await toMainMenu(game, {firstRun: true});
+    // The page as the browser shows and hides it (another tab, the phone's home screen).
+    const setHidden = (hidden) => game.page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+      Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const away = (await game.state()).frame;
+    await game.page.waitForTimeout(500);
+    assert.equal((await game.state()).frame, away, 'no frames run in the background');
+    assert.equal((await game.sound()).context, 'suspended');
+    await setHidden(false);
+    await game.waitForState('frames run again', (s) => s.frame > away + 5);
+    assert.equal((await game.sound()).context, 'running');
+    assert.deepEqual(game.problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
 // A phone held upright and across: the game's view is the screen held across
 // in both, letterboxed when upright, and every tap lands where it is meant to.
 // The pictures of the main menu and of a level in play are kept for people.
