@@ -9,7 +9,9 @@
 //   0  4  magic "STZP"
 //   4  4  width in pixels
 //   8  4  height in pixels
-//  12  .. one zstd frame whose content is width * height * 4 bytes
+//  12  .. one zstd frame whose content is width * height * 4 bytes, its
+//         window at most 2^kPackedPictureWindowLog bytes, with the checksum
+//         of its content
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +22,12 @@ namespace engine {
 // The largest side a packed picture may have (as the largest texture a
 // renderer is asked for).
 constexpr int kPackedPictureMaxSide = 16384;
+
+// The compression window, as a power of two: what the decoder holds while it
+// decodes (1 MiB; the compressor's default at the smallest setting is 8 MiB,
+// which would stand beside the texture at start-up for a sheet a few
+// hundredths smaller). Frames that ask for a larger window are refused.
+constexpr int kPackedPictureWindowLog = 20;
 
 bool isPackedPicture(const std::string& bytes);
 

@@ -100,7 +100,7 @@ uint32_t SoftwareRasterizer::createEmptyTexture(int width, int height) {
     Texture texture;
     texture.width = width;
     texture.height = height;
-    texture.texels.assign(static_cast<std::size_t>(width) * height, 0);
+    texture.texels.resize(static_cast<std::size_t>(width) * height);
     return addTexture(std::move(texture));
 }
 

@@ -16,6 +16,7 @@
 #include "backend/Backend.h"
 #include "backend/PackedPixel.h"
 #include "backend/QuadCoverage.h"
+#include "backend/ZeroedAllocator.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ public:
 private:
     struct Texture {
         int width = 0, height = 0;
-        std::vector<uint32_t> texels;
+        std::vector<uint32_t, ZeroedAllocator<uint32_t>> texels;  // transparent until written
     };
     // What one quad draws with, shared by every row it covers.
     struct Fill {
