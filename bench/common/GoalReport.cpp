@@ -28,10 +28,20 @@ public:
 }  // namespace
 
 std::string goalLine(const std::string& what, double ours, double peer, double limit, const char* unit) {
-    const double ratio = ours / peer;
-    char line[256];
+    return goalLine(what, ours, peer, ours / peer, limit, unit);
+}
+
+std::string goalLine(const std::string& what, double ours, double peer, double ratio, double limit, const char* unit) {
+    char line[512];
     std::snprintf(line, sizeof line, "goal %s: ours %.2f %s, peer %.2f %s, ratio %.2f (<= %.2f) %s", what.c_str(), ours,
                   unit, peer, unit, ratio, limit, ratio <= limit ? "pass" : "miss");
+    return line;
+}
+
+std::string limitLine(const std::string& what, double ours, double limit, const char* unit) {
+    char line[512];
+    std::snprintf(line, sizeof line, "goal %s: ours %.2f %s (<= %.2f %s) %s", what.c_str(), ours, unit, limit, unit,
+                  ours <= limit ? "pass" : "miss");
     return line;
 }
 

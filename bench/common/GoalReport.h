@@ -22,5 +22,10 @@ int runAndReport(int argc, char** argv, const std::vector<Goal>& goals);
 
 // The line of one goal: "goal: ours 1.2 ms, peer 2.0 ms, ratio 0.60 (<= 1.0) pass".
 std::string goalLine(const std::string& what, double ours, double peer, double limit, const char* unit);
+// The same with the ratio measured apart (the median of ratios taken pair by
+// pair, which holds while the machine's speed drifts, is not the ratio of the medians).
+std::string goalLine(const std::string& what, double ours, double peer, double ratio, double limit, const char* unit);
+// A goal that is a bound rather than a ratio: "goal: ours 80 ms (<= 100 ms) pass".
+std::string limitLine(const std::string& what, double ours, double limit, const char* unit);
 
 }  // namespace benchgoal
