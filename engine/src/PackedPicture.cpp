@@ -61,6 +61,12 @@ bool packedPictureSize(const std::string& bytes, int& width, int& height, std::s
     return true;
 }
 
+bool packedPictureFrameIsWhole(const std::string& bytes) {
+    if (bytes.size() < kHeaderSize) return false;
+    const std::size_t frame = ZSTD_findFrameCompressedSize(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize);
+    return !ZSTD_isError(frame) && frame == bytes.size() - kHeaderSize;
+}
+
 bool unpackPicture(const std::string& bytes, int bandRows, const PictureBandSink& sink, std::string& error) {
     int width = 0, height = 0;
     if (!packedPictureSize(bytes, width, height, error)) return false;

@@ -35,6 +35,11 @@ bool isPackedPicture(const std::string& bytes);
 // damaged or the sizes do not agree with the compressed frame.
 bool packedPictureSize(const std::string& bytes, int& width, int& height, std::string& error);
 
+// True when the compressed frame after the header ends exactly where the
+// bytes do, read from the frame's block headers without decoding it: a
+// picture cut short or with bytes beyond it is caught before it is kept.
+bool packedPictureFrameIsWhole(const std::string& bytes);
+
 // Decodes bands of up to `bandRows` rows and hands each to `sink` with its
 // first row; a sink returning false stops the decoding. Every length is
 // checked before anything is allocated: a damaged picture is refused with a
