@@ -19,10 +19,12 @@ public:
                 const std::string name = run.run_name.function_name + run.run_name.args;
                 medians[name] = run.GetAdjustedRealTime();
                 cpuMedians[name] = run.GetAdjustedCPUTime();
+                for (const auto& [counter, value] : run.counters) counterMedians[name][counter] = value.value;
             }
         }
     }
     std::map<std::string, double> medians, cpuMedians;  // in each benchmark's own time unit
+    std::map<std::string, std::map<std::string, double>> counterMedians;
 };
 
 }  // namespace
@@ -45,8 +47,15 @@ std::string limitLine(const std::string& what, double ours, double limit, const 
     return line;
 }
 
-int runAndReport(int argc, char** argv, const std::vector<Goal>& goals) {
-    benchmark::Initialize(&argc, argv);
+int runAndReport(int argc, char** argv, const std::vector<Goal>& goals, const std::vector<PairedGoal>& paired) {
+    // The repetitions of every benchmark run in a shuffled order among each
+    // other's, so that ours and its peer meet the same machine while its speed
+    // drifts (unless the command line says otherwise).
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
@@ -58,6 +67,16 @@ int runAndReport(int argc, char** argv, const std::vector<Goal>& goals) {
             continue;
         }
         std::printf("%s\n", goalLine(goal.what, ours->second, peer->second, goal.limit, goal.cpuTime ? "ms CPU" : "ms").c_str());
+    }
+    for (const PairedGoal& goal : paired) {
+        const auto found = collector.counterMedians.find(goal.benchmark);
+        if (found == collector.counterMedians.end() || !found->second.count(kRatioCounter)) {
+            std::printf("goal %s: not measured here (skipped)\n", goal.what.c_str());
+            continue;
+        }
+        const auto& c = found->second;
+        std::printf("%s\n", goalLine(goal.what, c.at(kOursCounter), c.at(kPeerCounter), c.at(kRatioCounter), goal.limit,
+                                     goal.unit).c_str());
     }
     return 0;
 }
