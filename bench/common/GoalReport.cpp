@@ -19,11 +19,13 @@ public:
                 const std::string name = run.run_name.function_name + run.run_name.args;
                 medians[name] = run.GetAdjustedRealTime();
                 cpuMedians[name] = run.GetAdjustedCPUTime();
+                units[name] = benchmark::GetTimeUnitString(run.time_unit);
                 for (const auto& [counter, value] : run.counters) counterMedians[name][counter] = value.value;
             }
         }
     }
     std::map<std::string, double> medians, cpuMedians;  // in each benchmark's own time unit
+    std::map<std::string, std::string> units;
     std::map<std::string, std::map<std::string, double>> counterMedians;
 };
 
@@ -66,7 +68,8 @@ int runAndReport(int argc, char** argv, const std::vector<Goal>& goals, const st
             std::printf("goal %s: not measured here (skipped)\n", goal.what.c_str());
             continue;
         }
-        std::printf("%s\n", goalLine(goal.what, ours->second, peer->second, goal.limit, goal.cpuTime ? "ms CPU" : "ms").c_str());
+        const std::string unit = collector.units[goal.ours] + (goal.cpuTime ? " CPU" : "");
+        std::printf("%s\n", goalLine(goal.what, ours->second, peer->second, goal.limit, unit.c_str()).c_str());
     }
     for (const PairedGoal& goal : paired) {
         const auto found = collector.counterMedians.find(goal.benchmark);

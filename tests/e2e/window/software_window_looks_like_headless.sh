@@ -8,15 +8,12 @@
 # frame shown with its colours swapped, shifted, letterboxed or not at all
 # differs on most of them.
 #
-#   software_window_looks_like_headless.sh GAME ASSETS OUT   (OUT keeps both pictures)
+#   xvfb-run -a -s "-screen 0 1280x720x24" software_window_looks_like_headless.sh GAME ASSETS OUT
+#   (OUT keeps both pictures)
 set -euo pipefail
 game=$1 assets=$2 out=$3
-
-if [ -z "${DISPLAY_READY:-}" ]; then
-  rm -rf "$out" && mkdir -p "$out"
-  export DISPLAY_READY=1 SDL_AUDIODRIVER=dummy TZ=UTC
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
-fi
+rm -rf "$out" && mkdir -p "$out"
+export SDL_AUDIODRIVER=dummy TZ=UTC
 
 fail() { echo "software window test: $*" >&2; exit 1; }
 level=(--size 1280x720 --open trap:50 --seed 1 --clock 1798761600 --assets "$assets")
