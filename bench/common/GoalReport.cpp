@@ -9,6 +9,9 @@ namespace {
 // Keeps the median wall time of every benchmark as it is reported.
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the figures end up in logs and in make bench's output, where
+    // colour codes are noise (the library's colour option reaches only its own reporter).
+    MedianCollector() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
