@@ -51,7 +51,7 @@ web-bench: web
 # Every benchmark, on a virtual X screen for the window cases; each program
 # ends with its goals' ratios (ours / the peer beside it) and pass or miss.
 bench: build
-	@for b in build/bench/*/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
+	@for b in build/bench/*/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; \
 	  xvfb-run -a -s "-screen 0 1280x720x24" "$$b" --benchmark_color=false || exit 1; done
 
 # Installs the game for the desktop: ~/.local by default, PREFIX=/usr/local for everyone.

@@ -5,6 +5,8 @@
 // frame. The ratio of the two is the figure; the peer runs in the same process.
 #include <benchmark/benchmark.h>
 
+#include "GoalReport.h"
+
 #include "board/GamingArcade.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -69,4 +71,9 @@ BENCHMARK(BM_IdleFrameCountingEveryTile);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // "Clearly less": at most half the peer's cost.
+    return benchgoal::runAndReport(argc, argv,
+                                   {{"7 (idle frame of play vs the same frame counting the dead end over every tile)",
+                                     "BM_IdleFrame", "BM_IdleFrameCountingEveryTile", 0.5}});
+}

@@ -27,6 +27,10 @@ struct StreamDeleter {
     void operator()(ZSTD_DStream* s) const { ZSTD_freeDStream(s); }
 };
 
+struct CompressorDeleter {
+    void operator()(ZSTD_CCtx* c) const { ZSTD_freeCCtx(c); }
+};
+
 }  // namespace
 
 bool isPackedPicture(const std::string& bytes) {
@@ -57,6 +61,12 @@ bool packedPictureSize(const std::string& bytes, int& width, int& height, std::s
     return true;
 }
 
+bool packedPictureFrameIsWhole(const std::string& bytes) {
+    if (bytes.size() < kHeaderSize) return false;
+    const std::size_t frame = ZSTD_findFrameCompressedSize(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize);
+    return !ZSTD_isError(frame) && frame == bytes.size() - kHeaderSize;
+}
+
 bool unpackPicture(const std::string& bytes, int bandRows, const PictureBandSink& sink, std::string& error) {
     int width = 0, height = 0;
     if (!packedPictureSize(bytes, width, height, error)) return false;
@@ -66,6 +76,10 @@ bool unpackPicture(const std::string& bytes, int bandRows, const PictureBandSink
         error = "out of memory";
         return false;
     }
+    // Decoding band by band keeps the frame's whole window in memory; a frame
+    // asking for more than our packer ever writes is refused before any of it
+    // is allocated.
+    ZSTD_DCtx_setParameter(stream.get(), ZSTD_d_windowLogMax, kPackedPictureWindowLog);
     const std::size_t rowBytes = std::size_t(width) * 4;
     std::vector<uint8_t> band(rowBytes * std::min(bandRows, height));
     ZSTD_inBuffer in{bytes.data() + kHeaderSize, bytes.size() - kHeaderSize, 0};
@@ -114,8 +128,15 @@ std::string packPicture(const uint8_t* rgba, int width, int height, int level) {
     putWord(out, uint32_t(width));
     putWord(out, uint32_t(height));
     const std::size_t size = std::size_t(width) * height * 4;
+    std::unique_ptr<ZSTD_CCtx, CompressorDeleter> compressor(ZSTD_createCCtx());
+    if (!compressor) return {};
+    ZSTD_CCtx_setParameter(compressor.get(), ZSTD_c_compressionLevel, level);
+    ZSTD_CCtx_setParameter(compressor.get(), ZSTD_c_windowLog, kPackedPictureWindowLog);
+    // The decoder checks the pixels against it, so a picture damaged apart
+    // from the file that carries it is refused too.
+    ZSTD_CCtx_setParameter(compressor.get(), ZSTD_c_checksumFlag, 1);
     std::string frame(ZSTD_compressBound(size), '\0');
-    const std::size_t written = ZSTD_compress(frame.data(), frame.size(), rgba, size, level);
+    const std::size_t written = ZSTD_compress2(compressor.get(), frame.data(), frame.size(), rgba, size);
     if (ZSTD_isError(written)) return {};
     out.append(frame.data(), written);
     return out;

@@ -1,6 +1,6 @@
 #include "engine/Texture.h"
 
-#include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <new>
 
@@ -25,7 +25,7 @@ Texture* Texture::createFromImage(const Image& image, const std::string& name) {
     return wrap(handle, image.width, image.height, name);
 }
 
-Texture* Texture::createFromPackedPicture(const std::string& bytes, const std::string& name, std::string& error) {
+Texture* Texture::createFromPackedPicture(std::string bytes, const std::string& name, std::string& error) {
     Backend* backend = Director::getInstance().backend();
     if (!backend) {
         error = "no backend to upload to";
@@ -33,22 +33,8 @@ Texture* Texture::createFromPackedPicture(const std::string& bytes, const std::s
     }
     int width = 0, height = 0;
     if (!packedPictureSize(bytes, width, height, error)) return nullptr;
-    const uint32_t handle = backend->createEmptyTexture(width, height);
-    if (handle == 0) {
-        error = "the backend refused a " + std::to_string(width) + "x" + std::to_string(height) + " texture";
-        return nullptr;
-    }
-    // A band of about a megabyte: small beside the texture, large enough
-    // that the per-band costs do not show.
-    const int bandRows = std::max(1, (1 << 20) / (width * 4));
-    const bool ok = unpackPicture(bytes, bandRows, [&](int firstRow, int rowCount, const uint8_t* rgba) {
-        return backend->updateTextureRows(handle, firstRow, rowCount, rgba);
-    }, error);
-    if (!ok) {
-        backend->destroyTexture(handle);
-        return nullptr;
-    }
-    return wrap(handle, width, height, name);
+    const uint32_t handle = backend->createPackedTexture(std::move(bytes), width, height, error);
+    return handle ? wrap(handle, width, height, name) : nullptr;
 }
 
 Texture* Texture::wrap(uint32_t handle, int width, int height, const std::string& name) {

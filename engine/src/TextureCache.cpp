@@ -1,5 +1,6 @@
 // Loaded images by asset path; packed (encrypted) files are unpacked with the texture key.
 #include <cstdio>
+#include <utility>
 
 #include "engine/PackedPicture.h"
 #include "engine/TextureCipher.h"
@@ -32,7 +33,7 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
     Texture* texture = nullptr;
     std::string error;
     if (isPackedPicture(bytes)) {
-        texture = Texture::createFromPackedPicture(bytes, assetPath, error);
+        texture = Texture::createFromPackedPicture(std::move(bytes), assetPath, error);
         if (!texture) return fail("cannot unpack (" + error + ")");
     } else {
         Image image;

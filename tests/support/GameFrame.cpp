@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "app/AppDelegate.h"
 #include "app/LevelLauncher.h"
@@ -35,6 +36,10 @@ public:
             image.rgba.assign(std::size_t(width) * height * 4, 0);
         }
         return handle;
+    }
+    // Decoded at once, as a window does, so that every row is captured.
+    uint32_t createPackedTexture(std::string packed, int width, int height, std::string& error) override {
+        return Backend::createPackedTexture(std::move(packed), width, height, error);
     }
     bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) override {
         if (!HeadlessBackend::updateTextureRows(handle, firstRow, rowCount, rgba)) return false;

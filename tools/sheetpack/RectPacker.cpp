@@ -1,51 +1,75 @@
 #include "RectPacker.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 namespace sheetpack {
 
 namespace {
-int nextPowerOfTwo(int v) {
-    int p = 1;
-    while (p < v) p *= 2;
-    return p;
+
+// The orders pictures are placed in: tallest first, widest first, largest
+// first. Which packs tightest depends on the mix, so each is tried.
+using Order = std::vector<std::size_t>;
+std::vector<Order> placementOrders(const std::vector<PackSize>& sizes) {
+    auto sorted = [&](auto before) {
+        Order order(sizes.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return before(sizes[a], sizes[b]); });
+        return order;
+    };
+    return {
+        sorted([](const PackSize& a, const PackSize& b) {
+            return a.height != b.height ? a.height > b.height : a.width > b.width;
+        }),
+        sorted([](const PackSize& a, const PackSize& b) {
+            return a.width != b.width ? a.width > b.width : a.height > b.height;
+        }),
+        sorted([](const PackSize& a, const PackSize& b) {
+            return (long long)a.width * a.height > (long long)b.width * b.height;
+        }),
+    };
 }
+
+// The sheet widths tried, from the widest picture up to the largest side.
+constexpr int kWidthStep = 16;
+
 }  // namespace
 
 bool RectPacker::pack(const std::vector<PackSize>& sizes, int maxSide) {
     places_.clear();
     width_ = height_ = 0;
+    int widest = 1;
+    for (const PackSize& s : sizes) widest = std::max(widest, s.width + 2 * border_);
+    if (widest > maxSide) return false;
     long long bestArea = -1;
-    for (int width = 64; width <= maxSide; width *= 2) {
-        std::vector<PackPlace> places;
-        int used = 0;
-        if (!packInWidth(sizes, width, maxSide, places, used)) continue;
-        const int height = nextPowerOfTwo(std::max(used, 1));
-        const long long area = (long long)width * height;
-        // Prefer the smaller sheet, and the squarer one when areas tie.
-        if (bestArea < 0 || area < bestArea ||
-            (area == bestArea && std::abs(width - height) < std::abs(width_ - height_))) {
-            bestArea = area;
-            width_ = width;
-            height_ = height;
-            places_ = std::move(places);
+    for (const Order& order : placementOrders(sizes)) {
+        for (int width = widest;; width = std::min(maxSide, width + kWidthStep)) {
+            std::vector<PackPlace> places;
+            int usedWidth = 0, usedHeight = 0;
+            if (packInWidth(sizes, order, width, maxSide, places, usedWidth, usedHeight)) {
+                const int w = std::max(usedWidth, 1), h = std::max(usedHeight, 1);
+                const long long area = (long long)w * h;
+                // Prefer the smaller sheet, and the squarer one when areas tie.
+                if (bestArea < 0 || area < bestArea ||
+                    (area == bestArea && std::abs(w - h) < std::abs(width_ - height_))) {
+                    bestArea = area;
+                    width_ = w;
+                    height_ = h;
+                    places_ = std::move(places);
+                }
+            }
+            if (width == maxSide) break;
         }
     }
     return bestArea >= 0;
 }
 
-bool RectPacker::packInWidth(const std::vector<PackSize>& sizes, int width, int maxHeight,
-                             std::vector<PackPlace>& out, int& usedHeight) const {
-    std::vector<std::size_t> order(sizes.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (sizes[a].height != sizes[b].height) return sizes[a].height > sizes[b].height;
-        return sizes[a].width > sizes[b].width;
-    });
+bool RectPacker::packInWidth(const std::vector<PackSize>& sizes, const std::vector<std::size_t>& order, int width,
+                             int maxHeight, std::vector<PackPlace>& out, int& usedWidth, int& usedHeight) const {
     out.assign(sizes.size(), PackPlace{});
     std::vector<Segment> skyline{{0, 0, width}};
-    usedHeight = 0;
+    usedWidth = usedHeight = 0;
     for (std::size_t i : order) {
         const int w = sizes[i].width + 2 * border_;
         const int h = sizes[i].height + 2 * border_;
@@ -55,6 +79,7 @@ bool RectPacker::packInWidth(const std::vector<PackSize>& sizes, int width, int 
         const int x = skyline[index].x;
         addToSkyline(skyline, index, x, y, w, h);
         out[i] = PackPlace{x + border_, y + border_};
+        usedWidth = std::max(usedWidth, x + w);
         usedHeight = std::max(usedHeight, y + h);
     }
     return true;

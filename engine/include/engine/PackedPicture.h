@@ -9,7 +9,9 @@
 //   0  4  magic "STZP"
 //   4  4  width in pixels
 //   8  4  height in pixels
-//  12  .. one zstd frame whose content is width * height * 4 bytes
+//  12  .. one zstd frame whose content is width * height * 4 bytes, its
+//         window at most 2^kPackedPictureWindowLog bytes, with the checksum
+//         of its content
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,11 +23,22 @@ namespace engine {
 // renderer is asked for).
 constexpr int kPackedPictureMaxSide = 16384;
 
+// The compression window, as a power of two: what the decoder holds while it
+// decodes (1 MiB; the compressor's default at the smallest setting is 8 MiB,
+// which would stand beside the texture at start-up for a sheet a few
+// hundredths smaller). Frames that ask for a larger window are refused.
+constexpr int kPackedPictureWindowLog = 20;
+
 bool isPackedPicture(const std::string& bytes);
 
 // Width and height from the header; false with the reason when the header is
 // damaged or the sizes do not agree with the compressed frame.
 bool packedPictureSize(const std::string& bytes, int& width, int& height, std::string& error);
+
+// True when the compressed frame after the header ends exactly where the
+// bytes do, read from the frame's block headers without decoding it: a
+// picture cut short or with bytes beyond it is caught before it is kept.
+bool packedPictureFrameIsWhole(const std::string& bytes);
 
 // Decodes bands of up to `bandRows` rows and hands each to `sink` with its
 // first row; a sink returning false stops the decoding. Every length is

@@ -25,9 +25,10 @@ public:
     // stderr) when there is no backend or the upload fails. Not cached.
     static Texture* createFromImage(const Image& image, const std::string& name);
     // Uploads a packed picture (the sheet's format) band by band as it
-    // decodes, so its pixels are never held whole beside the texture. Null,
-    // with the reason in `error`, when it is damaged or the upload fails.
-    static Texture* createFromPackedPicture(const std::string& bytes, const std::string& name, std::string& error);
+    // decodes, so its pixels are never held whole beside the texture (a
+    // headless backend may keep the bytes until it first draws). Null, with
+    // the reason in `error`, when it is damaged or the upload fails.
+    static Texture* createFromPackedPicture(std::string bytes, const std::string& name, std::string& error);
     ~Texture() override;
 
 private:

@@ -73,6 +73,13 @@ public:
     // Writes `rowCount` rows of straight RGBA, as wide as the texture, from
     // `firstRow` down; false when the handle is unknown or the rows do not fit.
     virtual bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) = 0;
+    // A texture from a packed picture (engine/PackedPicture.h) whose header
+    // gave this size. The default decodes it at once, a band of rows at a
+    // time, into createEmptyTexture and updateTextureRows. A backend that may
+    // never draw it (headless runs mostly take no screenshot) can keep the
+    // bytes and decode them when it first draws. 0, with the reason in
+    // `error`, when the picture is damaged or the upload fails.
+    virtual uint32_t createPackedTexture(std::string packed, int width, int height, std::string& error);
     virtual void destroyTexture(uint32_t handle) = 0;
 
     // Drawing of one frame.

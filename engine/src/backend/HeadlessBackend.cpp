@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <unordered_set>
+#include <utility>
+
+#include "engine/PackedPicture.h"
 
 namespace engine {
 
@@ -51,6 +54,13 @@ uint32_t HeadlessBackend::createEmptyTexture(int width, int height) {
 bool HeadlessBackend::updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) {
     // Without rendering nothing keeps the pixels; the rows are taken as they come.
     return render_ ? raster_.updateTextureRows(handle, firstRow, rowCount, rgba) : handle != 0;
+}
+
+uint32_t HeadlessBackend::createPackedTexture(std::string packed, int width, int height, std::string& error) {
+    const uint32_t handle = !render_ ? (packedPictureFrameIsWhole(packed) ? nextPlainHandle_++ : 0)
+                                     : raster_.createPackedTexture(std::move(packed), width, height);
+    if (handle == 0) error = "packed picture is truncated or has bytes beyond its pixels";
+    return handle;
 }
 
 void HeadlessBackend::destroyTexture(uint32_t handle) {

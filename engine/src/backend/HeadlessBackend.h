@@ -43,6 +43,8 @@ public:
     uint32_t createTexture(const Image& image) override;
     uint32_t createEmptyTexture(int width, int height) override;
     bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) override;
+    // Kept packed until a screenshot first draws it (most runs take none).
+    uint32_t createPackedTexture(std::string packed, int width, int height, std::string& error) override;
     void destroyTexture(uint32_t handle) override;
 
     void beginFrame(Color clear) override;

@@ -420,7 +420,7 @@ bool SdlBackend::audioReady() {
             ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
             if (ok) {
                 Mix_Init(MIX_INIT_OGG);
-                ok = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+                ok = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) == 0;
             }
         }
         if (ok) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+
+#include "engine/PackedPicture.h"
 
 namespace engine {
 
@@ -100,7 +103,7 @@ uint32_t SoftwareRasterizer::createEmptyTexture(int width, int height) {
     Texture texture;
     texture.width = width;
     texture.height = height;
-    texture.texels.assign(static_cast<std::size_t>(width) * height, 0);
+    texture.texels.resize(static_cast<std::size_t>(width) * height);
     return addTexture(std::move(texture));
 }
 
@@ -109,6 +112,13 @@ bool SoftwareRasterizer::updateTextureRows(uint32_t handle, int firstRow, int ro
     if (it == textures_.end()) return false;
     Texture& texture = it->second;
     if (!rgba || rowCount <= 0 || firstRow < 0 || firstRow > texture.height - rowCount) return false;
+    texture.packed.clear();  // rows written now replace a picture not yet decoded
+    if (texture.texels.empty()) texture.texels.resize(static_cast<std::size_t>(texture.width) * texture.height);
+    storeRows(texture, firstRow, rowCount, rgba);
+    return true;
+}
+
+void SoftwareRasterizer::storeRows(Texture& texture, int firstRow, int rowCount, const uint8_t* rgba) {
     uint32_t* out = &texture.texels[static_cast<std::size_t>(firstRow) * texture.width];
     const uint8_t* s = rgba;
     const std::size_t count = static_cast<std::size_t>(texture.width) * rowCount;
@@ -117,7 +127,35 @@ bool SoftwareRasterizer::updateTextureRows(uint32_t handle, int firstRow, int ro
         const uint8_t a = s[3];
         out[i] = a == 255 ? pack(s[0], s[1], s[2], 255) : a == 0 ? 0 : premultiply(s[0], s[1], s[2], a);
     }
-    return true;
+}
+
+uint32_t SoftwareRasterizer::createPackedTexture(std::string packed, int width, int height) {
+    int w = 0, h = 0;
+    std::string error;
+    if (width <= 0 || height <= 0 || !packedPictureSize(packed, w, h, error) || w != width || h != height ||
+        !packedPictureFrameIsWhole(packed))
+        return 0;
+    Texture texture;
+    texture.width = width;
+    texture.height = height;
+    texture.packed = std::move(packed);
+    return addTexture(std::move(texture));
+}
+
+void SoftwareRasterizer::unpackDeferred(Texture& texture) {
+    std::string packed;
+    packed.swap(texture.packed);
+    texture.texels.resize(static_cast<std::size_t>(texture.width) * texture.height);
+    constexpr int kBandRows = 64;
+    std::string error;
+    if (!unpackPicture(packed, kBandRows, [&](int firstRow, int rowCount, const uint8_t* rgba) {
+            storeRows(texture, firstRow, rowCount, rgba);
+            return true;
+        }, error)) {
+        std::fill(texture.texels.begin(), texture.texels.end(), 0u);
+        std::fprintf(stderr, "a %dx%d packed texture cannot be unpacked (%s); it is drawn transparent\n",
+                     texture.width, texture.height, error.c_str());
+    }
 }
 
 void SoftwareRasterizer::destroyTexture(uint32_t handle) { textures_.erase(handle); }
@@ -131,6 +169,7 @@ void SoftwareRasterizer::drawQuad(uint32_t textureHandle, const Quad& quad) {
     if (textureHandle != 0) {
         auto it = textures_.find(textureHandle);
         if (it == textures_.end()) return;
+        if (!it->second.packed.empty()) unpackDeferred(it->second);
         fill.texture = &it->second;
     }
     if (quad.color.a == 0 || width_ == 0 || height_ == 0) return;

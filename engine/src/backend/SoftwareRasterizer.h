@@ -10,12 +10,14 @@
 // turned (its texture rows run along the framebuffer rows) takes a faster
 // path that reads just two texel rows per framebuffer row.
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "backend/Backend.h"
 #include "backend/PackedPixel.h"
 #include "backend/QuadCoverage.h"
+#include "backend/ZeroedAllocator.h"
 
 namespace engine {
 
@@ -32,6 +34,12 @@ public:
     // Writes `rowCount` rows of straight RGBA (as wide as the texture) from
     // `firstRow` down; false when the handle is unknown or the rows do not fit.
     bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba);
+    // A texture of a packed picture (engine/PackedPicture.h) of this size,
+    // kept packed and decoded when it is first drawn: a headless run that
+    // takes no screenshot never pays for its pixels. Its frame's structure is
+    // checked now (0 when it is cut short or runs on); pixels found damaged
+    // when they are decoded leave the texture transparent, with one line on stderr.
+    uint32_t createPackedTexture(std::string packed, int width, int height);
     void destroyTexture(uint32_t handle);
     bool hasTexture(uint32_t handle) const { return textures_.count(handle) != 0; }
     std::size_t textureCount() const { return textures_.size(); }
@@ -49,7 +57,8 @@ public:
 private:
     struct Texture {
         int width = 0, height = 0;
-        std::vector<uint32_t> texels;
+        std::vector<uint32_t, ZeroedAllocator<uint32_t>> texels;  // transparent until written
+        std::string packed;  // a packed picture still to be decoded into texels
     };
     // What one quad draws with, shared by every row it covers.
     struct Fill {
@@ -58,6 +67,8 @@ private:
     };
 
     uint32_t addTexture(Texture texture);
+    static void storeRows(Texture& texture, int firstRow, int rowCount, const uint8_t* rgba);
+    static void unpackDeferred(Texture& texture);
     void fillPolygon(const RasterVertex* corners, int count, const TexelGradient* gradient, const Fill& fill);
     template <typename Blend>
     void fillRows(const ConvexCoverage& coverage, const TexelGradient* gradient, const Fill& fill, Blend blend);

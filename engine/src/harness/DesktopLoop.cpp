@@ -8,14 +8,15 @@ namespace engine {
 int DesktopLoop::run() {
     Director& director = Director::getInstance();
     double lastFrame = backend_.nowSeconds();
-    for (long frame = 0; !director.hasEnded(); ++frame) {
-        if (frameLimit_ > 0 && frame == frameLimit_) return 0;
+    for (long frame = 1; !director.hasEnded(); ++frame) {
         // In the background this only looks for the window coming back: the
         // Director runs no frame then, and the loop keeps calling so that dt
         // after coming back is one interval, not the whole time away.
         const double now = backend_.nowSeconds();
         director.stepFrame(now - lastFrame);
         lastFrame = now;
+        // The last frame asked for ends the run at once, without waiting out its interval.
+        if (frameLimit_ > 0 && frame == frameLimit_) return director.hasEnded() ? director.exitStatus() : 0;
 
         const double interval = director.getAnimationInterval();
         const double wait = lastFrame + interval - backend_.nowSeconds();

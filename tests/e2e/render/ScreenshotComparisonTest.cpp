@@ -2,7 +2,8 @@
 // pixel with the same frames drawn by the reference rasteriser it replaced
 // (the per-pixel float implementation, kept in ReferenceRasterizer). Both
 // draw the very same quads from the very same textures, captured from the
-// running game, so the comparison stays true as the game's art changes.
+// running game (a level of each of the four modes), so the comparison stays
+// true as the game's art changes.
 //
 // Tolerance: the integer arithmetic rounds at other steps (8-bit bilinear
 // weights, tint and blend each rounded to nearest). A channel may differ by
@@ -90,6 +91,11 @@ TEST(ScreenshotComparison, TheGameLooksTheSameAsWithTheReferenceRasteriser) {
              r.framesBefore = 2;  // the first frames of the level
              return r;
          }()},
+        // The other modes draw what Arcade does not: the clock, the dark
+        // cover with its lit tiles, the fake candies.
+        {"time-40", level("time", 40, 1280, 720)},
+        {"dark-50", level("dark", 50, 1280, 720)},
+        {"trap-50-phone", level("trap", 50, 720, 1280)},
     };
     for (const Case& c : cases) {
         support::GameFrame frame;

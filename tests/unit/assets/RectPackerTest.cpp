@@ -1,7 +1,9 @@
 // The sheet packer: pictures never overlap, keep their border free for edge
-// extrusion, and stay inside a power-of-two sheet.
+// extrusion, stay inside the largest side, and the sheet has no row or column
+// that no picture uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "RectPacker.h"
@@ -11,15 +13,17 @@ namespace {
 using sheetpack::PackSize;
 using sheetpack::RectPacker;
 
-bool isPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
-
-// Checks every pair: the pictures grown by their border must not intersect.
-void expectValidLayout(const RectPacker& packer, const std::vector<PackSize>& sizes, int border) {
+// Checks every pair: the pictures grown by their border must not intersect;
+// and some picture's border reaches the sheet's right and bottom edges.
+void expectValidLayout(const RectPacker& packer, const std::vector<PackSize>& sizes, int border, int maxSide) {
     ASSERT_EQ(packer.places().size(), sizes.size());
-    EXPECT_TRUE(isPowerOfTwo(packer.sheetWidth()));
-    EXPECT_TRUE(isPowerOfTwo(packer.sheetHeight()));
+    EXPECT_LE(packer.sheetWidth(), maxSide);
+    EXPECT_LE(packer.sheetHeight(), maxSide);
+    int right = 0, bottom = 0;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const auto& a = packer.places()[i];
+        right = std::max(right, a.x + sizes[i].width + border);
+        bottom = std::max(bottom, a.y + sizes[i].height + border);
         EXPECT_GE(a.x - border, 0) << i;
         EXPECT_GE(a.y - border, 0) << i;
         EXPECT_LE(a.x + sizes[i].width + border, packer.sheetWidth()) << i;
@@ -33,6 +37,14 @@ void expectValidLayout(const RectPacker& packer, const std::vector<PackSize>& si
             EXPECT_TRUE(apart) << "pictures " << i << " and " << j << " are too close";
         }
     }
+    EXPECT_EQ(packer.sheetWidth(), right) << "columns that no picture uses";
+    EXPECT_EQ(packer.sheetHeight(), bottom) << "rows that no picture uses";
+}
+
+long long borderedArea(const std::vector<PackSize>& sizes, int border) {
+    long long area = 0;
+    for (const PackSize& s : sizes) area += (long long)(s.width + 2 * border) * (s.height + 2 * border);
+    return area;
 }
 
 TEST(RectPacker, MixedSizesPackWithoutOverlap) {
@@ -44,14 +56,16 @@ TEST(RectPacker, MixedSizesPackWithoutOverlap) {
     sizes.push_back({24, 720});    // a long rope
     RectPacker packer(3);
     ASSERT_TRUE(packer.pack(sizes, 4096));
-    expectValidLayout(packer, sizes, 3);
+    expectValidLayout(packer, sizes, 3, 4096);
+    // The sheet is what the game's memory and start-up pay for: little of it is left empty.
+    EXPECT_LT(double(packer.sheetWidth()) * packer.sheetHeight(), 1.15 * double(borderedArea(sizes, 3)));
 }
 
 TEST(RectPacker, EqualSquaresFillASmallSheet) {
     const std::vector<PackSize> sizes(16, PackSize{30, 30});
     RectPacker packer(1);  // 32 x 32 cells: exactly four by four in 128 x 128
     ASSERT_TRUE(packer.pack(sizes, 1024));
-    expectValidLayout(packer, sizes, 1);
+    expectValidLayout(packer, sizes, 1, 1024);
     EXPECT_EQ(packer.sheetWidth() * packer.sheetHeight(), 128 * 128);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/PackedPicture.h"
+
 namespace engine {
 namespace {
 
@@ -74,6 +76,17 @@ TEST(HeadlessBackendTest, WithoutRenderingTexturesStillGetHandlesButNoFrameIsRea
     backend.endFrame();
     Image frame;
     EXPECT_FALSE(backend.readFrame(frame));
+}
+
+TEST(HeadlessBackendTest, PackedTexturesAreCheckedButNeverDecodedWithoutRendering) {
+    HeadlessBackend backend(false);
+    backend.openView("Test", 4, 4);
+    const uint8_t rgba[16] = {9, 9, 9, 255, 9, 9, 9, 255, 9, 9, 9, 255, 9, 9, 9, 255};
+    const std::string whole = packPicture(rgba, 2, 2, 1);
+    std::string error;
+    EXPECT_NE(backend.createPackedTexture(whole, 2, 2, error), 0u) << error;
+    EXPECT_EQ(backend.createPackedTexture(whole.substr(0, whole.size() - 2), 2, 2, error), 0u);
+    EXPECT_NE(error.find("truncated"), std::string::npos) << error;
 }
 
 TEST(HeadlessBackendTest, InjectedEventsArriveOnceInOrderAndTheClockMovesOnlyWhenTold) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/PackedPicture.h"
+
 namespace engine {
 namespace {
 
@@ -179,6 +181,48 @@ TEST_F(SoftwareRasterizerTest, MalformedTexturesAreRefused) {
     EXPECT_TRUE(raster.hasTexture(ok));
     raster.destroyTexture(ok);
     EXPECT_FALSE(raster.hasTexture(ok));
+}
+
+// A 2 x 2 picture of four colours, one of them half transparent.
+Image fourColours() {
+    Image img;
+    img.width = img.height = 2;
+    img.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 128, 250, 250, 250, 255};
+    return img;
+}
+
+std::string packed(const Image& img) { return packPicture(img.rgba.data(), img.width, img.height, 1); }
+
+TEST_F(SoftwareRasterizerTest, APackedTextureIsDecodedWhenFirstDrawnAndLooksLikeTheSamePictureUploaded) {
+    const Image picture = fourColours();
+    SoftwareRasterizer direct;
+    direct.resize(8, 6);
+    direct.clear(Color::black());
+    direct.drawQuad(direct.createTexture(picture), rectQuad(1, 1, 6, 4));
+    Image expected;
+    direct.read(expected);
+
+    const uint32_t texture = raster.createPackedTexture(packed(picture), 2, 2);
+    ASSERT_NE(texture, 0u);
+    raster.drawQuad(texture, rectQuad(1, 1, 6, 4));
+    raster.drawQuad(texture, rectQuad(1, 1, 6, 4, Color(0, 0, 0, 0)));  // drawn again: decoded once, nothing added
+    EXPECT_EQ(frame().rgba, expected.rgba);
+}
+
+TEST_F(SoftwareRasterizerTest, DamagedPackedTexturesAreRefusedOrDrawnTransparent) {
+    const std::string whole = packed(fourColours());
+    EXPECT_EQ(raster.createPackedTexture(whole.substr(0, whole.size() - 3), 2, 2), 0u) << "cut short";
+    EXPECT_EQ(raster.createPackedTexture(whole + "x", 2, 2), 0u) << "bytes beyond the picture";
+    EXPECT_EQ(raster.createPackedTexture(whole, 2, 3), 0u) << "not the size its header gives";
+    EXPECT_EQ(raster.createPackedTexture("not a picture", 2, 2), 0u);
+
+    // Its structure whole but its pixels scrambled: found only when decoded.
+    std::string scrambled = whole;
+    scrambled[scrambled.size() - 6] = char(scrambled[scrambled.size() - 6] ^ 0x41);
+    const uint32_t texture = raster.createPackedTexture(scrambled, 2, 2);
+    ASSERT_NE(texture, 0u);
+    raster.drawQuad(texture, rectQuad(0, 0, 8, 6));
+    EXPECT_EQ(pixelAt(frame(), 4, 3), Color::black()) << "nothing of a damaged picture reaches the frame";
 }
 
 }  // namespace

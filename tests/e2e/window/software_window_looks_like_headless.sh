@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The software renderer's window on a virtual X display shows what a headless
+# screenshot of the same moment shows: a level of Trap is opened in a
+# 1280 x 720 window drawn by SDL's software renderer (where our rasteriser
+# draws the frame and SDL shows it), its picture is taken from the display,
+# and the same level is drawn headless with the same seed. The two must agree
+# pixel for pixel within 3 % a channel on all but one pixel in a thousand; a
+# frame shown with its colours swapped, shifted, letterboxed or not at all
+# differs on most of them.
+#
+#   xvfb-run -a -s "-screen 0 1280x720x24" software_window_looks_like_headless.sh GAME ASSETS OUT
+#   (OUT keeps both pictures)
+set -euo pipefail
+game=$1 assets=$2 out=$3
+rm -rf "$out" && mkdir -p "$out"
+export SDL_AUDIODRIVER=dummy TZ=UTC
+
+fail() { echo "software window test: $*" >&2; exit 1; }
+level=(--size 1280x720 --open trap:50 --seed 1 --clock 1798761600 --assets "$assets")
+
+SDL_RENDER_DRIVER=software "$game" "${level[@]}" --data-dir "$out/window-data" --frames 300 \
+  >"$out/window.txt" 2>&1 &
+pid=$!
+window=$(timeout 30 xdotool search --sync --name "Sugar Trail" | head -1)
+[ -n "$window" ] || fail "no game window"
+sleep 1  # past the level's first frames
+import -window "$window" "$out/window.png"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the window run ended with status $status: $(cat "$out/window.txt")"
+
+printf 'wait 60\nscreenshot %s\n' "$out/headless.png" >"$out/script.txt"
+"$game" "${level[@]}" --data-dir "$out/headless-data" --headless --script "$out/script.txt" \
+  >"$out/headless.txt" 2>&1 || fail "the headless run failed: $(cat "$out/headless.txt")"
+
+# compare prints the number of pixels that differ beyond the fuzz (and exits 1 when any do).
+differing=$(compare -metric AE -fuzz 3% "$out/window.png" "$out/headless.png" null: 2>&1 || true)
+[[ "$differing" =~ ^[0-9]+$ ]] || fail "the pictures cannot be compared: $differing"
+[ "$differing" -le 921 ] || fail "$differing of 921600 pixels differ (pictures in $out)"
+echo "software window test: passed, $differing pixels differ; the pictures are in $out"
