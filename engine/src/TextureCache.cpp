@@ -15,9 +15,20 @@ TextureCache& TextureCache::getInstance() {
 
 Texture* TextureCache::addImage(const std::string& assetPath) {
     if (Texture* t = getTextureForKey(assetPath)) return t;
+    // A damaged picture is read, unpacked and decoded once: every sprite that
+    // asks for it again gets the same refusal at once, with no second report.
+    if (auto damaged = damaged_.find(assetPath); damaged != damaged_.end()) {
+        lastError_ = damaged->second;
+        return nullptr;
+    }
     auto fail = [&](const std::string& why) -> Texture* {
         lastError_ = "texture " + assetPath + ": " + why;
         std::fprintf(stderr, "%s\n", lastError_.c_str());
+        return nullptr;
+    };
+    auto failDamaged = [&](const std::string& why) -> Texture* {
+        fail(why);
+        damaged_[assetPath] = lastError_;
         return nullptr;
     };
     std::string bytes = Files::getInstance().getStringFromFile(assetPath);
@@ -25,12 +36,12 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
     if (isPackedTexture(bytes)) {
         std::string plain, error;
         // A wrong key must never reach the screen as noise: refuse the texture.
-        if (!decryptTexture(bytes, plain, error)) return fail("cannot unpack (" + error + ")");
+        if (!decryptTexture(bytes, plain, error)) return failDamaged("cannot unpack (" + error + ")");
         bytes.swap(plain);
     }
     Image image;
     std::string error;
-    if (!decodeImage(bytes, image, error)) return fail("cannot decode (" + error + ")");
+    if (!decodeImage(bytes, image, error)) return failDamaged("cannot decode (" + error + ")");
     Texture* texture = Texture::createFromImage(image, assetPath);
     if (!texture) return fail("cannot upload");
     texture->retain();
@@ -47,11 +58,13 @@ Texture* TextureCache::getTextureForKey(const std::string& assetPath) const {
 void TextureCache::removeAll() {
     for (auto& [path, texture] : textures_) texture->release();
     textures_.clear();
+    damaged_.clear();
 }
 
 void setTextureKey(uint32_t k0, uint32_t k1, uint32_t k2, uint32_t k3) {
     const uint32_t key[4] = {k0, k1, k2, k3};
     setCipherKey(key);
+    TextureCache::getInstance().damaged_.clear();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "ScratchFolder.h"
+#include "WavBytes.h"
 #include "backend/HeadlessBackend.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
@@ -16,8 +17,8 @@ namespace {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder.write("assets/Audio/collected.wav", "RIFF");
-        folder.write("assets/Audio/music.wav", "RIFF");
+        folder.write("assets/Audio/collected.wav", wavBytes());
+        folder.write("assets/Audio/music.wav", wavBytes());
         Files::getInstance().setSearchRoots({folder.file("assets")});
         EventLog::getInstance().open(folder.file("log.jsonl"));
         Director::getInstance().setBackend(&backend);
