@@ -3,7 +3,11 @@ JOBS ?= $(shell nproc)
 # Until the opening screens exist, the game starts on Arcade level 0.
 ARGS ?= --open arcade:0
 
-.PHONY: deps build run test test-asan bench contact-sheet clean
+# `make fuzz`: each harness of fuzz/ for FUZZ_SECONDS, FUZZ_JOBS at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+
+.PHONY: deps build run test test-asan fuzz bench contact-sheet clean
 
 deps:
 	@bash deps/install.sh
@@ -19,11 +23,18 @@ test: build
 	ctest --preset default -j $(JOBS)
 	$(MAKE) test-asan
 
-# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit tests and the fuzz corpora again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Builds the libFuzzer harnesses with clang and runs each of them.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh build-fuzz
 
 bench: build
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
@@ -32,4 +43,4 @@ contact-sheet: build
 	cmake --build --preset default --target contact-sheet
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
