@@ -1,6 +1,7 @@
 #include "HarnessDriver.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,15 +18,26 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
-GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                   const RunSetup& setup = {}) {
     GameRun run;
     run.dir = dir;
-    std::string command = "cd " + shellQuote(dir.string()) + " && TZ=UTC " + shellQuote(SUGARTRAIL_BINARY);
+    std::string command = "cd " + shellQuote(dir.string()) + " && env TZ=UTC";
+    for (const auto& variable : setup.environment) command += " " + shellQuote(variable);
+    // "timeout" keeps the game's own status when it quits on the signal.
+    if (setup.quitAfterSeconds > 0)
+        command += " timeout --preserve-status -s TERM -k " + std::to_string(setup.killAfterSeconds) + " " +
+                   std::to_string(setup.quitAfterSeconds);
+    else if (setup.killAfterSeconds > 0)
+        command += " timeout -s KILL " + std::to_string(setup.killAfterSeconds);
+    command += " " + shellQuote(SUGARTRAIL_BINARY);
     for (const auto& arg : args) command += " " + shellQuote(arg);
     command += " </dev/null >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.errors = readText(dir / "stderr.txt");
+    rusage children{};
+    if (getrusage(RUSAGE_CHILDREN, &children) == 0) run.peakResidentKb = children.ru_maxrss;
     return run;
 }
 
@@ -64,17 +76,26 @@ std::filesystem::path freshFolder() {
     return dir;
 }
 
-GameRun runHeadless(const std::filesystem::path& dir, const std::string& script,
-                    const std::vector<std::string>& extraArgs) {
+std::vector<std::string> headlessArgs(const std::filesystem::path& dir, const std::string& script,
+                                      const std::vector<std::string>& extraArgs) {
     std::ofstream(dir / "script.txt", std::ios::binary) << script;
     std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(),
                                      "--script", (dir / "script.txt").string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    return runCommand(dir, args);
+    return args;
+}
+
+GameRun runHeadless(const std::filesystem::path& dir, const std::string& script,
+                    const std::vector<std::string>& extraArgs) {
+    return runCommand(dir, headlessArgs(dir, script, extraArgs));
 }
 
 GameRun runWithArgs(const std::filesystem::path& dir, const std::vector<std::string>& args) {
     return runCommand(dir, args);
+}
+
+GameRun runWithSetup(const std::filesystem::path& dir, const std::vector<std::string>& args, const RunSetup& setup) {
+    return runCommand(dir, args, setup);
 }
 
 nlohmann::json readJson(const std::filesystem::path& file) {
