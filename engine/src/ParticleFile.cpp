@@ -81,6 +81,41 @@ private:
     const std::string& file_;
 };
 
+// The keys that are one number each, and the setting each one fills.
+struct NumberKey {
+    const char* key;
+    float EmitterSettings::*setting;
+};
+constexpr NumberKey kNumberKeys[] = {
+    {"duration", &EmitterSettings::duration},
+    {"particleLifespan", &EmitterSettings::life},
+    {"particleLifespanVariance", &EmitterSettings::lifeVar},
+    {"speed", &EmitterSettings::speed},
+    {"speedVariance", &EmitterSettings::speedVar},
+    {"angle", &EmitterSettings::angle},
+    {"angleVariance", &EmitterSettings::angleVar},
+    {"radialAcceleration", &EmitterSettings::radialAccel},
+    {"radialAccelVariance", &EmitterSettings::radialAccelVar},
+    {"tangentialAcceleration", &EmitterSettings::tangentialAccel},
+    {"tangentialAccelVariance", &EmitterSettings::tangentialAccelVar},
+    {"startParticleSize", &EmitterSettings::startSize},
+    {"startParticleSizeVariance", &EmitterSettings::startSizeVar},
+    {"finishParticleSize", &EmitterSettings::endSize},
+    {"finishParticleSizeVariance", &EmitterSettings::endSizeVar},
+};
+
+// The keys of a colour's four fractions, by prefix.
+struct ColorKey {
+    const char* prefix;
+    ColorF EmitterSettings::*setting;
+};
+constexpr ColorKey kColorKeys[] = {
+    {"startColor", &EmitterSettings::startColor},
+    {"startColorVariance", &EmitterSettings::startColorVar},
+    {"finishColor", &EmitterSettings::endColor},
+    {"finishColorVariance", &EmitterSettings::endColorVar},
+};
+
 }  // namespace
 
 bool readEmitterFile(const std::string& xml, const std::string& fileName, EmitterSettings& s) {
@@ -89,27 +124,11 @@ bool readEmitterFile(const std::string& xml, const std::string& fileName, Emitte
     const EmitterFileValues v(plist, fileName);
     s.totalParticles =
         static_cast<int>(v.number("maxParticles", float(s.totalParticles), 0, float(kMostParticles)));
-    s.duration = v.number("duration", s.duration);
-    s.life = v.number("particleLifespan", s.life);
-    s.lifeVar = v.number("particleLifespanVariance", s.lifeVar);
-    s.speed = v.number("speed", s.speed);
-    s.speedVar = v.number("speedVariance", s.speedVar);
-    s.angle = v.number("angle", s.angle);
-    s.angleVar = v.number("angleVariance", s.angleVar);
-    s.gravity = {v.number("gravityx", 0), v.number("gravityy", 0)};
-    s.radialAccel = v.number("radialAcceleration", 0);
-    s.radialAccelVar = v.number("radialAccelVariance", 0);
-    s.tangentialAccel = v.number("tangentialAcceleration", 0);
-    s.tangentialAccelVar = v.number("tangentialAccelVariance", 0);
-    s.positionVar = {v.number("sourcePositionVariancex", 0), v.number("sourcePositionVariancey", 0)};
-    s.startColor = v.color("startColor", s.startColor);
-    s.startColorVar = v.color("startColorVariance", s.startColorVar);
-    s.endColor = v.color("finishColor", s.endColor);
-    s.endColorVar = v.color("finishColorVariance", s.endColorVar);
-    s.startSize = v.number("startParticleSize", s.startSize);
-    s.startSizeVar = v.number("startParticleSizeVariance", s.startSizeVar);
-    s.endSize = v.number("finishParticleSize", s.endSize);
-    s.endSizeVar = v.number("finishParticleSizeVariance", s.endSizeVar);
+    for (const NumberKey& k : kNumberKeys) s.*k.setting = v.number(k.key, s.*k.setting);
+    for (const ColorKey& k : kColorKeys) s.*k.setting = v.color(k.prefix, s.*k.setting);
+    s.gravity = {v.number("gravityx", s.gravity.x), v.number("gravityy", s.gravity.y)};
+    s.positionVar = {v.number("sourcePositionVariancex", s.positionVar.x),
+                     v.number("sourcePositionVariancey", s.positionVar.y)};
     s.additive = v.number("blendFuncDestination", kBlendOneMinusSourceAlpha) == kBlendOne ||
                  v.number("blendAdditive", 0) != 0;
     s.grouped = v.number("positionType", 0) == kPositionGrouped;
