@@ -1,13 +1,13 @@
 # Thin wrapper around CMake. `make run` plays, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
-# Until the opening screens exist, the game starts on Arcade level 0.
-ARGS ?= --open arcade:0
+# Game options for `make run`, such as ARGS="--open arcade:5 --size 1280x720".
+ARGS ?=
 
 # `make fuzz`: each harness of fuzz/ for FUZZ_SECONDS, FUZZ_JOBS at a time.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
 
-.PHONY: deps build run test test-asan fuzz bench contact-sheet clean
+.PHONY: deps build run test test-asan fuzz bench contact-sheet install uninstall clean
 
 deps:
 	@bash deps/install.sh
@@ -36,8 +36,19 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh build-fuzz
 
+# Every benchmark, on a virtual X screen for the window cases; each program
+# ends with its goals' ratios (ours / the peer beside it) and pass or miss.
 bench: build
-	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/bench/*/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
+	  xvfb-run -a -s "-screen 0 1280x720x24" "$$b" --benchmark_color=false || exit 1; done
+
+# Installs the game for the desktop: ~/.local by default, PREFIX=/usr/local for everyone.
+PREFIX ?= $(HOME)/.local
+install: build
+	@bash packaging/install.sh "$(PREFIX)" build
+
+uninstall:
+	@bash packaging/uninstall.sh "$(PREFIX)"
 
 contact-sheet: build
 	cmake --build --preset default --target contact-sheet

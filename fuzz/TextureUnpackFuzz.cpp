@@ -1,10 +1,18 @@
-// The packed texture container: told apart from a plain picture, and
-// unpacked with the build's texture key. Kept to the unpack call alone, so
-// it follows the container wherever its format goes.
-#include <engine/Texture.h>
-
+// The packed sprite sheet's container: told apart from a plain picture,
+// decrypted with the build's texture key, and its packed picture unpacked
+// band by band as the texture cache does (a plain packed picture too). Kept
+// to the container's own calls, so it follows the format wherever it goes.
 #include "FuzzSupport.h"
-#include "TextureCipher.h"
+#include "engine/PackedPicture.h"
+#include "engine/Texture.h"
+#include "engine/TextureCipher.h"
+
+namespace {
+
+// A band of rows, as the texture cache decodes it into the texture.
+constexpr int kBandRows = 16;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const bool ready = [] {
@@ -12,8 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return true;
     }();
     (void)ready;
-    const std::string bytes = fuzz::bytesOf(data, size);
-    std::string plain, error;
-    if (engine::isPackedTexture(bytes)) engine::decryptTexture(bytes, plain, error);
+    std::string bytes = fuzz::bytesOf(data, size);
+    std::string error;
+    if (engine::isPackedTexture(bytes)) {
+        std::string plain;
+        if (!engine::decryptTexture(bytes, plain, error)) return 0;
+        bytes.swap(plain);
+    }
+    if (engine::isPackedPicture(bytes))
+        engine::unpackPicture(bytes, kBandRows, [](int, int, const uint8_t*) { return true; }, error);
     return 0;
 }

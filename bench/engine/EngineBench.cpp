@@ -28,6 +28,8 @@ public:
     int viewHeight() const override { return h_; }
     void setDesignSize(int, int) override {}
     uint32_t createTexture(const Image&) override { return next_++; }
+    uint32_t createEmptyTexture(int, int) override { return next_++; }
+    bool updateTextureRows(uint32_t, int, int, const uint8_t*) override { return true; }
     void destroyTexture(uint32_t) override {}
     void beginFrame(Color) override { quads = 0; }
     void drawQuad(uint32_t, const Quad& q) override { quads += q.color.a != 0; }

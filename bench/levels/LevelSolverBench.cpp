@@ -54,7 +54,7 @@ std::vector<LevelGrid> generatedBoards(int size, int count, int bricks, bool uni
 std::vector<LevelGrid> shippedBoards(int rows, int cols) {
     std::vector<LevelGrid> boards;
     for (LevelMode mode : allLevelModes()) {
-        const std::filesystem::path folder = std::filesystem::path(SUGARTRAIL_MAPS_DIR) / modeName(mode);
+        const std::filesystem::path folder = std::filesystem::path(SUGARTRAIL_MAPS_DIR) / modeFolderName(mode);
         for (int level = 0;; ++level) {
             std::string text;
             if (!readTextFile(folder / (std::to_string(level) + ".txt"), text)) break;

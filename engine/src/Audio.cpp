@@ -75,6 +75,7 @@ Audio& Audio::getInstance() {
 }
 
 void Audio::preloadBackgroundMusic(const std::string& file) {
+    EventLog::getInstance().write("preload", {{"kind", "music"}, {"file", file}});
     std::string path = resolve(file);
     if (Backend* b = device(); b && !path.empty()) b->loadMusic(path);
 }
@@ -122,6 +123,7 @@ void Audio::setBackgroundMusicVolume(float volume0to100) {
 float Audio::getBackgroundMusicVolume() const { return state().musicVolume; }
 
 void Audio::preloadEffect(const std::string& file) {
+    EventLog::getInstance().write("preload", {{"kind", "effect"}, {"file", file}});
     std::string path = resolve(file);
     if (Backend* b = device(); b && !path.empty()) b->loadEffect(path);
 }

@@ -11,6 +11,7 @@
 #include "engine/Layer.h"
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
+#include "MainThreadQueue.h"
 #include "MessageBox.h"
 #include "scene/ActionManager.h"
 #include "scene/InputDispatcher.h"
@@ -64,6 +65,10 @@ struct Director::Impl {
     void advanceFollowedClock(double seconds);
 
     InputDispatcher input;
+    // The top node and its own listeners, asked before the message box and the scene.
+    Node* top = nullptr;  // retained and running from its first use to the next reset
+    InputDispatcher topInput;
+    bool touchSwallowedByTop = false;
     bool touchSwallowedByMessageBox = false;
     std::vector<InputEvent> events;
     std::function<void(AppEvent)> appHandler;
@@ -181,6 +186,17 @@ Scene* Director::getRunningScene() const {
 
 bool Director::isInTransition() const { return impl().transition.isActive(); }
 
+Node* Director::getTopNode() {
+    Impl& d = impl();
+    if (!d.top) {
+        d.top = Node::create();
+        d.top->retain();
+        d.top->setContentSize(getWindowSize());
+        d.top->onEnter();  // its children run like those of a scene
+    }
+    return d.top;
+}
+
 // --- frame loop ---------------------------------------------------------------------------------
 
 void Director::stopAnimation() { impl().animating = false; }
@@ -222,6 +238,7 @@ void Director::stepFrame(double frameSeconds) {
     ++d.frame;
     if (sawInput)
         for (const InputEvent& e : d.events) dispatchInput(e);
+    MainThreadQueue::getInstance().runPending();
 
     Scheduler::getInstance().update(dt);
     ActionManager::getInstance().update(dt);
@@ -236,6 +253,7 @@ void Director::stepFrame(double frameSeconds) {
         else if (d.running)
             d.running->visit(*d.renderer, Affine{}, 255);
         MessageBox::getInstance().draw(*d.renderer, getWindowSize());
+        if (d.top) d.top->visit(*d.renderer, Affine{}, 255);
         d.backend->endFrame();
     }
 
@@ -246,6 +264,9 @@ void Director::dispatchInput(const InputEvent& e) {
     Impl& d = impl();
     switch (e.type) {
         case InputType::TouchDown:
+            // What is shown above everything is asked first; a touch it swallows stays its own.
+            d.touchSwallowedByTop = d.topInput.touchDown(d.top, e.location);
+            if (d.touchSwallowedByTop) return;
             // A message box takes the whole next touch: it closes and nothing below sees it.
             if (MessageBox::getInstance().isShowing()) {
                 MessageBox::getInstance().dismiss();
@@ -257,10 +278,16 @@ void Director::dispatchInput(const InputEvent& e) {
             d.input.touchDown(d.running, e.location);
             break;
         case InputType::TouchMove:
-            if (d.touchSwallowedByMessageBox || d.transition.isActive()) return;
+            d.topInput.touchMove(e.location);
+            if (d.touchSwallowedByTop || d.touchSwallowedByMessageBox || d.transition.isActive()) return;
             d.input.touchMove(e.location);
             break;
         case InputType::TouchUp:
+            d.topInput.touchUp(e.location);
+            if (d.touchSwallowedByTop) {
+                d.touchSwallowedByTop = false;
+                return;
+            }
             if (d.touchSwallowedByMessageBox) {
                 d.touchSwallowedByMessageBox = false;
                 return;
@@ -269,6 +296,7 @@ void Director::dispatchInput(const InputEvent& e) {
             d.input.touchUp(e.location);
             break;
         case InputType::KeyReleased:
+            if (d.topInput.keyReleased(d.top, e.keyCode)) return;
             if (d.transition.isActive()) return;
             d.input.keyReleased(d.running, e.keyCode);
             break;
@@ -377,8 +405,17 @@ int Director::exitStatus() const { return impl().status; }
 void Director::reset() {
     Impl& d = impl();
     d.input.cancelTouch();
-    d.touchSwallowedByMessageBox = false;
+    d.topInput.cancelTouch();
+    d.touchSwallowedByTop = d.touchSwallowedByMessageBox = false;
     MessageBox::getInstance().clear();
+    MainThreadQueue::getInstance().clear();
+    if (d.top) {
+        // Made anew when next asked for: nothing of this run stays above the next.
+        d.top->removeAllChildren(true);
+        d.top->onExit();
+        d.top->release();
+        d.top = nullptr;
+    }
     if (d.pending.scene) d.pending.scene->release();
     d.pending = Impl::Pending{};
     if (d.transition.isActive()) {

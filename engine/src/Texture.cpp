@@ -1,8 +1,10 @@
 #include "engine/Texture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
+#include "engine/PackedPicture.h"
 #include "backend/Backend.h"
 #include "engine/Director.h"
 
@@ -20,13 +22,43 @@ Texture* Texture::createFromImage(const Image& image, const std::string& name) {
                      image.height);
         return nullptr;
     }
-    auto* t = new (std::nothrow) Texture();
-    if (!t) {
+    return wrap(handle, image.width, image.height, name);
+}
+
+Texture* Texture::createFromPackedPicture(const std::string& bytes, const std::string& name, std::string& error) {
+    Backend* backend = Director::getInstance().backend();
+    if (!backend) {
+        error = "no backend to upload to";
+        return nullptr;
+    }
+    int width = 0, height = 0;
+    if (!packedPictureSize(bytes, width, height, error)) return nullptr;
+    const uint32_t handle = backend->createEmptyTexture(width, height);
+    if (handle == 0) {
+        error = "the backend refused a " + std::to_string(width) + "x" + std::to_string(height) + " texture";
+        return nullptr;
+    }
+    // A band of about a megabyte: small beside the texture, large enough
+    // that the per-band costs do not show.
+    const int bandRows = std::max(1, (1 << 20) / (width * 4));
+    const bool ok = unpackPicture(bytes, bandRows, [&](int firstRow, int rowCount, const uint8_t* rgba) {
+        return backend->updateTextureRows(handle, firstRow, rowCount, rgba);
+    }, error);
+    if (!ok) {
         backend->destroyTexture(handle);
         return nullptr;
     }
-    t->width_ = image.width;
-    t->height_ = image.height;
+    return wrap(handle, width, height, name);
+}
+
+Texture* Texture::wrap(uint32_t handle, int width, int height, const std::string& name) {
+    auto* t = new (std::nothrow) Texture();
+    if (!t) {
+        Director::getInstance().backend()->destroyTexture(handle);
+        return nullptr;
+    }
+    t->width_ = width;
+    t->height_ = height;
     t->handle_ = handle;
     t->path_ = name;
     return finishCreate(t, true);

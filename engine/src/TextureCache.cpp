@@ -1,8 +1,10 @@
 // Loaded images by asset path; packed (encrypted) files are unpacked with the texture key.
 #include <cstdio>
 
-#include "TextureCipher.h"
+#include "engine/PackedPicture.h"
+#include "engine/TextureCipher.h"
 #include "backend/Backend.h"
+#include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Texture.h"
 
@@ -26,9 +28,10 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
         std::fprintf(stderr, "%s\n", lastError_.c_str());
         return nullptr;
     };
+    // Without a backend nothing can be uploaded yet, which is no damage of the file.
     auto failDamaged = [&](const std::string& why) -> Texture* {
         fail(why);
-        damaged_[assetPath] = lastError_;
+        if (Director::getInstance().backend()) damaged_[assetPath] = lastError_;
         return nullptr;
     };
     std::string bytes = Files::getInstance().getStringFromFile(assetPath);
@@ -39,11 +42,17 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
         if (!decryptTexture(bytes, plain, error)) return failDamaged("cannot unpack (" + error + ")");
         bytes.swap(plain);
     }
-    Image image;
+    Texture* texture = nullptr;
     std::string error;
-    if (!decodeImage(bytes, image, error)) return failDamaged("cannot decode (" + error + ")");
-    Texture* texture = Texture::createFromImage(image, assetPath);
-    if (!texture) return fail("cannot upload");
+    if (isPackedPicture(bytes)) {
+        texture = Texture::createFromPackedPicture(bytes, assetPath, error);
+        if (!texture) return failDamaged("cannot unpack (" + error + ")");
+    } else {
+        Image image;
+        if (!decodeImage(bytes, image, error)) return failDamaged("cannot decode (" + error + ")");
+        texture = Texture::createFromImage(image, assetPath);
+        if (!texture) return fail("cannot upload");
+    }
     texture->retain();
     textures_[assetPath] = texture;
     lastError_.clear();

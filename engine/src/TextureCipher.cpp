@@ -1,5 +1,8 @@
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 
+#include <libdeflate.h>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -7,24 +10,24 @@ namespace engine {
 namespace {
 
 constexpr char kMagic[4] = {'S', 'T', 'P', 'K'};
-constexpr uint8_t kVersion = 1;
+constexpr uint8_t kVersion = 2;
+constexpr unsigned kStreamBlockWords = 64;
 constexpr std::size_t kHeaderSize = 24;
 // The block whose encryption fingerprints the key ("SUGA", "RTRA").
 constexpr uint32_t kCheckBlock[2] = {0x41475553u, 0x41525452u};
 
 std::array<uint32_t, 4> g_key{};
 
-// XXTEA on a two-word block: the smallest block the algorithm allows.
-void encryptBlock(uint32_t v[2], const std::array<uint32_t, 4>& k) {
+// XXTEA on a block of n >= 2 words.
+void encryptBlock(uint32_t* v, unsigned n, const std::array<uint32_t, 4>& k) {
     constexpr uint32_t delta = 0x9e3779b9u;
-    const unsigned n = 2;
     unsigned rounds = 6 + 52 / n;
     uint32_t sum = 0, z = v[n - 1], y;
     while (rounds-- > 0) {
         sum += delta;
         const uint32_t e = (sum >> 2) & 3;
         for (unsigned p = 0; p < n; ++p) {
-            y = v[(p + 1) % n];
+            y = v[p + 1 < n ? p + 1 : 0];
             const uint32_t mx = (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^
                                 ((sum ^ y) + (k[(p & 3) ^ e] ^ z));
             z = v[p] += mx;
@@ -32,20 +35,7 @@ void encryptBlock(uint32_t v[2], const std::array<uint32_t, 4>& k) {
     }
 }
 
-uint32_t crc32(const std::string& bytes) {
-    static const auto table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int b = 0; b < 8; ++b) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    uint32_t c = 0xffffffffu;
-    for (unsigned char ch : bytes) c = table[(c ^ ch) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
-}
+uint32_t crc32(const std::string& bytes) { return libdeflate_crc32(0, bytes.data(), bytes.size()); }
 
 void putWord(std::string& out, std::size_t at, uint32_t w) {
     for (int i = 0; i < 4; ++i) out[at + i] = char((w >> (8 * i)) & 0xff);
@@ -59,20 +49,20 @@ uint32_t getWord(const std::string& in, std::size_t at) {
 
 std::array<uint32_t, 2> keyCheck() {
     uint32_t v[2] = {kCheckBlock[0], kCheckBlock[1]};
-    encryptBlock(v, g_key);
+    encryptBlock(v, 2, g_key);
     return {v[0], v[1]};
 }
 
 // XORs `data` in place with the keystream for `nonce`: block i of the stream
-// is the encryption of (i, nonce). The same call encrypts and decrypts.
+// is the encryption of (i, nonce, 0, 0, ...). The same call encrypts and decrypts.
 void applyKeystream(char* data, std::size_t size, uint32_t nonce) {
-    for (std::size_t block = 0; block * 8 < size; ++block) {
-        uint32_t v[2] = {uint32_t(block), nonce ^ uint32_t(uint64_t(block) >> 32)};
-        encryptBlock(v, g_key);
-        const std::size_t start = block * 8;
-        const std::size_t count = size - start < 8 ? size - start : 8;
-        for (std::size_t i = 0; i < count; ++i)
-            data[start + i] ^= char((v[i / 4] >> (8 * (i % 4))) & 0xff);
+    constexpr std::size_t kBlockBytes = kStreamBlockWords * 4;
+    for (std::size_t block = 0; block * kBlockBytes < size; ++block) {
+        uint32_t v[kStreamBlockWords] = {uint32_t(block), nonce ^ uint32_t(uint64_t(block) >> 32)};
+        encryptBlock(v, kStreamBlockWords, g_key);
+        const std::size_t start = block * kBlockBytes;
+        const std::size_t count = std::min(size - start, kBlockBytes);
+        for (std::size_t i = 0; i < count; ++i) data[start + i] ^= char((v[i / 4] >> (8 * (i % 4))) & 0xff);
     }
 }
 
@@ -83,8 +73,7 @@ void setCipherKey(const uint32_t key[4]) {
 }
 
 bool isPackedTexture(const std::string& bytes) {
-    return bytes.size() >= 5 && std::memcmp(bytes.data(), kMagic, 4) == 0 &&
-           uint8_t(bytes[4]) == kVersion;
+    return bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) == 0;
 }
 
 std::string encryptTexture(const std::string& plain) {
@@ -110,6 +99,11 @@ bool decryptTexture(const std::string& packed, std::string& plain, std::string& 
     }
     if (packed.size() < kHeaderSize) {
         error = "packed texture is truncated (header)";
+        return false;
+    }
+    if (uint8_t(packed[4]) != kVersion) {
+        error = "packed texture of format version " + std::to_string(uint8_t(packed[4])) + ", not " +
+                std::to_string(kVersion) + " (pack it again with this build's sheetpack)";
         return false;
     }
     const auto check = keyCheck();

@@ -70,3 +70,11 @@ int stringToInt(const std::string& text) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void debugLog(const std::string& tag, const std::string& text) {
+    std::fprintf(stderr, "D/%s: %s\n", tag.c_str(), text.c_str());
+}
+
+}  // namespace engine

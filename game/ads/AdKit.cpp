@@ -1,6 +1,9 @@
 #include "ads/AdKit.h"
 
+#include "ads/AdManager.h"
+#include "ads/HouseAdKit.h"
 #include "engine/EventLog.h"
+#include "engine/MainThread.h"
 #include "engine/Utils.h"
 
 namespace {
@@ -19,6 +22,27 @@ void logAd(const char* action, std::vector<std::pair<std::string, std::string>> 
 
 void installAdKit(std::unique_ptr<AdKit> kit) {
     installed() = kit ? std::move(kit) : std::make_unique<NoAdKit>();
+}
+
+bool installAdKitNamed(const std::string& name) {
+    if (name == "house")
+        installAdKit(std::make_unique<HouseAdKit>());
+    else if (name == "none")
+        installAdKit(std::make_unique<NoAdKit>());
+    else
+        return false;
+    return true;
+}
+
+void notifyAdClosed() {
+    engine::runOnMainThread([] {
+        logAd("closed");
+        AdManager::getInstance().onAdClosed();
+    });
+}
+
+void reportAdClosedByScript() {
+    if (!installed()->closeFullScreenAd()) notifyAdClosed();
 }
 
 void showBannerAd(int position) {

@@ -13,9 +13,13 @@ public:
     // The game always passes position code 0: the bottom of the screen.
     virtual void showBanner(int position) = 0;
     virtual void hideBanner(int position) = 0;
-    // Closing the ad later reaches AdManager::onAdClosed, on the main thread.
+    // When the player closes the ad, the kit calls notifyAdClosed (below).
     virtual void showFullScreenAd() = 0;
     virtual void setScreenName(const std::string& name) = 0;
+    // The headless harness's "adclosed" (not a call of the game): a kit that
+    // shows its full-screen ad itself takes it away as if the player closed it,
+    // reports it closed and answers true; false when it shows none.
+    virtual bool closeFullScreenAd() { return false; }
 };
 
 // Where no ad service is available: every operation does nothing, and a
@@ -30,6 +34,19 @@ public:
 
 // The kit the game's calls go to from now on (the default is NoAdKit).
 void installAdKit(std::unique_ptr<AdKit> kit);
+// The kit behind the game's calls: "house" (the game's own ads) or "none".
+// False, with nothing changed, for another name.
+bool installAdKitNamed(const std::string& name);
+
+// The kit's report that the player closed a full-screen ad, from any thread.
+// It is handed to the main thread and reaches AdManager::onAdClosed at the
+// next frame, written to the event log as the "closed" ad event there, so the
+// scene and the player record are only ever touched on the main thread.
+void notifyAdClosed();
+// The headless harness's "adclosed": the kit reports a full-screen ad closed.
+// A house ad on screen goes away as if the player had closed it; either way
+// the report is made once.
+void reportAdClosedByScript();
 
 // The game's calls. Each is written to the event log as an "ad" event, then
 // handed to the installed kit.

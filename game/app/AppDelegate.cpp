@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <iterator>
 
-#include "app/DemoScene.h"
+#include "app/ScreenFlow.h"
 #include "engine/Director.h"
 #include "engine/Texture.h"
+#include "screens/SplashScreen.h"
 
 #ifndef SUGARTRAIL_TEXTURE_KEY
 #error "SUGARTRAIL_TEXTURE_KEY (four comma-separated 32-bit words) comes from the build"
@@ -38,7 +39,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Before anything loads a texture.
     engine::setTextureKey(kTextureKey[0], kTextureKey[1], kTextureKey[2], kTextureKey[3]);
 
-    director.runWithScene(DemoScene::createScene());
+    // The first scene: the studio logo, then the title screen.
+    showPage(SplashScreen::create(), nullptr);
     return true;
 }
 

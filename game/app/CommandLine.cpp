@@ -85,12 +85,20 @@ const std::map<std::string, std::pair<ValueOption, const char*>>& valueOptions()
         {"--data-dir", {pathInto(&engine::RunOptions::dataDir), "a folder"}},
         {"--open",
          {[](const std::string& v, CommandLine& cl) {
+              // The last --open wins, a level or the lesson.
+              if (v == "guide") {
+                  cl.open.reset();
+                  cl.openGuide = true;
+                  return true;
+              }
               LevelToOpen level;
               if (!parseLevel(v, level)) return false;
               cl.open = level;
+              cl.openGuide = false;
               return true;
           },
-          "MODE:LEVEL with MODE arcade, time, dark or trap and LEVEL a number from 0, such as arcade:3"}},
+          "MODE:LEVEL with MODE arcade, time, dark or trap and LEVEL a number from 0, such as arcade:3, "
+          "or guide for the lesson"}},
         {"--script", {pathInto(&engine::RunOptions::scriptFile), "a file"}},
         {"--fps",
          {[](const std::string& v, CommandLine& cl) { return parseInteger(v, 1, 1000, cl.run.fps); },
@@ -112,6 +120,9 @@ const std::map<std::string, std::pair<ValueOption, const char*>>& valueOptions()
           },
           "seconds since 1970-01-01 00:00 UTC up to the year 9999, such as 1798761600"}},
         {"--log", {pathInto(&engine::RunOptions::logFile), "a file"}},
+        {"--frames",
+         {[](const std::string& v, CommandLine& cl) { return parseInteger(v, 1L, 1000000000L, cl.run.windowFrames); },
+          "a whole number of frames from 1"}},
         {"--ads",
          {[](const std::string& v, CommandLine& cl) {
               if (v != "house" && v != "none") return false;
@@ -177,12 +188,15 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             error = "--no-render needs --headless";
             return false;
         }
+    } else if (out.run.windowFrames > 0) {
+        error = "--frames is for a window; a headless run follows its script";
+        return false;
     }
     return true;
 }
 
 std::string commandLineUsage() {
-    return "usage: sugartrail [--size WxH] [--assets DIR]... [--data-dir DIR] [--open MODE:LEVEL]\n"
+    return "usage: sugartrail [--size WxH] [--assets DIR]... [--data-dir DIR] [--open MODE:LEVEL|guide]\n"
            "                  [--headless] [--script FILE] [--fps N] [--seed N] [--clock EPOCH]\n"
-           "                  [--log FILE] [--no-render] [--ads house|none]\n";
+           "                  [--log FILE] [--no-render] [--ads house|none] [--frames N]\n";
 }

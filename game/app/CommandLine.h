@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: how to run (window or headless script), where the
-// assets and the player's files are, and which level to open straight away.
+// assets and the player's files are, and which level (or the lesson) to open
+// straight away.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct LevelToOpen {
 struct CommandLine {
     engine::RunOptions run;
     std::optional<LevelToOpen> open;
+    bool openGuide = false;  // --open guide: the guided lesson, past the opening screens
     std::string ads = "house";  // "house" (the game's own ads) or "none"
     bool help = false;
 };

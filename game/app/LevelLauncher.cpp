@@ -4,12 +4,24 @@
 
 #include "app/ScreenFlow.h"
 #include "board/GamingLayer.h"
+#include "board/GuideArcade.h"
 #include "engine/Runner.h"
 #include "engine/Utils.h"
 #include "state/Database.h"
 
+namespace {
+
+// The loading screen, which opening at launch skips, is where the music
+// starts: start it (or keep it and the effects silent) as the player's record says.
+void startMusicAsRecorded() {
+    Database& record = Database::getInstance();
+    record.setMusic(record.getMusic());
+}
+
+}  // namespace
+
 bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, float seconds, bool swapSound) {
-    GamingLayer* game = mode.create ? mode.create() : nullptr;
+    GamingLayer* game = mode.create();
     if (!game || !game->MapInit(level)) {
         std::fprintf(stderr, "sugartrail: cannot open %s:%d: the level file %s%d.txt is missing, empty or has "
                              "no start and finish\n", mode.key, level, mode.mapFolder, level);
@@ -22,15 +34,17 @@ bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, flo
 
 int openLevelAtLaunch(const std::string& mode, int level) {
     const GameMode* found = findModeByKey(mode);
-    if (!found || !found->create) {
-        std::fprintf(stderr, "cannot open %s:%d: the %s mode cannot be played yet\n", mode.c_str(), level,
-                     mode.c_str());
+    if (!found) {
+        std::fprintf(stderr, "cannot open %s:%d: there is no %s mode\n", mode.c_str(), level, mode.c_str());
         return engine::kRunBadInput;
     }
     if (!openLevel(*found, level)) return engine::kRunBadInput;
-    // The loading screen, which this skips, is where the music starts: start it
-    // (or keep it and the effects silent) as the player's record says.
-    Database& record = Database::getInstance();
-    record.setMusic(record.getMusic());
+    startMusicAsRecorded();
+    return engine::kRunOk;
+}
+
+int openGuideAtLaunch() {
+    showPage(GuideArcade::create(), nullptr);
+    startMusicAsRecorded();
     return engine::kRunOk;
 }

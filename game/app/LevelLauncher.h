@@ -2,7 +2,8 @@
 // Opening a level: the game layer of its mode is built for the level and
 // becomes the new page under "gaming". The level selection, the pause and
 // result screens and the command line (--open MODE:LEVEL, past the opening
-// screens) all open levels this way.
+// screens) all open levels this way. The command line's --open guide opens
+// the guided lesson the same way.
 #include <string>
 
 #include "board/GameModes.h"
@@ -17,3 +18,7 @@ bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind = en
 // MODE is "arcade", "time", "dark" or "trap"; LEVEL counts from 0. Returns 0
 // when the level opened, 2 when it could not (the reason is on stderr).
 int openLevelAtLaunch(const std::string& mode, int level);
+
+// The guided lesson, as the main menu's guide button opens it (no child
+// name), past the opening screens. Returns 0.
+int openGuideAtLaunch();

@@ -56,3 +56,5 @@ void removeScreen(const char* childName) {
 void removeOverlay(engine::Node* overlay) {
     if (overlay && overlay->getParent()) removeFromScene(overlay);
 }
+
+void quitGame() { engine::Director::getInstance().end(0); }

@@ -41,3 +41,8 @@ void resumeScreen(const char* childName);
 void removeScreen(const char* childName);
 // Takes this overlay out of its scene, with cleanup, as removeScreen does.
 void removeOverlay(engine::Node* overlay);
+
+// Ends the game at once with exit status 0 (the back key on the loading screen
+// and on the main menu). Nothing is left to save: the player record and the
+// progress files are written the moment they change.
+void quitGame();

@@ -6,13 +6,12 @@
 #include <system_error>
 #include <vector>
 
-#include "ads/AdManager.h"
+#include "ads/AdKit.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
-#include "app/LevelLauncher.h"
-#include "engine/EventLog.h"
+#include "app/LaunchOptions.h"
 #include "engine/Runner.h"
-#include "state/Database.h"
+#include "engine/Utils.h"
 
 #ifndef SUGARTRAIL_DEFAULT_ASSETS
 #define SUGARTRAIL_DEFAULT_ASSETS "assets"
@@ -25,9 +24,10 @@ const char* const kOptionHelp =
     "  --size WxH         the screen exists with this size before launch (a device);\n"
     "                     without it the window is 960x540\n"
     "  --assets DIR       an asset folder; may repeat, earlier folders win\n"
-    "                     (default: " SUGARTRAIL_DEFAULT_ASSETS ")\n"
+    "                     (default: the installed game's, else " SUGARTRAIL_DEFAULT_ASSETS ")\n"
     "  --data-dir DIR     where the player's progress is kept\n"
     "  --open MODE:LEVEL  start that level at once (arcade, time, dark, trap; from 0)\n"
+    "  --open guide       start the guided lesson at once\n"
     "  --headless         no window: fixed frame time, driven by a script\n"
     "  --script FILE      the script of a headless run (default: standard input)\n"
     "  --fps N            frames per second of a headless run (default 60)\n"
@@ -35,14 +35,19 @@ const char* const kOptionHelp =
     "  --clock EPOCH      wall clock at start, seconds since 1970 (UTC)\n"
     "  --log FILE         write the event log (JSON lines) to FILE\n"
     "  --no-render        headless without drawing; screenshots are refused\n"
-    "  --ads house|none   which ads the game shows\n";
+    "  --ads house|none   which ads the game shows\n"
+    "  --frames N         a window run ends after N frames\n";
 
-// Relative folders are taken from where the game was started, whatever the
-// engine does with its working folder later.
-std::string absolutePath(const std::string& path) {
+// The assets: beside an installed program (bin/../share/games/sugartrail/assets),
+// otherwise those of the build the program came from.
+std::string defaultAssetRoot() {
     std::error_code ec;
-    const auto absolute = std::filesystem::absolute(path, ec);
-    return ec ? path : absolute.lexically_normal().string();
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = program.parent_path().parent_path() / "share/games/sugartrail/assets";
+        if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    }
+    return SUGARTRAIL_DEFAULT_ASSETS;
 }
 
 }  // namespace
@@ -59,30 +64,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::RunOptions& options = commandLine.run;
-    if (options.assetRoots.empty()) options.assetRoots.push_back(SUGARTRAIL_DEFAULT_ASSETS);
-    for (auto& root : options.assetRoots) {
-        root = absolutePath(root);
-        std::error_code ec;
-        if (!std::filesystem::is_directory(root, ec))
-            std::fprintf(stderr, "sugartrail: warning: asset folder %s does not exist\n", root.c_str());
-    }
-    if (!options.dataDir.empty()) options.dataDir = absolutePath(options.dataDir);
+    // The command line checked the name already.
+    installAdKitNamed(commandLine.ads);
+    engine::RunOptions& options = prepareLaunch(commandLine, defaultAssetRoot());
 
-    if (commandLine.open) {
-        const LevelToOpen level = *commandLine.open;
-        options.afterLaunch = [level] { return openLevelAtLaunch(level.mode, level.level); };
-    }
-
-    // The ad kit's "full-screen ad closed" report, as a device's kit sends it.
-    options.extraScriptCommands["adclosed"] = [] {
-        engine::EventLog::getInstance().write("ad", {{"action", "closed"}});
-        AdManager::getInstance().onAdClosed();
-    };
-
-    // Dumps show the player record under "database".
-    options.dumpDatabaseJson = [] { return Database::getInstance().dumpJson(); };
-
+    // The desktop's app-init: one line tagged "main" naming the entry, then the application object.
+    engine::debugLog("main", __func__);
     AppDelegate app;
     return engine::run(app, options);
 }

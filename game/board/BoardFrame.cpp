@@ -1,11 +1,28 @@
 #include "board/BoardFrame.h"
 
+#include <algorithm>
+
 #include "common/SheetPictures.h"
 
 namespace {
 float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
 float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 }  // namespace
+
+void addBoardBackground(engine::Node* layer, engine::Size win) {
+    engine::Sprite* background = sheetSprite("Background.png");
+    if (win.height > win.width) {
+        // The landscape picture stretched onto an upright window would stand
+        // its clouds and lollipops on end: it covers the window undistorted instead.
+        const engine::Size picture = background->getContentSize();
+        const float cover = std::max(win.width / picture.width, win.height / picture.height);
+        background->setScale(cover);
+    } else {
+        scaleContentTo(background, win.width, win.height);
+    }
+    background->setPosition(win.width / 2, win.height / 2);
+    layer->addChild(background, 0, "background");
+}
 
 void addFrameBars(engine::Node* layer, const board::BoardLayout& layout) {
     // The top bar wears the bottom picture and the bottom bar the top one.
@@ -79,7 +96,7 @@ void addHangingRopes(engine::Node* layer, float windowHeight) {
     }
 }
 
-void addBaseAndCat(engine::Node* layer, float W, float layoutHeight) {
+engine::Sprite* addBaseAndCat(engine::Node* layer, float W, float layoutHeight, CatStand stand) {
     const engine::Node* top = layer->getChildByName("ttop");
     const engine::Node* bottom = layer->getChildByName("tbot");
     const engine::Node* left = layer->getChildByName("tlef");
@@ -89,7 +106,11 @@ void addBaseAndCat(engine::Node* layer, float W, float layoutHeight) {
     base->setPosition(top->getPositionX(), left->getPositionY());
     engine::Sprite* cat = sheetSprite("meo.png");
     cat->setScale(float(double(layoutHeight) * 0.8 / cat->getContentSize().height));
-    cat->setPosition(W - boxWidth(cat) / 2 + 30, boxHeight(cat) / 2);
+    const float catX = stand == CatStand::WindowCorner
+                           ? W - boxWidth(cat) / 2 + 30
+                           : right->getPositionX() + boxWidth(right) / 2 + boxWidth(cat) / 2 + 30;
+    cat->setPosition(catX, boxHeight(cat) / 2);
     layer->addChild(cat, 1, "meo");
     layer->addChild(base, 1, "tbas");
+    return cat;
 }

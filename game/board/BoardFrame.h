@@ -1,12 +1,18 @@
 #pragma once
-// The wooden frame around the board and the scenery beside it, added to the
-// game layer under the child names the game uses ("ttop", "tbot", "tlef",
-// "trig", "tie1".."tie4", "rop1", "rop2", "meo", "tbas"). Each builder is one
-// step of the board's construction, so a mode can slip its own pieces in
-// between (a clock on the top bar, for instance).
+// The background, the wooden frame around the board and the scenery beside
+// it, added to the game layer (or the tutorial's) under the child names the
+// game uses ("background", "ttop", "tbot", "tlef", "trig", "tie1".."tie4",
+// "rop1", "rop2", "meo", "tbas"). Each builder is one step of the board's
+// construction, so a mode can slip its own pieces in between (a clock on the
+// top bar, for instance).
 #include "board/BoardLayout.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 
+// "Background.png" filling the window behind the board, centred, z-order 0,
+// "background": stretched onto a landscape window, covering an upright one
+// undistorted.
+void addBoardBackground(engine::Node* layer, engine::Size window);
 // The four bars around the tiles: the picture "Bottom.png" is the bar above
 // the board ("ttop"), "Top.png" the one below ("tbot").
 void addFrameBars(engine::Node* layer, const board::BoardLayout& layout);
@@ -17,5 +23,11 @@ void addFrameTies(engine::Node* layer);
 float addLongRope(engine::Node* layer, float windowHeight, float layoutHeight);
 // The two ropes the frame hangs from, up to the top of the window.
 void addHangingRopes(engine::Node* layer, float windowHeight);
-// The backing between the bars and the cat at the bottom right, 0.8 layoutHeight tall.
-void addBaseAndCat(engine::Node* layer, float windowWidth, float layoutHeight);
+// Where the cat stands on the ground: at the window's bottom right corner with
+// 30 pixels of it beyond the edge (the game layers), or just right of the
+// frame's right bar, 30 pixels from it (the tutorial, whose cat tells the lesson).
+enum class CatStand { WindowCorner, BesideFrame };
+
+// The backing between the bars and the cat, 0.8 layoutHeight tall; answers the cat.
+engine::Sprite* addBaseAndCat(engine::Node* layer, float windowWidth, float layoutHeight,
+                              CatStand stand = CatStand::WindowCorner);

@@ -1,5 +1,7 @@
 #include "board/BoardLayout.h"
 
+#include <algorithm>
+
 namespace board {
 
 engine::Vec2 BoardLayout::tileCentre(int row, int col) const {
@@ -15,29 +17,34 @@ engine::Vec2 BoardLayout::tileCentre(int row, int col) const {
 namespace {
 
 // The window width a board needs, per unit of layout height: the frame
-// (cols tiles of 5/fitBy units and two units of bars, a unit being 1/7) and a
-// button column on either side, so that the centred frame clears the column.
-float widthPerLayoutHeight(int cols, float fitBy) {
+// (cols tiles of 5/fitBy units and two units of bars, a unit being 1/7) with,
+// where the placement has buttons, a button column on either side of it, so
+// that the frame clears the column. The narrower side of the frame's centre
+// decides: half the frame and its margin must fit there.
+float widthPerLayoutHeight(int cols, float fitBy, BoardPlacement placement) {
     const float frameUnits = float(cols) * 5 / fitBy + 2;
-    return frameUnits / 7 + 2 * (1.0f / 6);
+    const float margin = placement.buttonColumn ? 1.0f / 6 : 0;
+    const float narrowerSide = std::min(placement.centreFraction, 1 - placement.centreFraction);
+    return (frameUnits / 7 / 2 + margin) / narrowerSide;
 }
 
 }  // namespace
 
-BoardLayout computeBoardLayout(float W, float H, int rows, int cols) {
+BoardLayout computeBoardLayout(float W, float H, int rows, int cols, BoardPlacement placement) {
     BoardLayout l;
     l.rows = rows;
     l.cols = cols;
     const float fitBy = float(rows) / float(cols) > 2.0f / 3.0f ? float(rows) : float(cols);
-    const float widest = W / widthPerLayoutHeight(cols, fitBy);
+    const float widest = W / widthPerLayoutHeight(cols, fitBy, placement);
     l.layoutHeight = widest < H ? widest : H;
     l.unit = l.layoutHeight / 7;
     l.tileSide = l.unit * 5 / fitBy;
     l.frameWidth = cols * l.tileSide + 2 * l.unit;
 
     const float halfBoardHeight = rows * l.tileSide / 2;
-    l.topBar = {W / 2, H / 2 + halfBoardHeight + l.unit / 2};
-    l.bottomBar = {W / 2, H / 2 - halfBoardHeight - l.unit / 2};
+    const float centreX = W * placement.centreFraction;
+    l.topBar = {centreX, H / 2 + halfBoardHeight + l.unit / 2};
+    l.bottomBar = {centreX, H / 2 - halfBoardHeight - l.unit / 2};
 
     l.sideBarWidth = l.layoutHeight / 7 / 2;
     l.sideBarHeight = l.topBar.y - l.bottomBar.y;

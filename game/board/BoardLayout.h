@@ -28,10 +28,20 @@ struct BoardLayout {
     engine::Vec2 tileCentre(int row, int col) const;
 };
 
+// Where the frame stands across the window, and whether the button column at
+// the left edge must stay clear of it. The game layers centre the frame beside
+// their buttons; the tutorial stands it at a third of the width, with no buttons.
+struct BoardPlacement {
+    float centreFraction = 0.5f;  // the frame's centre x, as a fraction of the window width
+    bool buttonColumn = true;     // a button column on the left (and as much room on the right)
+};
+
 // The frame and tile layout. Maps taller than two thirds of their width are
-// fitted by their rows, the others by their columns. The frame is centred in
-// the window; on a landscape phone screen layoutHeight is the window height.
-BoardLayout computeBoardLayout(float windowWidth, float windowHeight, int rows, int cols);
+// fitted by their rows, the others by their columns. The frame is centred
+// vertically, and across the window where the placement says; on a landscape
+// phone screen layoutHeight is the window height.
+BoardLayout computeBoardLayout(float windowWidth, float windowHeight, int rows, int cols,
+                               BoardPlacement placement = {});
 
 // The column of five square buttons at the left edge: Undo, Reset, Redo, Menu
 // and pause, top to bottom.

@@ -1,15 +1,11 @@
 #include "board/GameModes.h"
 
-#include "board/GamingArcade.h"
-#include "board/GamingLayer.h"
-
 const std::array<GameMode, 4>& gameModes() {
     static const std::array<GameMode, 4> modes = {{
-        {ModeId::Arcade, "arcade", "Maps/arcade/", "Arcade", "GamingArcade", false,
-         []() -> GamingLayer* { return GamingArcade::create(); }},
-        {ModeId::Time, "time", "Maps/time/", "Time", "GamingTime", true, nullptr},
-        {ModeId::Dark, "dark", "Maps/dark/", "Dark", "GamingDark", true, nullptr},
-        {ModeId::Trap, "trap", "Maps/trap/", "Trap", "GamingTrap", true, nullptr},
+        {ModeId::Arcade, "arcade", "Maps/arcade/", "Arcade", "GamingArcade", false},
+        {ModeId::Time, "time", "Maps/time/", "Time", "GamingTime", true},
+        {ModeId::Dark, "dark", "Maps/dark/", "Dark", "GamingDark", true},
+        {ModeId::Trap, "trap", "Maps/trap/", "Trap", "GamingTrap", true},
     }};
     return modes;
 }

@@ -2,7 +2,7 @@
 // The one table of the four game modes. Everything that names a mode (the
 // command line, the level opener, the level selection, the pause and result
 // screens, the level tools) looks it up here; nothing else compares mode
-// names or map folders.
+// names or map folders. The table is plain data and links without the game.
 #include <array>
 #include <string>
 
@@ -17,8 +17,10 @@ struct GameMode {
     const char* caption;    // the name a player reads: "Arcade"
     const char* className;  // the game layer's class, as the dump shows it: "GamingArcade"
     bool whiteFill;         // Time, Dark and Trap fill their layer with opaque white
-    // A fresh game layer of the mode, before MapInit.
-    GamingLayer* (*create)();
+    // A fresh game layer of the mode, before MapInit. Defined with the game
+    // layers (GameModeLayers.cpp), so the level tools can read the table
+    // without linking the board.
+    GamingLayer* create() const;
 };
 
 // Arcade, Time, Dark, Trap: the order the main menu and the tools list them in.

@@ -10,7 +10,6 @@
 #include "board/BoardFrame.h"
 #include "board/BoyRoute.h"
 #include "board/CandyBurst.h"
-#include "board/CellBlock.h"
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
 #include "board/CellReady.h"
@@ -38,8 +37,6 @@ constexpr const char* kCollectedSound = "Audio/collected.wav";
 constexpr const char* kWinSound = "Audio/win.wav";
 constexpr const char* kLoseSound = "Audio/lose.wav";
 constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
-// The captions on the finish tile: the deep pink of the girl's bow.
-constexpr engine::Color kCaptionColour(196, 32, 96);
 // One tile of the boy's walk takes this long.
 constexpr float kStepSeconds = 0.1f;
 // A candy on the path is dimmed to this opacity; collected or undone it is whole again.
@@ -95,19 +92,7 @@ bool GamingLayer::MapInit(int levelNumber) {
 }
 
 void GamingLayer::buildBackground() {
-    const engine::Size win = engine::Director::getInstance().getWindowSize();
-    engine::Sprite* background = sheetSprite("Background.png");
-    if (win.height > win.width) {
-        // The landscape picture stretched onto an upright window would stand
-        // its clouds and lollipops on end: it covers the window undistorted instead.
-        const engine::Size picture = background->getContentSize();
-        const float cover = std::max(win.width / picture.width, win.height / picture.height);
-        background->setScale(cover);
-    } else {
-        scaleContentTo(background, win.width, win.height);
-    }
-    background->setPosition(win.width / 2, win.height / 2);
-    addChild(background, 0, "background");
+    addBoardBackground(this, engine::Director::getInstance().getWindowSize());
 }
 
 // --- the board ----------------------------------------------------------------------------
@@ -116,6 +101,7 @@ void GamingLayer::createBoard() {
     const engine::Size win = computeLayout();
     addFrameBars(this, layout);
     addFrameTies(this);
+    afterFrameBuilt();
     ButtonInit(addLongRope(this, win.height, layout.layoutHeight));
     addHangingRopes(this, win.height);
     addBaseAndCat(this, win.width, layout.layoutHeight);
@@ -136,63 +122,32 @@ void GamingLayer::placeTiles() {
         for (int j = 0; j < int(levelMap[i].size()); ++j) placeMapEntry(i, j, levelMap[i][j]);
 }
 
-GamingLayer::MapEntry GamingLayer::makeEntry(int code, bool startTaken) {
-    MapEntry entry;
-    if (code == MapCandy) {
-        entry.floor = sheetFrame(getRandomNormalCell(1, 8));
-        entry.tile = CellNormal::createWithSpriteFrame(entry.floor);
-        entry.candy = true;
-        entry.counted = true;
-    } else if (code == MapPerson && !startTaken) {
-        entry.tile = CellReady::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)));
-        entry.counted = true;
-        entry.start = true;
-    } else if (code == MapPerson) {
-        entry.tile = CellFinish::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)));
-        entry.counted = true;
-        entry.finish = true;
-    } else if (code == MapBrick) {
-        entry.tile = CellBlock::createWithSpriteFrame(sheetFrame(getRandomBlockCell(1, 2)));
-    }
-    return entry;
+GamingLayer::MapEntry GamingLayer::makeEntry(int code, bool startTaken, engine::SpriteFrame* floor) {
+    return makeArcadeEntry(code, startTaken, floor);
 }
 
 void GamingLayer::placeMapEntry(int row, int col, int code) {
-    const MapEntry entry = makeEntry(code, boyHead != nullptr);
+    engine::SpriteFrame* floor = floorBeforeEntry(code);
+    const MapEntry entry = makeEntry(code, boyHead != nullptr, floor);
     Cell* tile = entry.tile;
     if (!tile) return;
     if (entry.counted) ++tileCount;
-    givePlaceholderSize(tile);
-    scaleContentTo(tile, tileSide, tileSide);
-
-    tile->setPosition(layout.tileCentre(row, col));
+    placeTile(this, tile, tileSide, layout.tileCentre(row, col));
+    // Every kind keeps its state hook empty; the call is where a kind with
+    // state of its own would set it up.
+    tile->StateInit();
     cells.pushBack(tile);
-    addChild(tile, 2);
 
-    if (entry.candy) {
-        engine::Sprite* candy = sheetSprite(getRandomCandy(1, 4));
-        candy->setPosition(tile->getPosition());
-        candies.pushBack(candy);
-        candy->setScale(tileSide * 0.9f / candy->getContentSize().width);
-        addChild(candy, 3);
-    }
+    if (entry.candy) candies.pushBack(addCandy(this, tile->getPosition(), tileSide));
     if (entry.start) {
         currentCell = tile;
         tile->setPassed(true);
-        boyHead = sheetSprite("head_boy.png");
-        boyHead->setPosition(tile->getPosition());
-        boyHead->setScale(tileSide / boyHead->getContentSize().width);
-        addChild(boyHead, 4);
-        path.push_back(tile->getPosition());
+        boyHead = addBoyHead(this, tile->getPosition(), tileSide);
+        path.begin(tile->getPosition());
         boyRoute.reset(tile->getPosition());
     }
-    if (entry.finish) {
-        girlHead = sheetSprite("head_girl1.png");
-        girlHead->setPosition(tile->getPosition());
-        girlHead->setScale(tileSide / girlHead->getContentSize().height);
-        addChild(girlHead, 4);
-    }
-    onEntryPlaced(entry, code);
+    if (entry.finish) girlHead = addGirlHead(this, tile->getPosition(), tileSide);
+    afterEntryPlaced(entry);
 }
 
 void GamingLayer::buildStarCounter() {
@@ -221,8 +176,7 @@ void GamingLayer::buildCaptions() {
     adultLabel = engine::Label::createWithTTF("18+", kCaptionFont, tileSide / 3);
     childLabel = engine::Label::createWithTTF("not for child", kCaptionFont, tileSide / 6);
     if (!adultLabel || !childLabel) return;
-    // White would vanish on the light floor of the finish tile.
-    for (engine::Label* caption : {adultLabel, childLabel}) caption->setTextColor(kCaptionColour);
+    for (engine::Label* caption : {adultLabel, childLabel}) caption->setTextColor(kArrivalCaptionColour);
     const float a = boxHeight(adultLabel);
     const float b = boxHeight(childLabel);
     const float gap = (tileSide - a - b) / 2;
@@ -338,7 +292,7 @@ void GamingLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void GamingLayer::onKeyReleased(int keyCode) {
-    if (keyCode == engine::KEY_BACK) setPlayState(kLost, kLoseSound);
+    if (keyCode == engine::KEY_BACK) lose();
 }
 
 void GamingLayer::TouchCellControl(const engine::Touch& touch) {
@@ -348,8 +302,7 @@ void GamingLayer::TouchCellControl(const engine::Touch& touch) {
         if (!path.empty()) {
             if (!tile->Pass(currentCell)) continue;
             currentCell = tile;
-            path.push_back(tile->getPosition());
-            redoList.clear();
+            path.extend(tile->getPosition());
             if (dynamic_cast<CellFinish*>(tile)) {
                 playState = kPathComplete;
             } else {
@@ -362,21 +315,25 @@ void GamingLayer::TouchCellControl(const engine::Touch& touch) {
         } else if (dynamic_cast<CellReady*>(tile)) {
             tile->setPassed(true);
             currentCell = tile;
-            path.push_back(tile->getPosition());
-            redoList.clear();
+            path.extend(tile->getPosition());
         }
     }
 }
 
 int GamingLayer::NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles) {
+    // A real candy or the finish; bricks, the start and fake candies never count.
+    return countFreeNeighbours(cell, tiles, [](const Cell* t) {
+        const auto* normal = dynamic_cast<const CellNormal*>(t);
+        return (normal && !normal->getTrapped()) || dynamic_cast<const CellFinish*>(t);
+    });
+}
+
+int GamingLayer::countFreeNeighbours(const Cell* cell, const engine::RefList<Cell>& tiles,
+                                     bool (*walkable)(const Cell*)) {
     if (!cell) return 0;
     std::vector<board::NeighbourCandidate> candidates;
     candidates.reserve(tiles.size());
-    for (Cell* t : tiles) {
-        const auto* normal = dynamic_cast<const CellNormal*>(t);
-        const bool walkable = (normal && !normal->getTrapped()) || dynamic_cast<const CellFinish*>(t);
-        candidates.push_back({t->tileBox(), t->getPassed(), walkable});
-    }
+    for (Cell* t : tiles) candidates.push_back({t->tileBox(), t->getPassed(), walkable(t)});
     return board::countFreeNeighbours(cell->tileBox(), candidates);
 }
 
@@ -385,10 +342,10 @@ int GamingLayer::NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& t
 void GamingLayer::Update(float dt) {
     if (boyHead && (playState == kPlaying || playState == kPathComplete)) {
         elapsed += dt;
-        playStepExtras(dt);
+        beforeWalk(dt);
         if (boyHead->getNumberOfRunningActions() == 0) {
             collectCandyUnderBoy();
-            if (!path.empty() && boyHead->getPosition() != path.back())
+            if (!path.empty() && boyHead->getPosition() != *path.head())
                 walkBoy();
             else
                 applyDeadEndRule();
@@ -396,7 +353,7 @@ void GamingLayer::Update(float dt) {
         // The record's balance, which the star label shows: two sums, not a parse of the label's text.
         enablePayingButtons(Database::getInstance().getMoney());
         applyArrivalRule();
-        updateCells(dt);
+        updateTiles(dt);
         columnButtons.update(dt);
         if (soundButton) soundButton->Update(dt);
     } else if (boyHead) {
@@ -410,7 +367,7 @@ void GamingLayer::Update(float dt) {
     }
 }
 
-void GamingLayer::updateCells(float dt) {
+void GamingLayer::updateTiles(float dt) {
     for (Cell* tile : cells) tile->Update(dt);
 }
 
@@ -430,11 +387,15 @@ void GamingLayer::setPlayState(int state, const char* sound) {
     engine::Audio::getInstance().playEffect(sound);
 }
 
+void GamingLayer::lose() {
+    setPlayState(kLost, kLoseSound);
+}
+
 void GamingLayer::collectCandyUnderBoy() {
     const engine::Vec2 boy = boyHead->getPosition();
     // Only a tile of the path gives up its candy: the boy also crosses undone
     // tiles on his way back, and their candies wait for the path to come again.
-    if (indexOfPoint(path, boy) < 0) return;
+    if (indexOfPoint(path.points(), boy) < 0) return;
     for (engine::Sprite* candy : candies) {
         if (candy->getPosition() != boy || !isChild(candy)) continue;
         if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, 100);
@@ -454,7 +415,7 @@ void GamingLayer::walkBoy() {
     const engine::Vec2 boy = boyHead->getPosition();
     for (Cell* tile : cells) {
         if (!samePlace(tile->getPosition(), boy)) continue;
-        if (const auto target = boyRoute.nextStep(tile->getPosition(), path, redoList)) {
+        if (const auto target = boyRoute.nextStep(tile->getPosition(), path.points(), path.redoList())) {
             boyRoute.stepTaken(*target);
             boyHead->runAction(engine::MoveTo::create(kStepSeconds, *target));
         }
@@ -463,19 +424,29 @@ void GamingLayer::walkBoy() {
 }
 
 void GamingLayer::applyDeadEndRule() {
-    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && NumAvailablilityCell(currentCell, cells) == 0)
-        setPlayState(kLost, kLoseSound);
+    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && freeNeighboursOfHead() == 0) lose();
+}
+
+int GamingLayer::freeNeighboursOfHead() {
+    // The boy stands still for most frames of a level; the count only changes
+    // with the path, so it is not worked out over every tile's box each frame.
+    if (headFreedom.count < 0 || headFreedom.revision != path.revision() || headFreedom.head != currentCell) {
+        headFreedom.revision = path.revision();
+        headFreedom.head = currentCell;
+        headFreedom.count = NumAvailablilityCell(currentCell, cells);
+    }
+    return headFreedom.count;
 }
 
 void GamingLayer::applyArrivalRule() {
     if (!girlHead || boyHead->getPosition() != girlHead->getPosition()) return;
     // A boy who steps onto the girl after the step to her was undone only
     // passes by on his way back: the level goes on.
-    if (path.empty() || path.back() != girlHead->getPosition()) return;
-    if (int(path.size()) == tileCount)
+    if (path.empty() || *path.head() != girlHead->getPosition()) return;
+    if (int(path.length()) == tileCount)
         setPlayState(kWon, kWinSound);
     else
-        setPlayState(kLost, kLoseSound);
+        lose();
 }
 
 void GamingLayer::enablePayingButtons(int stars) {
@@ -483,9 +454,9 @@ void GamingLayer::enablePayingButtons(int stars) {
     const auto want = [](ButtonX* button, bool enabled) {
         if (button && button->isDisable() == enabled) button->setDisable(!enabled);
     };
-    want(resetButton, canPay && (!redoList.empty() || path.size() > 1));
-    want(redoButton, canPay && !redoList.empty());
-    want(undoButton, canPay && path.size() > 1);
+    want(resetButton, canPay && path.canReset());
+    want(redoButton, canPay && path.canRedo());
+    want(undoButton, canPay && path.canUndo());
 }
 
 void GamingLayer::showArrival() {
@@ -499,40 +470,34 @@ void GamingLayer::showArrival() {
 // --- path commands -------------------------------------------------------------------------------------
 
 void GamingLayer::Undo() {
-    if (path.size() <= 1) return;
-    const engine::Vec2 last = path.back();
-    redoList.push_back(last);
+    const std::optional<engine::Vec2> undone = path.undo();
+    if (!undone) return;
     for (Cell* tile : cells)
-        if (tile->getPosition() == last) tile->Reset();
+        if (tile->getPosition() == *undone) tile->Reset();
     for (engine::Sprite* candy : candies) {
-        if (candy->getPosition() != last) continue;
+        if (candy->getPosition() != *undone) continue;
         candy->setOpacity(255);
         if (!isChild(candy)) addChild(candy, 3);
     }
-    path.pop_back();
-    currentCell = cellAt(path.back());
+    currentCell = cellAt(*path.head());
     if (currentCell) currentCell->Undo();
     // The path no longer reaches the girl: drawing goes on.
     if (playState == kPathComplete) playState = kPlaying;
 }
 
 void GamingLayer::Redo() {
-    if (redoList.empty()) return;
-    const engine::Vec2 next = redoList.back();
-    if (Cell* tile = cellAt(next)) {
+    const std::optional<engine::Vec2> next = path.redo();
+    if (!next) return;
+    if (Cell* tile = cellAt(*next)) {
         tile->Pass(currentCell);
         currentCell = tile;
     }
     for (engine::Sprite* candy : candies)
-        if (candy->getPosition() == next) candy->setOpacity(kDimmedCandy);
-    path.push_back(next);
-    redoList.pop_back();
+        if (candy->getPosition() == *next) candy->setOpacity(kDimmedCandy);
     if (playState == kPlaying && dynamic_cast<CellFinish*>(currentCell)) playState = kPathComplete;
 }
 
 void GamingLayer::Reset() {
-    path.clear();
-    redoList.clear();
     for (Cell* tile : cells) tile->Reset();
     for (engine::Sprite* candy : candies) {
         if (isChild(candy)) removeChild(candy, true);
@@ -543,20 +508,19 @@ void GamingLayer::Reset() {
         if (!dynamic_cast<CellReady*>(tile)) continue;
         currentCell = tile;
         tile->setPassed(true);
-        path.push_back(tile->getPosition());
+        path.begin(tile->getPosition());
         break;
     }
     if (boyHead && !path.empty()) {
         boyHead->stopAllActions();
-        boyHead->setPosition(path.front());
-        boyRoute.reset(path.front());
+        boyHead->setPosition(path.points().front());
+        boyRoute.reset(path.points().front());
     }
     if (playState == kPathComplete) playState = kPlaying;
 }
 
 int GamingLayer::Rating() {
-    const float h = float(tileCount) * 0.5f;
-    return board::starsForTime(elapsed, h, h * 1.5f);
+    return board::arcadeStars(tileCount, elapsed);
 }
 
 // --- dump -------------------------------------------------------------------------------------------------
@@ -572,6 +536,6 @@ void GamingLayer::dumpState(engine::DumpWriter& state) const {
     state.field("elapsed", double(elapsed));
     state.field("tileCount", tileCount);
     state.field("level", level);
-    state.fieldJson("path", pointsJson(path));
-    state.fieldJson("redoList", pointsJson(redoList));
+    state.fieldJson("path", pointsJson(path.points()));
+    state.fieldJson("redoList", pointsJson(path.redoList()));
 }

@@ -3,16 +3,19 @@
 // with its tiles, candies, the boy and the girl and the button column, lets the
 // player draw the path, walks the boy along it and decides won or lost.
 //
-// Arcade plays it as it is; Time, Dark and Trap add a few rules by overriding
-// the virtual operations and the hooks marked below. A mode's identity (its map
-// folder, its class name, its white fill) is its entry of the mode table.
+// Arcade plays it as it is; Time, Dark and Trap add a few rules by redefining
+// the game's six redefinable operations and the hooks marked below, each named
+// after the moment it runs. A mode's identity (its map folder, its class name,
+// its white fill) is its entry of the mode table.
 #include <string>
 #include <vector>
 
 #include "board/BoardLayout.h"
+#include "board/BoardPieces.h"
 #include "board/BoyRoute.h"
 #include "board/GameModes.h"
 #include "board/LevelMap.h"
+#include "board/PathModel.h"
 #include "app/ScreenLayer.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
@@ -47,8 +50,8 @@ public:
     // Tiles of `tiles` next to `cell` that the path may still go on into.
     virtual int NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles);
 
-    // The per-frame update.
-    void Update(float dt) override;
+    // The per-frame update; a mode adds its rules through the hooks below.
+    void Update(float dt) final;
 
     // The path commands behind the Undo, Redo and Reset buttons (paid for by the buttons).
     void Undo();
@@ -56,18 +59,18 @@ public:
     void Reset();
 
     // Touch and key handlers (the engine's listeners call them).
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-    void onKeyReleased(int keyCode) override;
+    bool onTouchBegan(const engine::Touch& touch) final;
+    void onTouchMoved(const engine::Touch& touch) final;
+    void onTouchEnded(const engine::Touch& touch) final;
+    void onKeyReleased(int keyCode) final;
 
     // --- read access, for the screens that follow a level and for tests --------
     int getPlayState() const { return playState; }
     float getElapsed() const { return elapsed; }
     int getTileCount() const { return tileCount; }
     int getLevel() const { return level; }
-    const std::vector<engine::Vec2>& getPath() const { return path; }
-    const std::vector<engine::Vec2>& getRedoList() const { return redoList; }
+    const std::vector<engine::Vec2>& getPath() const { return path.points(); }
+    const std::vector<engine::Vec2>& getRedoList() const { return path.redoList(); }
     const engine::RefList<Cell>& getCells() const { return cells; }
     const engine::RefList<engine::Sprite>& getCandies() const { return candies; }
     const LevelRows& getLevelMap() const { return levelMap; }
@@ -85,39 +88,51 @@ public:
     // The folder of this mode's levels and progress file, such as "Maps/arcade/".
     std::string mapFolder() const { return mode.mapFolder; }
 
-    std::string typeName() const override { return mode.className; }
-    void dumpFields(engine::DumpWriter& out) const override;
+    std::string typeName() const final { return mode.className; }
+    void dumpFields(engine::DumpWriter& out) const final;
 
 protected:
     // Out of line: the tile lists need the whole Cell class to be made and dropped.
     explicit GamingLayer(const GameMode& mode);
     ~GamingLayer() override;
 
-    // What one map entry builds.
-    struct MapEntry {
-        Cell* tile = nullptr;   // null: the entry leaves a hole
-        engine::SpriteFrame* floor = nullptr;  // the floor picture of a candy tile
-        bool candy = false;     // a candy sprite goes on the tile
-        bool counted = false;   // the entry counts towards tileCount
-        bool start = false;     // the boy's tile, where the path begins
-        bool finish = false;    // the girl's tile
-    };
+    // What one map entry builds (the board's shared pieces define it).
+    using MapEntry = ::MapEntry;
 
-    // --- hooks for the other modes ----------------------------------------------
-    // The tile (and its extras) for one map code; `startTaken` tells whether the start is built.
-    virtual MapEntry makeEntry(int code, bool startTaken);
-    // After an entry's tile is scaled, placed and added (covers, notices, allowances).
-    virtual void onEntryPlaced(const MapEntry& entry, int code) { (void)entry; (void)code; }
-    // Extra steps of a frame of play, right after the play time has grown.
-    virtual void playStepExtras(float dt) { (void)dt; }
-    // The tiles' part of a frame of play: every tile's own update.
-    virtual void updateCells(float dt);
-    // Whether touches may draw and press buttons now (Time stops them once the path is complete).
+    // --- hooks, in the order they run -------------------------------------------
+    // Building the board:
+    // Right after the frame's bars and ties, before the ropes and the buttons.
+    virtual void afterFrameBuilt() {}
+    // Before an entry's code is read: a floor picture for it, or null. Arcade
+    // draws one for candy tiles only, when it makes them.
+    virtual engine::SpriteFrame* floorBeforeEntry(int code) { (void)code; return nullptr; }
+    // The tile (and its extras) for one map code; `startTaken` tells whether
+    // the start is built, `floor` is what floorBeforeEntry drew.
+    virtual MapEntry makeEntry(int code, bool startTaken, engine::SpriteFrame* floor);
+    // After an entry's tile is scaled, placed and added, with its candy, the
+    // boy or the girl.
+    virtual void afterEntryPlaced(const MapEntry& entry) { (void)entry; }
+    // A frame of play (playing or path complete):
+    // Right after the play time has grown, before the boy walks.
+    virtual void beforeWalk(float dt) { (void)dt; }
+    // After the arrival rule: every tile's own per-frame update.
+    virtual void updateTiles(float dt);
+    // Asked when a touch begins or moves: whether it may draw and press the
+    // column buttons now (Time stops both once the path is complete).
     virtual bool touchesActive() const { return true; }
     // The level is over and its 0.5 s have passed.
     virtual void finishLevel();
     // Extra fields of the dump's "state" object.
     virtual void dumpState(engine::DumpWriter& state) const;
+
+    // The free-neighbour count of the head of the path, worked out again only
+    // when the path has changed since the last time it was asked.
+    int freeNeighboursOfHead();
+    // The level is lost, with its sound.
+    void lose();
+    // Tiles of `tiles` next to `cell`, not on the path, that `walkable` lets the path go on into.
+    static int countFreeNeighbours(const Cell* cell, const engine::RefList<Cell>& tiles,
+                                   bool (*walkable)(const Cell*));
 
     // --- steps of building the board, in createBoard's order ------------------------
     void buildBackground();
@@ -153,8 +168,8 @@ protected:
     int playState = kPlaying;
     float resultDelay = 0.5f;
     float resultTimer = 0;
-    std::vector<engine::Vec2> path;
-    std::vector<engine::Vec2> redoList;
+    // The path and the redo list.
+    PathModel path;
     engine::RefList<Cell> cells;
     engine::RefList<engine::Sprite> candies;
     engine::Sprite* boyHead = nullptr;
@@ -179,4 +194,10 @@ protected:
     // Where the boy walks next.
     BoyRoute boyRoute;
     bool levelFinished = false;
+    // The last free-neighbour count of the head, for the path revision and head it was counted for.
+    struct {
+        std::uint64_t revision = 0;
+        const Cell* head = nullptr;
+        int count = -1;
+    } headFreedom;
 };

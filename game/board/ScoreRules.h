@@ -6,6 +6,16 @@ namespace board {
 // Stars for a play time: 3 up to the first limit, 2 up to the second, else 1.
 int starsForTime(float elapsed, float threeStarLimit, float twoStarLimit);
 
+// Each mode's rating of a level of `tileCount` tiles played in `elapsed` seconds.
+// Arcade: half a second a tile for three stars, three quarters for two.
+int arcadeStars(int tileCount, float elapsed);
+// Time: a quarter of a second a tile for three stars, a third for two.
+int timeStars(int tileCount, float elapsed);
+// Dark and Trap, whose boards take longer to read: three quarters of a second
+// a tile for three stars, 1.125 s for two.
+int darkStars(int tileCount, float elapsed);
+int trapStars(int tileCount, float elapsed);
+
 // The player's two star balances: `active` is spent first, then `real`.
 struct StarBalance {
     int real = 0;

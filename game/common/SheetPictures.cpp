@@ -38,9 +38,12 @@ engine::SpriteFrame* cutFrame(engine::SpriteFrame* frame, const engine::Rect& pa
     // The game's sheet keeps every picture upright and untrimmed, so the part
     // is the same rectangle moved to where the frame sits in the texture.
     const engine::Rect& whole = frame->getRect();
-    return engine::SpriteFrame::create(frame->getTexture(), engine::Rect(whole.origin.x + part.origin.x,
-                                                                         whole.origin.y + part.origin.y,
-                                                                         part.size.width, part.size.height));
+    engine::SpriteFrame* cut = engine::SpriteFrame::create(
+        frame->getTexture(),
+        engine::Rect(whole.origin.x + part.origin.x, whole.origin.y + part.origin.y, part.size.width, part.size.height));
+    // Named after its picture, so a dump shows what the cut piece is.
+    if (cut) cut->setName(frame->getName());
+    return cut;
 }
 
 engine::Sprite* textureSprite(const std::string& texturePath) {

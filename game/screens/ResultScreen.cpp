@@ -195,9 +195,7 @@ void ResultScreen::takeAdDecision() {
     adChecked = true;
     Database& record = Database::getInstance();
     if (playCount + 1 > kResultsBetweenAds) {
-        showFullScreenAd();
-        addOverlay(WaitingScreen::create(), 1, ChildName::kWaiting);
-        pause();
+        WaitingScreen::showAdOver(this);
         record.setPlayCount(0);
     } else {
         record.setPlayCount(playCount + 1);

@@ -2,8 +2,116 @@
 
 #include <new>
 
+#include "ads/AdKit.h"
+#include "ads/AdManager.h"
 #include "app/ScreenFlow.h"
+#include "board/GuideArcade.h"
+#include "common/PictureHelpers.h"
+#include "common/SheetPictures.h"
+#include "common/TextHelpers.h"
+#include "engine/Audio.h"
+#include "engine/EventLog.h"
+#include "engine/Files.h"
+#include "engine/Particles.h"
+#include "engine/Utils.h"
+#include "screens/MenuFrame.h"
 #include "screens/ScreenPieces.h"
+#include "screens/SelectLevelScreen.h"
+#include "screens/WaitingScreen.h"
+#include "state/Database.h"
+#include "widgets/ButtonX.h"
+
+namespace {
+
+constexpr const char* kModeFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kCounterFont = "fonts/Marker Felt.ttf";
+constexpr const char* kNotifySound = "Audio/sound_notify.wav";
+constexpr int kBannerPosition = 0;
+
+// The side of one tile of the block: the block is three tiles high and the
+// window five and a half.
+float tileSide(engine::Size win) { return win.height / 5.5f; }
+
+// A place in the block: column -1, 0 or +1 from the middle, row centre in tile sides up.
+struct BlockCell {
+    float column, row;
+};
+
+// Each mode's tile in the block, the candy drawn on it and the font size of
+// its name as a share of the tile side.
+struct ModeTileLook {
+    ModeId mode;
+    BlockCell cell;
+    const char* candy;
+    float fontShare;
+};
+constexpr ModeTileLook kModeTiles[] = {
+    {ModeId::Arcade, {0, 3.5f}, "Candy1.png", 1 / 4.0f},
+    {ModeId::Time, {0, 1.5f}, "Candy2.png", 1 / 3.0f},
+    {ModeId::Dark, {-1, 2.5f}, "Candy3.png", 1 / 4.0f},
+    {ModeId::Trap, {1, 2.5f}, "Candy4.png", 1 / 4.0f},
+};
+// The five bricks fill the corners and the middle, in the order they are made.
+constexpr BlockCell kBrickCells[] = {{-1, 3.5f}, {1, 3.5f}, {0, 2.5f}, {-1, 1.5f}, {1, 1.5f}};
+
+engine::Vec2 centreOf(BlockCell cell, float cx, float s) { return {cx + cell.column * s, cell.row * s}; }
+
+// An icon with a counter box beside it and the number in the box, at the top
+// left: the icon `iconHeightsDown` of its own heights below the top edge.
+engine::Label* addCounter(engine::Node* layer, const char* icon, float iconHeightsDown, const std::string& text,
+                          engine::Sprite** boxOut = nullptr) {
+    const float H = engine::Director::getInstance().getWindowSize().height;
+    engine::Sprite* picture = sheetSprite(icon);
+    scaleContentToHeight(picture, H / 10);
+    picture->setPosition(0.06f * H, H - iconHeightsDown * picture->getBoundingBox().size.height);
+    layer->addChild(picture, 2);
+
+    engine::Sprite* box = sheetSprite("border.png");
+    scaleContentToHeight(box, 0.08f * H);
+    const engine::Size boxSize = box->getBoundingBox().size;
+    box->setPosition(picture->getPositionX() + boxSize.width / 2.2f, picture->getPositionY());
+    layer->addChild(box, 1);
+    if (boxOut) *boxOut = box;
+
+    engine::Label* label = engine::Label::createWithTTF(text, kCounterFont, boxSize.height / 2);
+    if (label) {
+        label->setPosition(box->getPosition());
+        layer->addChild(label, 3);
+    }
+    return label;
+}
+
+ButtonX* twoLookButton(const char* normal, const char* touched, float width, float height) {
+    ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(normal), sheetFrame(touched), width, height);
+    givePlaceholderSize(button);
+    return button;
+}
+
+}  // namespace
+
+// --- the mode buttons by mode -------------------------------------------------------------------
+
+template <class Screen>
+auto& StartScreen::modeButtonOf(Screen& screen, ModeId mode) {
+    switch (mode) {
+        case ModeId::Arcade: return screen.buttonArcade;
+        case ModeId::Time: return screen.buttonTime;
+        case ModeId::Dark: return screen.buttonDark;
+        case ModeId::Trap: break;
+    }
+    return screen.buttonTrap;
+}
+
+template <class Screen>
+auto& StartScreen::modeCandyOf(Screen& screen, ModeId mode) {
+    switch (mode) {
+        case ModeId::Arcade: return screen.candyArcade;
+        case ModeId::Time: return screen.candyTime;
+        case ModeId::Dark: return screen.candyDark;
+        case ModeId::Trap: break;
+    }
+    return screen.candyTrap;
+}
 
 StartScreen* StartScreen::create() {
     auto* layer = new (std::nothrow) StartScreen();
@@ -16,6 +124,205 @@ void StartScreen::show(engine::TransitionKind kind, float seconds, bool swapSoun
 
 bool StartScreen::init() {
     if (!initScreen()) return false;
+    // A full-screen ad closed from now on gives this menu's life.
+    AdManager::getInstance().setScreen(AdManager::kStartScreen);
+    modePath.clear();
+    addTouchParticle();
+    ButtonInit();
     addBackground(this);
+    const engine::Sprite* topBar = addMenuFrame(this, tileSide(engine::Director::getInstance().getWindowSize()));
+
+    Database& record = Database::getInstance();
+    if (record.getLife() == 0) engine::messageBox("Watch video to get life.", "Info");
+    addCounters();
+    addTopBarButtons(topBar);
+
+    showBannerAd(kBannerPosition);
+    setAnalyticsScreenName("Main menu");
     return true;
+}
+
+void StartScreen::addTouchParticle() {
+    engine::Files::getInstance().addSearchPath("Particles");
+    // The fire trail under the finger: stopped until a touch begins.
+    if (auto* particle = engine::ParticleSystem::create("FireParticle.plist")) {
+        particle->stopSystem();
+        addChild(particle, 100, "particle");
+    }
+}
+
+void StartScreen::ButtonInit() {
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const float s = tileSide(win), cx = win.width / 2;
+
+    // Each mode button stands on a floor tile of its own, picked at random.
+    for (const ModeTileLook& look : kModeTiles) {
+        ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)), s, s);
+        givePlaceholderSize(button);
+        button->setPosition(centreOf(look.cell, cx, s));
+        addChild(button, 5, gameMode(look.mode).key);
+        modeButtonOf(*this, look.mode) = button;
+    }
+    bricks.clear();
+    for (const BlockCell& cell : kBrickCells) {
+        engine::Sprite* brick = sheetSprite(getRandomBlockCell(1, 2));
+        scaleContentTo(brick, s, s);
+        brick->setPosition(centreOf(cell, cx, s));
+        addChild(brick, 4);
+        bricks.pushBack(brick);
+    }
+    for (const ModeTileLook& look : kModeTiles) {
+        const engine::Vec2 at = centreOf(look.cell, cx, s);
+        engine::Sprite* candy = sheetSprite(look.candy);
+        scaleContentTo(candy, 0.6f * s, 0.6f * s);
+        candy->setPosition(at.x, at.y - 0.7f * s / 6);
+        addChild(candy, 6);
+        modeCandyOf(*this, look.mode) = candy;
+
+        // The name above the candy, 0.3 of a tile high whatever its font size.
+        if (engine::Label* name = engine::Label::createWithTTF(gameMode(look.mode).caption, kModeFont,
+                                                               look.fontShare * s)) {
+            name->setTextColor(engine::Color::black());
+            name->setScale(0.9f * s / (3 * name->getBoundingBox().size.height));
+            name->setPosition(at.x, at.y + s / 3);
+            addChild(name, 7);
+        }
+    }
+
+    // Asked in this order while the finger moves; no two of them overlap.
+    fingerButtons.clear();
+    for (ButtonX* button : {buttonArcade, buttonTime, buttonTrap, buttonDark}) fingerButtons.add(button);
+}
+
+void StartScreen::addCounters() {
+    const float H = engine::Director::getInstance().getWindowSize().height;
+    Database& record = Database::getInstance();
+    engine::Sprite* lifeBox = nullptr;
+    lifeLabel = addCounter(this, "head_boy.png", 0.6f, integer2string(record.getLife()), &lifeBox);
+
+    buttonAddLife = twoLookButton("add.png", "add_.png", 0.09f * H, 0.09f * H);
+    const engine::Size lifeBoxSize = lifeBox->getBoundingBox().size;
+    const float addWidth = buttonAddLife->getBoundingBox().size.width;
+    buttonAddLife->setPosition(lifeBox->getPositionX() + lifeBoxSize.width / 2 + addWidth / 2,
+                               lifeBox->getPositionY());
+    addChild(buttonAddLife, 2);
+
+    moneyLabel = addCounter(this, "star.png", 1.8f, integer2string(record.getMoney()));
+}
+
+void StartScreen::addTopBarButtons(const engine::Sprite* topBar) {
+    const float g = tileSide(engine::Director::getInstance().getWindowSize()) / 1.5f;
+    const float x = topBar->getPositionX() + topBar->getBoundingBox().size.width / 2;
+
+    buttonGuide = twoLookButton("guide_on.png", "guide_off.png", g, 0);
+    buttonGuide->setPosition(x, topBar->getPositionY() - 0.51f * g);
+    addChild(buttonGuide, 5, "help");
+
+    // Touched means music off.
+    buttonSound = twoLookButton("sound_on.png", "sound_off.png", g, 0);
+    buttonSound->setPosition(x, topBar->getPositionY() + 0.51f * g);
+    buttonSound->setTouch(!Database::getInstance().getMusic(), false);
+    addChild(buttonSound, 5, "sound");
+
+    fingerButtons.add(buttonGuide);
+    fingerButtons.add(buttonAddLife);
+}
+
+// --- every frame ------------------------------------------------------------------------------
+
+void StartScreen::Update(float dt) {
+    Database& record = Database::getInstance();
+    if (lifeLabel) lifeLabel->setString(record.getLifeString());
+    if (moneyLabel) moneyLabel->setString(integer2string(record.getMoney()));
+    modePath = touchedModeFolder();
+    // A candy dims together with its button.
+    for (const GameMode& mode : gameModes()) {
+        const uint8_t opacity = getModeButton(mode.id)->getOpacity();
+        engine::Sprite* candy = getModeCandy(mode.id);
+        if (candy->getOpacity() != opacity) candy->setOpacity(opacity);
+    }
+    fingerButtons.update(dt);
+    buttonSound->Update(dt);
+}
+
+std::string StartScreen::touchedModeFolder() const {
+    for (const GameMode& mode : gameModes())
+        if (getModeButton(mode.id)->isTouching()) return mode.mapFolder;
+    return {};
+}
+
+// --- touches and keys -------------------------------------------------------------------------
+
+void StartScreen::TouchCellControl(const engine::Touch& touch) { fingerButtons.press(touch); }
+
+bool StartScreen::onTouchBegan(const engine::Touch& touch) {
+    TouchParticleControl(touch, this, true);
+    TouchCellControl(touch);
+    return true;
+}
+
+void StartScreen::onTouchMoved(const engine::Touch& touch) {
+    TouchParticleControl(touch, this, false);
+    TouchCellControl(touch);
+}
+
+void StartScreen::onTouchEnded(const engine::Touch& touch) {
+    // The mode under the finger as it lifts, even when the finger came down,
+    // slid or lifted since the last frame looked.
+    modePath = touchedModeFolder();
+    if (auto* particle = dynamic_cast<engine::ParticleSystem*>(getChildByName("particle"))) particle->stopSystem();
+    toggleSoundIfLiftedOn(touch);
+    if (buttonGuide->isTouching()) openGuide();
+    if (buttonAddLife->isTouching()) addLifeByAd();
+    for (const GameMode& mode : gameModes()) {
+        ButtonX* button = getModeButton(mode.id);
+        if (button->isTouching()) button->setTouch(false, true);
+    }
+    if (!modePath.empty()) openModeOfModePath();
+}
+
+void StartScreen::toggleSoundIfLiftedOn(const engine::Touch& touch) {
+    // Wherever the touch began: the touched look means music off, so lifting
+    // the finger on a silenced button turns the music on.
+    if (!isTouched(touch, buttonSound)) return;
+    const bool silenced = buttonSound->isTouching();
+    buttonSound->setTouch(!silenced, true);
+    Database::getInstance().setMusic(silenced);
+}
+
+void StartScreen::openGuide() {
+    hideBannerAd(kBannerPosition);
+    showPage(GuideArcade::create(), nullptr, engine::TransitionKind::PageTurnBackward, 0.3f, true);
+}
+
+void StartScreen::addLifeByAd() {
+    buttonAddLife->setTouch(false, true);
+    const int wait = Database::getInstance().getTimeLeftToAddLife();
+    if (wait != 0) {
+        engine::Audio::getInstance().playEffect(kNotifySound);
+        engine::messageBox("Please wait " + integer2string(wait) + " seconds to get next life.", "Info");
+        return;
+    }
+    // The ad manager gives the life and resumes this menu when the ad closes;
+    // the overlay resumes it if no ad closes in time.
+    WaitingScreen::showAdOver(this);
+}
+
+void StartScreen::openModeOfModePath() {
+    hideBannerAd(kBannerPosition);
+    SelectLevelScreen::show(modePath, ChildName::kSelectLevel, engine::TransitionKind::PageTurnForward, 0.5f, true);
+}
+
+void StartScreen::onKeyReleased(int keyCode) {
+    if (keyCode == engine::KEY_BACK) quitGame();
+}
+
+ButtonX* StartScreen::getModeButton(ModeId mode) const { return modeButtonOf(*this, mode); }
+
+engine::Sprite* StartScreen::getModeCandy(ModeId mode) const { return modeCandyOf(*this, mode); }
+
+void StartScreen::dumpFields(engine::DumpWriter& out) const {
+    engine::DumpWriter state;
+    state.field("modePath", modePath);
+    out.fieldJson("state", state.str());
 }

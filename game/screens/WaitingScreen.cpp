@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "ads/AdKit.h"
 #include "ads/AdManager.h"
 #include "app/ScreenFlow.h"
 #include "common/SheetPictures.h"
@@ -19,6 +20,12 @@ constexpr float kGiveUpAngle = 1200;
 WaitingScreen* WaitingScreen::create() {
     auto* layer = new (std::nothrow) WaitingScreen();
     return engine::finishCreate(layer, layer && layer->init());
+}
+
+void WaitingScreen::showAdOver(engine::Node* screen) {
+    showFullScreenAd();
+    addOverlay(create(), 1, ChildName::kWaiting);
+    screen->pause();
 }
 
 bool WaitingScreen::init() {

@@ -9,6 +9,10 @@
 class WaitingScreen : public ScreenLayer {
 public:
     static WaitingScreen* create();
+    // Asks the kit for a full-screen ad and waits for it over `screen`: the
+    // overlay joins the running scene under "waiting" and the screen pauses
+    // until the ad manager or the time-out resumes it.
+    static void showAdOver(engine::Node* screen);
     void Update(float dt) override;
 
     std::string typeName() const override { return "WaitingScreen"; }

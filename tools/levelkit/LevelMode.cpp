@@ -1,26 +1,27 @@
 #include "LevelMode.h"
 
 const std::vector<LevelMode>& allLevelModes() {
-    static const std::vector<LevelMode> modes{LevelMode::Arcade, LevelMode::Time, LevelMode::Dark,
-                                              LevelMode::Trap};
+    static const std::vector<LevelMode> modes = [] {
+        std::vector<LevelMode> ids;
+        for (const GameMode& mode : gameModes()) ids.push_back(mode.id);
+        return ids;
+    }();
     return modes;
 }
 
 std::string modeName(LevelMode mode) {
-    switch (mode) {
-        case LevelMode::Arcade: return "arcade";
-        case LevelMode::Time: return "time";
-        case LevelMode::Dark: return "dark";
-        case LevelMode::Trap: return "trap";
-    }
-    return "arcade";
+    return gameMode(mode).key;
 }
 
 std::optional<LevelMode> modeFromName(const std::string& name) {
-    for (LevelMode mode : allLevelModes()) {
-        if (modeName(mode) == name) return mode;
-    }
+    if (const GameMode* mode = findModeByKey(name)) return mode->id;
     return std::nullopt;
+}
+
+std::string modeFolderName(LevelMode mode) {
+    std::string folder = gameMode(mode).mapFolder;  // "Maps/time/"
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder.substr(folder.find_last_of('/') + 1);
 }
 
 std::string blockedTileName(LevelMode mode) {

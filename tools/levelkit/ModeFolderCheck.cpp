@@ -111,7 +111,7 @@ FolderCheck checkMapsFolder(const fs::path& maps, const LevelLine& onLevel) {
     FolderCheck total;
     total.ok = true;
     for (LevelMode mode : allLevelModes()) {
-        const FolderCheck folder = checkModeFolder(maps / modeName(mode), mode, onLevel);
+        const FolderCheck folder = checkModeFolder(maps / modeFolderName(mode), mode, onLevel);
         if (!folder.ok) return folder;
         total.levels += folder.levels;
     }

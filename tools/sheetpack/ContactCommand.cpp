@@ -9,7 +9,7 @@
 #include "FileUtil.h"
 #include "Image.h"
 #include "SheetPlist.h"
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 
 namespace sheetpack {
 
@@ -100,12 +100,12 @@ int runContact(const std::vector<std::string>& args) {
     if (!readFile(plistPath, xml)) return fail("cannot read " + plistPath);
     if (!readSheetPlist(xml, info, error)) return fail(plistPath + ": " + error);
     const std::string dir = plistPath.substr(0, plistPath.size() - baseName(plistPath).size());
-    std::string packed, png;
+    std::string packed, picture, png;
     if (!readFile(dir + info.textureFileName, packed))
         return fail("cannot read " + dir + info.textureFileName);
-    if (!engine::decryptTexture(packed, png, error)) return fail(info.textureFileName + ": " + error);
+    if (!engine::decryptTexture(packed, picture, error)) return fail(info.textureFileName + ": " + error);
     Image sheet;
-    if (!Image::decode(png, sheet, error)) return fail(error);
+    if (!Image::unpackPicture(picture, sheet, error)) return fail(info.textureFileName + ": " + error);
 
     std::vector<Entry> entries;
     for (const SheetFrame& f : info.frames)

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 
 namespace sheetpack {
 

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/PackedPicture.h"
+#include "engine/ColourBleed.h"
+
 namespace sheetpack {
 
 namespace {
@@ -101,40 +104,16 @@ void Image::blitExtruded(const Image& src, int x, int y, int extrude) {
     }
 }
 
-void Image::bleedColours(int passes) {
-    std::vector<uint8_t> known(std::size_t(width_) * height_);
-    for (int i = 0; i < width_ * height_; ++i) known[i] = pixels_[std::size_t(i) * 4 + 3] > 0;
-    for (int pass = 0; pass < passes; ++pass) {
-        std::vector<uint8_t> next = known;
-        bool changed = false;
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                if (known[std::size_t(y) * width_ + x]) continue;
-                int r = 0, g = 0, b = 0, n = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-                        if (!known[std::size_t(ny) * width_ + nx]) continue;
-                        const uint8_t* p = pixel(nx, ny);
-                        r += p[0];
-                        g += p[1];
-                        b += p[2];
-                        ++n;
-                    }
-                }
-                if (n == 0) continue;
-                uint8_t* p = pixel(x, y);
-                p[0] = uint8_t(r / n);
-                p[1] = uint8_t(g / n);
-                p[2] = uint8_t(b / n);
-                next[std::size_t(y) * width_ + x] = 1;
-                changed = true;
-            }
-        }
-        known.swap(next);
-        if (!changed) break;
-    }
+void Image::bleedColours(int passes) { engine::bleedIntoTransparentTexels(pixels_.data(), width_, height_, passes); }
+
+std::string Image::packPicture() const {
+    constexpr int kSmallest = 19;  // slow to pack (seconds), as fast to unpack as any level
+    return engine::packPicture(pixels_.data(), width_, height_, kSmallest);
+}
+
+bool Image::unpackPicture(const std::string& bytes, Image& out, std::string& error) {
+    out = Image();
+    return engine::unpackPicture(bytes, out.pixels_, out.width_, out.height_, error);
 }
 
 Image Image::crop(int x, int y, int w, int h) const {

@@ -24,6 +24,10 @@ public:
     bool encodePng(std::string& bytes, std::string& error) const;
     // Encodes as JPEG (alpha dropped) into `bytes`.
     bool encodeJpeg(std::string& bytes, int quality, std::string& error) const;
+    // The game's packed picture format (compressed rows, see the engine's
+    // PackedPicture.h) at the smallest setting, and back.
+    std::string packPicture() const;
+    static bool unpackPicture(const std::string& bytes, Image& out, std::string& error);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -8,7 +8,7 @@
 #include "Image.h"
 #include "RectPacker.h"
 #include "SheetPlist.h"
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 
 namespace sheetpack {
 
@@ -16,6 +16,10 @@ namespace {
 constexpr int kMaxSheetSide = 4096;
 // Transparent pixels beyond the frame's edge given its neighbours' colour.
 constexpr int kBleedPasses = 4;
+// Then, over the whole sheet, the gaps between frames: the game draws the
+// sheet as it is, with straight alpha and smooth scaling, which reaches one
+// texel beyond a frame's edge.
+constexpr int kSheetBleedPasses = 2;
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "sheetpack pack: %s\n", message.c_str());
@@ -71,10 +75,11 @@ int runPack(const std::vector<std::string>& args) {
                                images[i].height(), false});
     }
 
-    std::string png, error;
-    if (!sheet.encodePng(png, error)) return fail(error);
+    sheet.bleedColours(kSheetBleedPasses);
+    const std::string picture = sheet.packPicture();
+    if (picture.empty()) return fail("cannot compress the sheet");
     const std::string dir = plistPath.substr(0, plistPath.size() - stem.size() - 6);
-    if (!writeIfChanged(dir + info.textureFileName, engine::encryptTexture(png)))
+    if (!writeIfChanged(dir + info.textureFileName, engine::encryptTexture(picture)))
         return fail("cannot write " + dir + info.textureFileName);
     if (!writeIfChanged(plistPath, writeSheetPlist(info))) return fail("cannot write " + plistPath);
     std::printf("sheetpack: %zu frames on a %dx%d sheet\n", images.size(), sheet.width(),

@@ -83,6 +83,12 @@ def _icon(kind, cx, cy, s):
                 rect(cx - s * 0.62, cy - s * 0.18, s * 1.24, s * 0.36, s * 0.1, fill=ICON_STROKE, stroke=OUTLINE,
                      stroke_width=s * 0.09) +
                 rect(cx - s * 0.14, cy - s * 0.14, s * 0.28, s * 0.28, 0, fill=ICON_STROKE))
+    if kind == "close":
+        def cross(colour, width):
+            return path(f"M{cx - s * 0.5:.1f},{cy - s * 0.5:.1f} L{cx + s * 0.5:.1f},{cy + s * 0.5:.1f} "
+                        f"M{cx + s * 0.5:.1f},{cy - s * 0.5:.1f} L{cx - s * 0.5:.1f},{cy + s * 0.5:.1f}",
+                        fill="none", stroke=colour, stroke_width=width, stroke_linecap="round")
+        return cross(OUTLINE, s * 0.42) + cross(ICON_STROKE, s * 0.26)
     if kind == "question":
         return (text(cx, cy + s * 0.5, "?", s * 1.6, "Leckerli One", fill=ICON_STROKE, stroke=OUTLINE,
                      stroke_width=s * 0.09, paint_order="stroke"))
@@ -139,6 +145,7 @@ ROUND_BUTTONS = [
     ("back", "back_", "#ff5f6d", "home"),
     ("retry", "retry_", "#ff9a1f", "reset"),
     ("menu", "menu_", "#4cbf56", "menu"),
+    ("ad_close", "ad_close_", "#ff5f6d", "close"),
 ]
 
 for _normal, _touched, _colour, _icon_kind in ROUND_BUTTONS:

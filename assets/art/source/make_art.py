@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import ad_art  # noqa: E402,F401
 import artkit  # noqa: E402
 import board_art  # noqa: E402,F401
 import button_art  # noqa: E402,F401

@@ -1,8 +1,9 @@
 #pragma once
 // Owns the view, the frame loop and the running scene.
 //
-// Frame order: input events, per-frame callbacks (scheduling order), actions,
-// drawing, autorelease pool. In headless runs dt is exactly 1/fps.
+// Frame order: input events, the work handed over from other threads
+// (runOnMainThread), per-frame callbacks (scheduling order), actions, drawing,
+// autorelease pool. In headless runs dt is exactly 1/fps.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -62,6 +63,16 @@ public:
     Scene* getRunningScene() const;  // during a transition: the incoming scene
     bool isInTransition() const;
 
+    // --- above the scene -------------------------------------------------------
+    // A node kept above every scene, through scene changes and transitions
+    // (until a reset), for
+    // what is shown over the whole game (the game's own ads). It draws after the
+    // scene and its message boxes, its children's callbacks and actions run as
+    // in a scene, and its listeners hear input first: a touch claimed by one
+    // that swallows touches, or a key heard by one that swallows keys, reaches
+    // neither a message box nor the scene.
+    Node* getTopNode();
+
     // --- frame loop --------------------------------------------------------
     // Going to the background stops the loop: no frames, updates or actions.
     void stopAnimation();
@@ -98,8 +109,9 @@ public:
     bool hasEnded() const;
     int exitStatus() const;
 
-    // Drops the running, pending and transition scenes, the touch in progress
-    // and the message boxes; the frame counter starts again at 0. For tests and
+    // Drops the running, pending and transition scenes, what the top node
+    // holds, the touch in progress, the message boxes and the work handed over
+    // from other threads; the frame counter starts again at 0. For tests and
     // for shutdown.
     void reset();
 

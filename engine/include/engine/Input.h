@@ -47,11 +47,16 @@ class KeyListener : public Ref {
 public:
     static KeyListener* create();
     std::function<void(int keyCode)> onKeyReleased;
+    // A listener that swallows keys keeps each key it receives from the
+    // listeners below it (a full-screen picture above the game takes the back key).
+    void setSwallowKeys(bool s) { swallow_ = s; }
+    bool isSwallowKeys() const { return swallow_; }
     Node* owner() const { return owner_; }
 
 private:
     friend class Node;
     KeyListener() = default;
+    bool swallow_ = false;
     Node* owner_ = nullptr;
 };
 

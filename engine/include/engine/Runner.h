@@ -35,9 +35,13 @@ struct RunOptions {
     std::string logFile;
     // Headless only: skip drawing (logic only); screenshots are refused.
     bool noRender = false;
+    // Window only: end the run after this many frames (0: when the window is
+    // closed), for start-up measurements and smoke tests of the window.
+    long windowFrames = 0;
 
     // Game hooks. Extra script commands without arguments (the game registers
-    // "adclosed"), and the JSON object shown under "database" in dumps.
+    // "adclosed"), each followed by one frame as touches and keys are, and the
+    // JSON object shown under "database" in dumps.
     std::map<std::string, std::function<void()>> extraScriptCommands;
     std::function<std::string()> dumpDatabaseJson;
     // Called once after a successful launch, before the first frame. A result

@@ -24,11 +24,16 @@ public:
     // Uploads decoded pixels to the Director's backend; null (with a line on
     // stderr) when there is no backend or the upload fails. Not cached.
     static Texture* createFromImage(const Image& image, const std::string& name);
+    // Uploads a packed picture (the sheet's format) band by band as it
+    // decodes, so its pixels are never held whole beside the texture. Null,
+    // with the reason in `error`, when it is damaged or the upload fails.
+    static Texture* createFromPackedPicture(const std::string& bytes, const std::string& name, std::string& error);
     ~Texture() override;
 
 private:
     friend class TextureCache;
     Texture() = default;
+    static Texture* wrap(uint32_t handle, int width, int height, const std::string& name);
     int width_ = 0, height_ = 0;
     uint32_t handle_ = 0;
     std::string path_;

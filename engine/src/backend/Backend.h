@@ -61,6 +61,14 @@ public:
 
     // Textures.
     virtual uint32_t createTexture(const Image& image) = 0;  // 0 on failure
+    // A texture whose pixels arrive later, a band of rows at a time: a large
+    // sheet is decoded band by band, so its pixels never sit in memory whole
+    // beside the texture. Every row is written before the texture is drawn.
+    // 0 on failure.
+    virtual uint32_t createEmptyTexture(int width, int height) = 0;
+    // Writes `rowCount` rows of straight RGBA, as wide as the texture, from
+    // `firstRow` down; false when the handle is unknown or the rows do not fit.
+    virtual bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) = 0;
     virtual void destroyTexture(uint32_t handle) = 0;
 
     // Drawing of one frame.
@@ -72,7 +80,9 @@ public:
     // Blend mode of the quads that follow; every frame starts with Normal.
     virtual void setBlendMode(BlendMode mode) { (void)mode; }
     virtual void endFrame() = 0;  // presents on a window
-    // The last finished frame at design size (for screenshots); false when not rendering.
+    // The last finished frame at design size (for screenshots); false when not
+    // rendering. A window that draws straight to the screen keeps no copy of
+    // its frames: the first read asks it to, and is false until the next frame.
     virtual bool readFrame(Image& out) = 0;
 
     // Input and time.

@@ -43,6 +43,16 @@ uint32_t HeadlessBackend::createTexture(const Image& image) {
     return nextPlainHandle_++;
 }
 
+uint32_t HeadlessBackend::createEmptyTexture(int width, int height) {
+    if (render_) return raster_.createEmptyTexture(width, height);
+    return width > 0 && height > 0 ? nextPlainHandle_++ : 0;
+}
+
+bool HeadlessBackend::updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) {
+    // Without rendering nothing keeps the pixels; the rows are taken as they come.
+    return render_ ? raster_.updateTextureRows(handle, firstRow, rowCount, rgba) : handle != 0;
+}
+
 void HeadlessBackend::destroyTexture(uint32_t handle) {
     if (render_ && raster_.hasTexture(handle) && std::find(retired_.begin(), retired_.end(), handle) == retired_.end())
         retired_.push_back(handle);

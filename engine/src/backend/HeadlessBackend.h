@@ -41,6 +41,8 @@ public:
     void setDesignSize(int width, int height) override;
 
     uint32_t createTexture(const Image& image) override;
+    uint32_t createEmptyTexture(int width, int height) override;
+    bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) override;
     void destroyTexture(uint32_t handle) override;
 
     void beginFrame(Color clear) override;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/ColourBleed.h"
 #include "engine/Input.h"
 
 #if defined(__unix__)
@@ -48,44 +49,9 @@ private:
 
 SDL_FPoint toPoint(float x, float y) { return SDL_FPoint{x, y}; }
 
-// Gives fully transparent texels the colour of their visible neighbours. The
-// window's renderer blends straight alpha, and smooth scaling mixes a visible
-// edge texel with its invisible neighbour; with the neighbour's colour being
-// black (as drawing programs save it) every picture would get a dark rim.
-void bleedIntoTransparentTexels(std::vector<uint8_t>& rgba, int width, int height) {
-    constexpr int kPasses = 2;  // smooth scaling reaches one texel; one more for safety
-    std::vector<uint8_t> known(static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < known.size(); ++i) known[i] = rgba[i * 4 + 3] != 0;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        std::vector<uint8_t> nowKnown = known;
-        bool changed = false;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                std::size_t i = static_cast<std::size_t>(y) * width + x;
-                if (known[i]) continue;
-                int r = 0, g = 0, b = 0, n = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                        std::size_t j = static_cast<std::size_t>(ny) * width + nx;
-                        if (!known[j]) continue;
-                        r += rgba[j * 4];
-                        g += rgba[j * 4 + 1];
-                        b += rgba[j * 4 + 2];
-                        ++n;
-                    }
-                if (n == 0) continue;
-                rgba[i * 4] = static_cast<uint8_t>(r / n);
-                rgba[i * 4 + 1] = static_cast<uint8_t>(g / n);
-                rgba[i * 4 + 2] = static_cast<uint8_t>(b / n);
-                nowKnown[i] = 1;
-                changed = true;
-            }
-        known.swap(nowKnown);
-        if (!changed) break;
-    }
-}
+// Smooth scaling reaches one texel; one more for safety.
+constexpr int kBleedPasses = 2;
+
 }  // namespace
 
 SdlBackend::~SdlBackend() {
@@ -98,6 +64,7 @@ SdlBackend::~SdlBackend() {
     }
     for (auto& entry : textures_) SDL_DestroyTexture(entry.second);
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    rasterised_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -135,6 +102,9 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
         window_ = nullptr;
         return false;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        rasterised_ = std::make_unique<RasterisedWindowFrame>();
     setDesignSize(width, height);
     return true;
 }
@@ -155,18 +125,28 @@ void SdlBackend::setDesignSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     designWidth_ = width;
     designHeight_ = height;
-    createFrameTarget();
+    // The offscreen frame has the design size; a new one is made when next needed.
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = nullptr;
+    finishedOffscreen_ = false;
+    if (rasterised_) rasterised_->resize(width, height);
     updateLetterbox();
 }
 
-void SdlBackend::createFrameTarget() {
-    if (!renderer_) return;
-    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+bool SdlBackend::wantsOffscreenFrame() const {
+    const bool atDesignSize = outputBox_.scale == 1 && outputBox_.offsetX == 0 && outputBox_.offsetY == 0;
+    return readBackWanted_ || !atDesignSize;
+}
+
+bool SdlBackend::ensureFrameTarget() {
+    if (frameTarget_) return true;
     frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, designWidth_,
                                      designHeight_);
     if (!frameTarget_) {
         std::fprintf(stderr, "no offscreen frame (%s); drawing straight to the window\n", SDL_GetError());
+        return false;
     }
+    return true;
 }
 
 void SdlBackend::updateLetterbox() {
@@ -187,19 +167,35 @@ void SdlBackend::toggleFullScreen() {
 Vec2 SdlBackend::mouseToDesign(int x, int y) const { return windowToDesign(mouseBox_, float(x), float(y)); }
 
 uint32_t SdlBackend::createTexture(const Image& image) {
-    if (!renderer_ || image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+    if (image.rgba.size() != static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4)
+        return 0;
+    const uint32_t handle = createEmptyTexture(image.width, image.height);
+    if (handle == 0) return 0;
+    bool uploaded;
+    if (rasterised_) {
+        uploaded = updateTextureRows(handle, 0, image.height, image.rgba.data());  // premultiplied: no rim
+    } else {
+        // Pictures made at run time (text) and single textures, all small;
+        // the sheet arrives in bands, bled by the packer.
+        std::vector<uint8_t> pixels = image.rgba;
+        bleedIntoTransparentTexels(pixels.data(), image.width, image.height, kBleedPasses);
+        uploaded = updateTextureRows(handle, 0, image.height, pixels.data());
+    }
+    if (!uploaded) {
+        destroyTexture(handle);
         return 0;
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    return handle;
+}
+
+uint32_t SdlBackend::createEmptyTexture(int width, int height) {
+    if (rasterised_) return rasterised_->raster().createEmptyTexture(width, height);
+    if (!renderer_ || width <= 0 || height <= 0) return 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
-        std::fprintf(stderr, "cannot create a %dx%d texture: %s\n", image.width, image.height, SDL_GetError());
+        std::fprintf(stderr, "cannot create a %dx%d texture: %s\n", width, height, SDL_GetError());
         return 0;
     }
-    std::vector<uint8_t> pixels = image.rgba;
-    bleedIntoTransparentTexels(pixels, image.width, image.height);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     uint32_t handle = nextHandle_++;
     if (nextHandle_ == 0) nextHandle_ = 1;
@@ -207,7 +203,19 @@ uint32_t SdlBackend::createTexture(const Image& image) {
     return handle;
 }
 
+bool SdlBackend::updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) {
+    if (rasterised_) return rasterised_->raster().updateTextureRows(handle, firstRow, rowCount, rgba);
+    auto it = textures_.find(handle);
+    if (it == textures_.end()) return false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(it->second, nullptr, nullptr, &width, &height);
+    if (!rgba || rowCount <= 0 || firstRow < 0 || firstRow > height - rowCount) return false;
+    const SDL_Rect band{0, firstRow, width, rowCount};
+    return SDL_UpdateTexture(it->second, &band, rgba, width * 4) == 0;
+}
+
 void SdlBackend::destroyTexture(uint32_t handle) {
+    if (rasterised_) return rasterised_->raster().destroyTexture(handle);
     auto it = textures_.find(handle);
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second);
@@ -217,17 +225,25 @@ void SdlBackend::destroyTexture(uint32_t handle) {
 void SdlBackend::beginFrame(Color clear) {
     if (!renderer_) return;
     quadBlend_ = SDL_BLENDMODE_BLEND;
-    SDL_SetRenderTarget(renderer_, frameTarget_);
+    if (rasterised_) {
+        rasterised_->raster().setBlendMode(BlendMode::Normal);
+        rasterised_->raster().clear(clear);
+        return;
+    }
+    drawingOffscreen_ = wantsOffscreenFrame() && ensureFrameTarget();
+    SDL_SetRenderTarget(renderer_, drawingOffscreen_ ? frameTarget_ : nullptr);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }
 
 void SdlBackend::setBlendMode(BlendMode mode) {
+    if (rasterised_) rasterised_->raster().setBlendMode(mode);
     quadBlend_ = mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
 void SdlBackend::drawQuad(uint32_t textureHandle, const Quad& quad) {
     if (!renderer_) return;
+    if (rasterised_) return rasterised_->raster().drawQuad(textureHandle, quad);
     SDL_Texture* texture = nullptr;
     if (textureHandle != 0) {
         auto it = textures_.find(textureHandle);
@@ -237,11 +253,11 @@ void SdlBackend::drawQuad(uint32_t textureHandle, const Quad& quad) {
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, quadBlend_);
     }
-    // Design units (y up) to the frame's pixels (y down). Without an offscreen
-    // frame the quads go straight into the letterboxed window.
-    float scale = frameTarget_ ? 1.0f : outputBox_.scale;
-    float ox = frameTarget_ ? 0.0f : outputBox_.offsetX;
-    float oy = frameTarget_ ? 0.0f : outputBox_.offsetY;
+    // Design units (y up) to the frame's pixels (y down). Without the
+    // offscreen frame the quads go straight into the (letterboxed) window.
+    const float scale = drawingOffscreen_ ? 1.0f : outputBox_.scale;
+    const float ox = drawingOffscreen_ ? 0.0f : outputBox_.offsetX;
+    const float oy = drawingOffscreen_ ? 0.0f : outputBox_.offsetY;
     SDL_Vertex v[4];
     SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
     for (int i = 0; i < 4; ++i) {
@@ -253,21 +269,41 @@ void SdlBackend::drawQuad(uint32_t textureHandle, const Quad& quad) {
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 
+SDL_FRect SdlBackend::pictureInWindow() const {
+    return SDL_FRect{outputBox_.offsetX, outputBox_.offsetY, outputBox_.width, outputBox_.height};
+}
+
 void SdlBackend::endFrame() {
     if (!renderer_) return;
-    if (frameTarget_) {
+    if (drawingOffscreen_ || rasterised_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
         SDL_RenderClear(renderer_);
-        SDL_FRect dst{outputBox_.offsetX, outputBox_.offsetY, outputBox_.width, outputBox_.height};
-        SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
-        SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dst);
+        const SDL_FRect dst = pictureInWindow();
+        if (rasterised_) {
+            rasterised_->present(renderer_, dst);
+        } else {
+            SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dst);
+        }
     }
+    finishedOffscreen_ = drawingOffscreen_;
     SDL_RenderPresent(renderer_);
 }
 
 bool SdlBackend::readFrame(Image& out) {
-    if (!renderer_ || !frameTarget_) return false;
+    if (!renderer_) return false;
+    if (rasterised_) {
+        if (!rasterised_->hasFinishedFrame()) return false;
+        rasterised_->raster().read(out);
+        return true;
+    }
+    if (!finishedOffscreen_) {
+        // A frame drawn straight to the window is gone once presented: frames
+        // from now on are drawn offscreen so that the next one can be read.
+        readBackWanted_ = true;
+        return false;
+    }
     // The offscreen frame outlives the present, so it can be read at any time.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, frameTarget_);

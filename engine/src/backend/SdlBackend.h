@@ -1,9 +1,12 @@
 #pragma once
 // The desktop backend: an SDL2 window with an accelerated renderer (software
-// when there is none), SDL_mixer for music and effects. The frame is drawn at
-// design size into an offscreen target and then scaled into the window with
-// letterbox bars, so resizing or going full screen (F11) never changes the
-// game's layout. The mouse's left button acts as the touch.
+// when there is none), SDL_mixer for music and effects. While the window is
+// at the design size the quads go straight to it. Once it is resized or full
+// screen (F11), or a frame is to be read back, the frame is drawn at design
+// size into an offscreen target and then scaled into the window with
+// letterbox bars, so the game's layout never changes. With SDL's software
+// renderer our own rasteriser draws the frame (RasterisedWindowFrame). The
+// mouse's left button acts as the touch.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -11,8 +14,11 @@
 #include <string>
 #include <unordered_map>
 
+#include <memory>
+
 #include "backend/Backend.h"
 #include "backend/Letterbox.h"
+#include "backend/RasterisedWindowFrame.h"
 
 namespace engine {
 
@@ -29,6 +35,8 @@ public:
     void setDesignSize(int width, int height) override;
 
     uint32_t createTexture(const Image& image) override;
+    uint32_t createEmptyTexture(int width, int height) override;
+    bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) override;
     void destroyTexture(uint32_t handle) override;
 
     void beginFrame(Color clear) override;
@@ -54,7 +62,9 @@ public:
     SDL_Window* window() const { return window_; }
 
 private:
-    void createFrameTarget();
+    // True when the coming frame is to be drawn into the offscreen target.
+    bool wantsOffscreenFrame() const;
+    bool ensureFrameTarget();
     void updateLetterbox();
     void toggleFullScreen();
     Vec2 mouseToDesign(int x, int y) const;
@@ -65,7 +75,14 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frameTarget_ = nullptr;  // the design-size picture
+    // Set when SDL's renderer is its software one: then textures and drawing live here.
+    std::unique_ptr<RasterisedWindowFrame> rasterised_;
+    // The letterboxed picture's place in the window's output pixels.
+    SDL_FRect pictureInWindow() const;
+    SDL_Texture* frameTarget_ = nullptr;  // the design-size picture, made when first needed
+    bool drawingOffscreen_ = false;       // the frame being drawn goes to frameTarget_
+    bool finishedOffscreen_ = false;      // the last finished frame is in frameTarget_
+    bool readBackWanted_ = false;         // a frame was asked for: draw offscreen from now on
     int designWidth_ = 0, designHeight_ = 0;
     ContextAttributes attributes_;
     Letterbox outputBox_;  // in renderer output pixels (may differ from window points on high-DPI screens)

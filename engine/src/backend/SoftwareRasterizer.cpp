@@ -1,227 +1,255 @@
 #include "backend/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
 
+using namespace pixel;
+
 namespace {
 
-// Signed area test of point (px, py) against the directed edge a -> b.
-float edgeFunction(float ax, float ay, float bx, float by, float px, float py) {
-    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
-}
+// Texel positions in 16.16 fixed point, 64 bits wide so that no quad, however
+// far it is flung, overflows along a row.
+constexpr int kFractionBits = 16;
+constexpr double kFixedOne = double(1 << kFractionBits);
+constexpr double kFixedLimit = 1e12;
 
-// Two quads that share an edge traverse it in opposite directions, so this
-// half-open rule gives a pixel centre lying exactly on the edge to one of them:
-// no gaps and no double blending between neighbouring tiles.
-bool ownsEdgePixel(float dx, float dy) { return dy > 0 || (dy == 0 && dx < 0); }
+int64_t toFixed(double texels) { return int64_t(std::clamp(texels * kFixedOne, -kFixedLimit, kFixedLimit)); }
 
-uint8_t toByte(float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
-}
-
-// The affine map from framebuffer pixels to texel positions over one triangle.
-struct TexelGradient {
-    float u0 = 0, v0 = 0, x0 = 0, y0 = 0;
-    float dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;
-
-    bool set(float ax, float ay, float au, float av, float bx, float by, float bu, float bv, float cx,
-             float cy, float cu, float cv) {
-        float det = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
-        if (std::fabs(det) < 1e-12f) return false;
-        float inv = 1.0f / det;
-        dudx = ((bu - au) * (cy - ay) - (cu - au) * (by - ay)) * inv;
-        dudy = ((cu - au) * (bx - ax) - (bu - au) * (cx - ax)) * inv;
-        dvdx = ((bv - av) * (cy - ay) - (cv - av) * (by - ay)) * inv;
-        dvdy = ((cv - av) * (bx - ax) - (bv - av) * (cx - ax)) * inv;
-        u0 = au;
-        v0 = av;
-        x0 = ax;
-        y0 = ay;
-        return true;
-    }
-    float u(float x, float y) const { return u0 + dudx * (x - x0) + dudy * (y - y0); }
-    float v(float x, float y) const { return v0 + dvdx * (x - x0) + dvdy * (y - y0); }
+// A fixed-point position along one texture axis, clamped to the texel
+// centres: the first of the two texels it falls between, the second, and
+// the weight (0..256) of the second.
+struct AxisSample {
+    int first, second;
+    uint32_t weight;
 };
+inline AxisSample sampleAxis(int64_t at, int64_t last, int size) {
+    const int64_t clamped = at < 0 ? 0 : (at > last ? last : at);
+    const int first = int(clamped >> kFractionBits);
+    return {first, first + (first + 1 < size), uint32_t(clamped >> (kFractionBits - 8)) & 0xFF};
+}
+
+// 255 * c / a rounded, capped at 255, for every alpha and colour: turning the
+// premultiplied frame back into straight colours without a division per channel.
+const std::array<uint8_t, 256 * 256>& unpremultiplyTable() {
+    static const auto table = [] {
+        std::array<uint8_t, 256 * 256> t{};
+        for (unsigned a = 1; a < 256; ++a)
+            for (unsigned c = 0; c < 256; ++c) t[a * 256 + c] = uint8_t(std::min(255u, (c * 255u + a / 2) / a));
+        return t;
+    }();
+    return table;
+}
+
+struct BlendOver {
+    uint32_t operator()(uint32_t dst, uint32_t src) const { return blendOver(dst, src); }
+};
+struct BlendAdd {
+    uint32_t operator()(uint32_t dst, uint32_t src) const { return blendAdd(dst, src); }
+};
+
+// The corners' texture map agrees across the whole quad (it is an affine
+// image of the texture rectangle, as every sprite is) and the quad is convex:
+// then it is filled as one polygon with one map, otherwise as two triangles.
+bool isAffineConvexQuad(const RasterVertex v[4], const TexelGradient& gradient) {
+    constexpr double kTolerance = 1e-3;  // texels
+    const double u3 = gradient.u(v[3].x, v[3].y), v3 = gradient.v(v[3].x, v[3].y);
+    if (std::fabs(u3 - v[3].u) > kTolerance || std::fabs(v3 - v[3].v) > kTolerance) return false;
+    float sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        const RasterVertex& a = v[i];
+        const RasterVertex& b = v[(i + 1) % 4];
+        const RasterVertex& c = v[(i + 2) % 4];
+        const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        if (turn == 0 || (sign != 0 && (turn > 0) != (sign > 0))) return false;
+        sign = turn;
+    }
+    return true;
+}
 
 }  // namespace
 
 void SoftwareRasterizer::resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, Pixel{});
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
 }
 
-uint32_t SoftwareRasterizer::createTexture(const Image& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
-        return 0;
-    }
-    Texture texture;
-    texture.width = image.width;
-    texture.height = image.height;
-    texture.texels.resize(static_cast<std::size_t>(image.width) * image.height);
-    for (std::size_t i = 0; i < texture.texels.size(); ++i) {
-        const uint8_t* s = &image.rgba[i * 4];
-        unsigned a = s[3];
-        texture.texels[i] = Pixel{static_cast<uint8_t>((s[0] * a + 127) / 255),
-                                  static_cast<uint8_t>((s[1] * a + 127) / 255),
-                                  static_cast<uint8_t>((s[2] * a + 127) / 255), s[3]};
-    }
-    uint32_t handle = nextHandle_++;
+uint32_t SoftwareRasterizer::addTexture(Texture texture) {
+    const uint32_t handle = nextHandle_++;
     if (nextHandle_ == 0) nextHandle_ = 1;
     textures_[handle] = std::move(texture);
     return handle;
 }
 
+uint32_t SoftwareRasterizer::createTexture(const Image& image) {
+    if (image.rgba.size() != static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4)
+        return 0;
+    const uint32_t handle = createEmptyTexture(image.width, image.height);
+    if (handle != 0 && !updateTextureRows(handle, 0, image.height, image.rgba.data())) {
+        destroyTexture(handle);
+        return 0;
+    }
+    return handle;
+}
+
+uint32_t SoftwareRasterizer::createEmptyTexture(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    Texture texture;
+    texture.width = width;
+    texture.height = height;
+    texture.texels.assign(static_cast<std::size_t>(width) * height, 0);
+    return addTexture(std::move(texture));
+}
+
+bool SoftwareRasterizer::updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) {
+    auto it = textures_.find(handle);
+    if (it == textures_.end()) return false;
+    Texture& texture = it->second;
+    if (!rgba || rowCount <= 0 || firstRow < 0 || firstRow > texture.height - rowCount) return false;
+    uint32_t* out = &texture.texels[static_cast<std::size_t>(firstRow) * texture.width];
+    const uint8_t* s = rgba;
+    const std::size_t count = static_cast<std::size_t>(texture.width) * rowCount;
+    for (std::size_t i = 0; i < count; ++i, s += 4) {
+        // Most texels of a sheet are either fully opaque or fully transparent.
+        const uint8_t a = s[3];
+        out[i] = a == 255 ? pack(s[0], s[1], s[2], 255) : a == 0 ? 0 : premultiply(s[0], s[1], s[2], a);
+    }
+    return true;
+}
+
 void SoftwareRasterizer::destroyTexture(uint32_t handle) { textures_.erase(handle); }
 
 void SoftwareRasterizer::clear(Color color) {
-    unsigned a = color.a;
-    Pixel p{static_cast<uint8_t>((color.r * a + 127) / 255), static_cast<uint8_t>((color.g * a + 127) / 255),
-            static_cast<uint8_t>((color.b * a + 127) / 255), color.a};
-    std::fill(pixels_.begin(), pixels_.end(), p);
+    std::fill(pixels_.begin(), pixels_.end(), premultiply(color.r, color.g, color.b, color.a));
 }
 
 void SoftwareRasterizer::drawQuad(uint32_t textureHandle, const Quad& quad) {
-    const Texture* texture = nullptr;
+    Fill fill{nullptr, {}};
     if (textureHandle != 0) {
         auto it = textures_.find(textureHandle);
         if (it == textures_.end()) return;
-        texture = &it->second;
+        fill.texture = &it->second;
     }
     if (quad.color.a == 0 || width_ == 0 || height_ == 0) return;
+    const uint32_t a = quad.color.a;
+    fill.tint = Tint{mulDiv255(quad.color.r, a), mulDiv255(quad.color.g, a), mulDiv255(quad.color.b, a), a};
 
-    // Tint premultiplied by the opacity, as fractions.
-    float alpha = quad.color.a / 255.0f;
-    float tint[4] = {quad.color.r / 255.0f * alpha, quad.color.g / 255.0f * alpha,
-                     quad.color.b / 255.0f * alpha, alpha};
-
-    float texW = texture ? float(texture->width) : 1.0f;
-    float texH = texture ? float(texture->height) : 1.0f;
-    Vertex v[4];
+    const float texW = fill.texture ? float(fill.texture->width) : 1.0f;
+    const float texH = fill.texture ? float(fill.texture->height) : 1.0f;
+    RasterVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        v[i] = Vertex{quad.corners[i].x, float(height_) - quad.corners[i].y, quad.uv[i].x * texW,
-                      quad.uv[i].y * texH};
+        v[i] = RasterVertex{quad.corners[i].x, float(height_) - quad.corners[i].y, quad.uv[i].x * texW,
+                            quad.uv[i].y * texH};
     }
-    // The quad is convex (an affine image of a rectangle, or a perspective-like
-    // quad of a transition); split along the diagonal 0-2 for the texel map.
-    fillTriangle(v[0], v[1], v[2], texture, tint);
-    fillTriangle(v[0], v[2], v[3], texture, tint);
+    TexelGradient whole;
+    if (whole.set(v[0], v[1], v[2]) && isAffineConvexQuad(v, whole)) {
+        fillPolygon(v, 4, &whole, fill);
+        return;
+    }
+    // A quad reshaped by a transition: split along the diagonal 0-2, each
+    // half with its own texture map.
+    const RasterVertex halves[2][3] = {{v[0], v[1], v[2]}, {v[0], v[2], v[3]}};
+    for (const auto& half : halves) {
+        TexelGradient gradient;
+        if (gradient.set(half[0], half[1], half[2])) fillPolygon(half, 3, &gradient, fill);
+    }
 }
 
-void SoftwareRasterizer::fillTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
-                                      const Texture* texture, const float tint[4]) {
-    float area = edgeFunction(a.x, a.y, b.x, b.y, c.x, c.y);
-    if (std::fabs(area) < 1e-6f) return;
-    // Normalise the winding so that inside means every edge function >= 0.
-    const Vertex* p0 = &a;
-    const Vertex* p1 = &b;
-    const Vertex* p2 = &c;
-    if (area < 0) std::swap(p1, p2);
+void SoftwareRasterizer::fillPolygon(const RasterVertex* corners, int count, const TexelGradient* gradient,
+                                     const Fill& fill) {
+    ConvexCoverage coverage;
+    if (!coverage.set(corners, count, width_, height_)) return;
+    if (blend_ == BlendMode::Additive)
+        fillRows(coverage, gradient, fill, BlendAdd{});
+    else
+        fillRows(coverage, gradient, fill, BlendOver{});
+}
 
-    TexelGradient grad;
-    if (!grad.set(p0->x, p0->y, p0->u, p0->v, p1->x, p1->y, p1->u, p1->v, p2->x, p2->y, p2->u, p2->v)) return;
-
-    // Clamped as floats first: a quad flung far off screen (or a broken
-    // transform's NaN) must not overflow the integer conversion.
-    auto span = [](float lo, float hi, int limit, int& first, int& last) {
-        if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
-        first = int(std::floor(std::clamp(lo, 0.0f, float(limit))));
-        last = int(std::ceil(std::clamp(hi, -1.0f, float(limit - 1))));
-        return first <= last;
-    };
-    int minX, maxX, minY, maxY;
-    if (!span(std::min({p0->x, p1->x, p2->x}), std::max({p0->x, p1->x, p2->x}), width_, minX, maxX) ||
-        !span(std::min({p0->y, p1->y, p2->y}), std::max({p0->y, p1->y, p2->y}), height_, minY, maxY)) {
+template <typename Blend>
+void SoftwareRasterizer::fillRows(const ConvexCoverage& coverage, const TexelGradient* gradient, const Fill& fill,
+                                  Blend blend) {
+    const Texture* texture = fill.texture;
+    const Tint tint = fill.tint;
+    const bool tinted = !tint.isIdentity();
+    if (!texture) {
+        const uint32_t colour = tint.colour();
+        for (int row = coverage.firstRow(); row <= coverage.lastRow(); ++row) {
+            int first, last;
+            if (!coverage.span(row, first, last)) continue;
+            uint32_t* dst = &pixels_[static_cast<std::size_t>(row) * width_];
+            for (int x = first; x <= last; ++x) dst[x] = blend(dst[x], colour);
+        }
         return;
     }
 
-    // Each edge is evaluated from its lexicographically smaller end, so the
-    // two triangles (or quads) sharing it compute exactly opposite values.
-    struct Edge {
-        float ax, ay, bx, by, sign;
-        bool owns;
-    } edges[3];
-    const Vertex* ends[3][2] = {{p0, p1}, {p1, p2}, {p2, p0}};
-    for (int e = 0; e < 3; ++e) {
-        const Vertex* s = ends[e][0];
-        const Vertex* t = ends[e][1];
-        bool swapped = t->x < s->x || (t->x == s->x && t->y < s->y);
-        if (swapped) std::swap(s, t);
-        edges[e] = Edge{s->x, s->y, t->x, t->y, swapped ? -1.0f : 1.0f,
-                        ownsEdgePixel(ends[e][1]->x - ends[e][0]->x, ends[e][1]->y - ends[e][0]->y)};
-    }
+    const int texW = texture->width, texH = texture->height;
+    const uint32_t* texels = texture->texels.data();
+    const int64_t lastU = int64_t(texW - 1) << kFractionBits;
+    const int64_t lastV = int64_t(texH - 1) << kFractionBits;
+    const int64_t dudx = toFixed(gradient->dudx), dvdx = toFixed(gradient->dvdx);
+    // Not turned: v stays the same along a framebuffer row, so each row reads
+    // the same two texel rows with the same vertical weight.
+    const bool unturned = gradient->dvdx == 0;
+    auto put = [&](uint32_t* dst, uint32_t texel) {
+        if (texel == 0) return;  // fully transparent: nothing to add
+        *dst = blend(*dst, tinted ? tint.apply(texel) : texel);
+    };
 
-    float src[4];
-    for (int y = minY; y <= maxY; ++y) {
-        float py = y + 0.5f;
-        Pixel* row = &pixels_[static_cast<std::size_t>(y) * width_];
-        for (int x = minX; x <= maxX; ++x) {
-            float px = x + 0.5f;
-            bool inside = true;
-            for (int e = 0; e < 3 && inside; ++e) {
-                const Edge& g = edges[e];
-                float w = g.sign * edgeFunction(g.ax, g.ay, g.bx, g.by, px, py);
-                inside = w > 0 || (w == 0 && g.owns);
+    for (int row = coverage.firstRow(); row <= coverage.lastRow(); ++row) {
+        int first, last;
+        if (!coverage.span(row, first, last)) continue;
+        uint32_t* dst = &pixels_[static_cast<std::size_t>(row) * width_];
+        // Texel centres sit at half-integer positions.
+        const double px = first + 0.5, py = row + 0.5;
+        int64_t u = toFixed(gradient->u(px, py) - 0.5);
+        int64_t v = toFixed(gradient->v(px, py) - 0.5);
+        if (unturned) {
+            const AxisSample sy = sampleAxis(v, lastV, texH);
+            const uint32_t* top = texels + static_cast<std::size_t>(sy.first) * texW;
+            const uint32_t* bottom = texels + static_cast<std::size_t>(sy.second) * texW;
+            for (int x = first; x <= last; ++x, u += dudx) {
+                const AxisSample sx = sampleAxis(u, lastU, texW);
+                put(dst + x, bilinear(top[sx.first], top[sx.second], bottom[sx.first], bottom[sx.second], sx.weight,
+                                      sy.weight));
             }
-            if (!inside) continue;
-            if (texture) {
-                // The tint is premultiplied, so one product per channel tints
-                // the colour and applies the opacity at once.
-                float texel[4];
-                sampleBilinear(*texture, grad.u(px, py), grad.v(px, py), texel);
-                for (int k = 0; k < 4; ++k) src[k] = texel[k] * tint[k];
-            } else {
-                for (int k = 0; k < 4; ++k) src[k] = tint[k];
+        } else {
+            for (int x = first; x <= last; ++x, u += dudx, v += dvdx) {
+                const AxisSample sx = sampleAxis(u, lastU, texW);
+                const AxisSample sy = sampleAxis(v, lastV, texH);
+                const uint32_t* top = texels + static_cast<std::size_t>(sy.first) * texW;
+                const uint32_t* bottom = texels + static_cast<std::size_t>(sy.second) * texW;
+                put(dst + x, bilinear(top[sx.first], top[sx.second], bottom[sx.first], bottom[sx.second], sx.weight,
+                                      sy.weight));
             }
-            blendPixel(row[x], src);
         }
     }
-}
-
-void SoftwareRasterizer::sampleBilinear(const Texture& texture, float u, float v, float out[4]) const {
-    // Texel centres sit at half-integer positions; clamp to the edge texels.
-    float fx = std::clamp(u - 0.5f, 0.0f, float(texture.width - 1));
-    float fy = std::clamp(v - 0.5f, 0.0f, float(texture.height - 1));
-    int x0 = int(fx), y0 = int(fy);
-    int x1 = std::min(x0 + 1, texture.width - 1), y1 = std::min(y0 + 1, texture.height - 1);
-    float tx = fx - x0, ty = fy - y0;
-    const Pixel& p00 = texture.texels[static_cast<std::size_t>(y0) * texture.width + x0];
-    const Pixel& p10 = texture.texels[static_cast<std::size_t>(y0) * texture.width + x1];
-    const Pixel& p01 = texture.texels[static_cast<std::size_t>(y1) * texture.width + x0];
-    const Pixel& p11 = texture.texels[static_cast<std::size_t>(y1) * texture.width + x1];
-    float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
-    out[0] = (p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11) / 255.0f;
-    out[1] = (p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11) / 255.0f;
-    out[2] = (p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11) / 255.0f;
-    out[3] = (p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11) / 255.0f;
-}
-
-void SoftwareRasterizer::blendPixel(Pixel& dst, const float src[4]) const {
-    float keep = blend_ == BlendMode::Additive ? 1.0f : 1.0f - src[3];
-    dst.r = toByte(src[0] * 255.0f + dst.r * keep);
-    dst.g = toByte(src[1] * 255.0f + dst.g * keep);
-    dst.b = toByte(src[2] * 255.0f + dst.b * keep);
-    dst.a = toByte(src[3] * 255.0f + dst.a * (1.0f - src[3]));
 }
 
 void SoftwareRasterizer::read(Image& out) const {
     out.width = width_;
     out.height = height_;
     out.rgba.resize(pixels_.size() * 4);
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
-        const Pixel& p = pixels_[i];
-        uint8_t* d = &out.rgba[i * 4];
-        if (p.a == 0) {
-            d[0] = d[1] = d[2] = d[3] = 0;
-            continue;
+    if (!pixels_.empty()) readInto(out.rgba.data(), width_ * 4);
+}
+
+void SoftwareRasterizer::readInto(uint8_t* rgba, int pitch) const {
+    const auto& table = unpremultiplyTable();
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* src = &pixels_[static_cast<std::size_t>(y) * width_];
+        uint8_t* d = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width_; ++x, d += 4) {
+            const uint32_t p = src[x];
+            const uint32_t a = alphaOf(p);
+            if (a == 255) {
+                d[0] = uint8_t(p), d[1] = uint8_t(p >> 8), d[2] = uint8_t(p >> 16), d[3] = 255;
+            } else {
+                const uint8_t* row = &table[a * 256];  // row 0 is all zeros: transparent stays black
+                d[0] = row[p & 0xFF], d[1] = row[(p >> 8) & 0xFF], d[2] = row[(p >> 16) & 0xFF], d[3] = uint8_t(a);
+            }
         }
-        d[0] = static_cast<uint8_t>(std::min(255u, (p.r * 255u + p.a / 2) / p.a));
-        d[1] = static_cast<uint8_t>(std::min(255u, (p.g * 255u + p.a / 2) / p.a));
-        d[2] = static_cast<uint8_t>(std::min(255u, (p.b * 255u + p.a / 2) / p.a));
-        d[3] = p.a;
     }
 }
 

@@ -3,11 +3,19 @@
 // textures drawn into it. Quads arrive in design units (origin bottom-left,
 // y up) and land in framebuffer rows top first. Used by the headless backend,
 // so screenshots of test runs show what a player would see.
+//
+// Every pixel is premultiplied RGBA in one 32-bit word (backend/PackedPixel.h)
+// and all arithmetic is integer. A quad is filled a row at a time over the
+// pixels it covers; textures are sampled bilinearly, and a quad that is not
+// turned (its texture rows run along the framebuffer rows) takes a faster
+// path that reads just two texel rows per framebuffer row.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "backend/Backend.h"
+#include "backend/PackedPixel.h"
+#include "backend/QuadCoverage.h"
 
 namespace engine {
 
@@ -19,6 +27,11 @@ public:
     int height() const { return height_; }
 
     uint32_t createTexture(const Image& image);  // 0 when the image is empty or malformed
+    // A transparent texture whose pixels arrive later in bands of rows; 0 for a bad size.
+    uint32_t createEmptyTexture(int width, int height);
+    // Writes `rowCount` rows of straight RGBA (as wide as the texture) from
+    // `firstRow` down; false when the handle is unknown or the rows do not fit.
+    bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba);
     void destroyTexture(uint32_t handle);
     bool hasTexture(uint32_t handle) const { return textures_.count(handle) != 0; }
     std::size_t textureCount() const { return textures_.size(); }
@@ -30,29 +43,27 @@ public:
 
     // The framebuffer as straight (not premultiplied) RGBA, top row first.
     void read(Image& out) const;
+    // The same into rows of `pitch` bytes (at least width * 4 each).
+    void readInto(uint8_t* rgba, int pitch) const;
 
 private:
-    // Premultiplied RGBA, 8 bits per channel. Premultiplied texels keep
-    // bilinear sampling free of dark fringes around transparent edges.
-    struct Pixel {
-        uint8_t r = 0, g = 0, b = 0, a = 0;
-    };
     struct Texture {
         int width = 0, height = 0;
-        std::vector<Pixel> texels;
+        std::vector<uint32_t> texels;
     };
-    // One corner of a triangle in framebuffer pixels (y down) with its texel position.
-    struct Vertex {
-        float x, y, u, v;
+    // What one quad draws with, shared by every row it covers.
+    struct Fill {
+        const Texture* texture;  // null for a plain colour
+        pixel::Tint tint;
     };
 
-    void fillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture,
-                      const float tint[4]);
-    void sampleBilinear(const Texture& texture, float u, float v, float out[4]) const;
-    void blendPixel(Pixel& dst, const float src[4]) const;
+    uint32_t addTexture(Texture texture);
+    void fillPolygon(const RasterVertex* corners, int count, const TexelGradient* gradient, const Fill& fill);
+    template <typename Blend>
+    void fillRows(const ConvexCoverage& coverage, const TexelGradient* gradient, const Fill& fill, Blend blend);
 
     int width_ = 0, height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<uint32_t> pixels_;
     std::unordered_map<uint32_t, Texture> textures_;
     uint32_t nextHandle_ = 1;
     BlendMode blend_ = BlendMode::Normal;

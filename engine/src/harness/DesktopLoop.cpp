@@ -8,7 +8,8 @@ namespace engine {
 int DesktopLoop::run() {
     Director& director = Director::getInstance();
     double lastFrame = backend_.nowSeconds();
-    while (!director.hasEnded()) {
+    for (long frame = 0; !director.hasEnded(); ++frame) {
+        if (frameLimit_ > 0 && frame == frameLimit_) return 0;
         // In the background this only looks for the window coming back: the
         // Director runs no frame then, and the loop keeps calling so that dt
         // after coming back is one interval, not the whole time away.

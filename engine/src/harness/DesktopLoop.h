@@ -9,12 +9,14 @@ class Backend;
 
 class DesktopLoop {
 public:
-    explicit DesktopLoop(Backend& backend) : backend_(backend) {}
+    // frameLimit > 0 ends the loop (status 0) after that many frames.
+    DesktopLoop(Backend& backend, long frameLimit) : backend_(backend), frameLimit_(frameLimit) {}
     // Runs until the window is closed (0) or the game ends the Director (its status).
     int run();
 
 private:
     Backend& backend_;
+    long frameLimit_;
 };
 
 }  // namespace engine

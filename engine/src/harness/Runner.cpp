@@ -20,6 +20,7 @@
 #include "backend/Backend.h"
 #include "harness/ScriptParser.h"
 #include "harness/ScriptRunner.h"
+#include "harness/RunLaunch.h"
 
 namespace engine {
 namespace {
@@ -32,11 +33,13 @@ std::unique_ptr<Backend>& processBackend() {
     return backend;
 }
 
+}  // namespace
+
 // Every way out of a run: the exit event, then the game's scenes and the
 // caches' pictures are let go while the backend that holds their pixels still
 // exists, so nothing of the run outlives it. Later window events have nobody
 // to tell.
-int finish(int status) {
+int finishRun(int status) {
     EventLog::getInstance().writeRaw("exit", "\"code\": " + std::to_string(status));
     Director& director = Director::getInstance();
     director.setAppEventHandler(nullptr);
@@ -46,6 +49,8 @@ int finish(int status) {
     AutoreleasePool::current().drain();
     return status;
 }
+
+namespace {
 
 bool readScript(const std::string& file, std::string& text) {
     if (file.empty()) {
@@ -67,31 +72,13 @@ double systemEpochSeconds() {
 
 }  // namespace
 
-int run(Application& app, const RunOptions& options) {
-    // A run asked to keep a log must keep it: without one its checks would read nothing.
-    if (!options.logFile.empty()) {
-        EventLog::getInstance().open(options.logFile);
-        if (!EventLog::getInstance().isOpen()) return finish(kRunBadInput);  // the reason is on stderr
-    }
+bool openRunLog(const RunOptions& options) {
+    if (options.logFile.empty()) return true;
+    EventLog::getInstance().open(options.logFile);
+    return EventLog::getInstance().isOpen();
+}
 
-    // A headless script is read and checked whole before anything starts.
-    std::vector<ScriptCommand> script;
-    if (options.headless) {
-        std::string text, error;
-        if (!readScript(options.scriptFile, text)) {
-            std::fprintf(stderr, "cannot read the script %s\n", options.scriptFile.c_str());
-            return finish(kRunBadInput);
-        }
-        ScriptParseContext context;
-        context.fps = options.fps;
-        context.rendering = !options.noRender;
-        for (const auto& [name, command] : options.extraScriptCommands) context.extraCommands.insert(name);
-        if (!parseScript(text, context, script, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return finish(kRunBadInput);
-        }
-    }
-
+int launchRun(Application& app, const RunOptions& options, bool clockFollowsFrames) {
     Files& files = Files::getInstance();
     files.setSearchRoots(options.assetRoots);
     files.setWritablePath(options.dataDir.empty() ? defaultDataDir() : options.dataDir);
@@ -99,7 +86,7 @@ int run(Application& app, const RunOptions& options) {
     // every save of the run without a word.
     if (!options.dataDir.empty() && !files.isDirectoryExist(files.getWritablePath())) {
         std::fprintf(stderr, "cannot create the data folder %s\n", options.dataDir.c_str());
-        return finish(kRunBadInput);
+        return kRunBadInput;
     }
 
     if (options.seed) seedRandom(*options.seed);
@@ -112,7 +99,7 @@ int run(Application& app, const RunOptions& options) {
     backend = options.headless ? makeHeadlessBackend(!options.noRender) : makeSdlBackend();
     if (!backend) {
         std::fprintf(stderr, "no %s backend is available\n", options.headless ? "headless" : "window");
-        return finish(kRunFailed);
+        return kRunFailed;
     }
     // Asked before any view exists: the device case opens one below, the game at launch.
     backend->setContextAttributes(app.contextAttributes());
@@ -134,30 +121,59 @@ int run(Application& app, const RunOptions& options) {
         }
     });
 
-    // Headless time moves only with frames and script commands; a window follows the system clock.
-    director.setWallClock(options.clockEpoch.value_or(systemEpochSeconds()), options.headless);
+    director.setWallClock(options.clockEpoch.value_or(systemEpochSeconds()), clockFollowsFrames);
 
     // The device case: the screen exists before the game starts.
     if (options.width && options.height) {
         director.createView("Sugar Trail", *options.width, *options.height);
         if (!director.hasView()) {
             std::fprintf(stderr, "cannot open a %dx%d view\n", *options.width, *options.height);
-            return finish(kRunFailed);
+            return kRunFailed;
         }
     }
 
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "the game could not launch\n");
-        return finish(kRunFailed);
+        return kRunFailed;
     }
     if (options.afterLaunch) {
-        if (const int status = options.afterLaunch(); status != 0) return finish(status);
+        if (const int status = options.afterLaunch(); status != 0) return status;
     }
-    if (director.hasEnded()) return finish(director.exitStatus());
+    return kRunOk;
+}
 
+int run(Application& app, const RunOptions& options) {
+    // A run asked to keep a log must keep it: without one its checks would read nothing.
+    if (!openRunLog(options)) return finishRun(kRunBadInput);
+
+    // A headless script is read and checked whole before anything starts.
+    std::vector<ScriptCommand> script;
+    if (options.headless) {
+        std::string text, error;
+        if (!readScript(options.scriptFile, text)) {
+            std::fprintf(stderr, "cannot read the script %s\n", options.scriptFile.c_str());
+            return finishRun(kRunBadInput);
+        }
+        ScriptParseContext context;
+        context.fps = options.fps;
+        context.rendering = !options.noRender;
+        for (const auto& [name, command] : options.extraScriptCommands) context.extraCommands.insert(name);
+        if (!parseScript(text, context, script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return finishRun(kRunBadInput);
+        }
+    }
+
+    // Headless time moves only with frames and script commands; a window follows the system clock.
+    if (const int status = launchRun(app, options, options.headless); status != kRunOk) return finishRun(status);
+    Director& director = Director::getInstance();
+    if (director.hasEnded()) return finishRun(director.exitStatus());
+
+    Backend& backend = *director.backend();
     const int status =
-        options.headless ? ScriptRunner(app, *backend, options).run(script) : DesktopLoop(*backend).run();
-    return finish(status);
+        options.headless ? ScriptRunner(app, backend, options).run(script)
+                         : DesktopLoop(backend, options.windowFrames).run();
+    return finishRun(status);
 }
 
 }  // namespace engine

@@ -48,12 +48,14 @@ std::string dumpNodeJson(const Node& node) {
     return out.str();
 }
 
-std::string dumpSceneJson(uint64_t frame, Size size, const std::string& databaseJson, const Node* scene) {
+std::string dumpSceneJson(uint64_t frame, Size size, const std::string& databaseJson, const Node* scene,
+                          const Node* above) {
     DumpWriter out;
     out.fieldJson("frame", std::to_string(frame));
     out.fieldJson("size", numberList({size.width, size.height}));
     out.fieldJson("database", databaseJson.empty() ? "{}" : databaseJson);
     out.fieldJson("scene", scene ? dumpNodeJson(*scene) : "null");
+    if (above && above->getChildrenCount() > 0) out.fieldJson("above", dumpNodeJson(*above));
     return out.str();
 }
 

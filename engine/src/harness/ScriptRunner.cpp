@@ -73,9 +73,10 @@ std::optional<int> ScriptRunner::execute(const ScriptCommand& cmd) {
     case ScriptOp::Clock:
         return jumpClock(cmd);
     case ScriptOp::Extra:
+        // Then one frame, as after a touch or a key: what the command set off shows at once.
         options_.extraScriptCommands.at(cmd.text)();
         if (Director::getInstance().hasEnded()) return Director::getInstance().exitStatus();
-        return std::nullopt;
+        return frames(1);
     case ScriptOp::Screenshot:
         return screenshot(cmd);
     case ScriptOp::Dump:
@@ -111,7 +112,7 @@ std::optional<int> ScriptRunner::dump(const ScriptCommand& cmd) {
     const std::string database = options_.dumpDatabaseJson ? options_.dumpDatabaseJson() : std::string();
     const std::string json =
         dumpSceneJson(director.frameCount(), director.getWindowSize(), database,
-                      director.getRunningScene());
+                      director.getRunningScene(), director.getTopNode());
     std::ofstream file(cmd.text, std::ios::binary | std::ios::trunc);
     file << json << '\n';
     file.close();

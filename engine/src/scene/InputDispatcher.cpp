@@ -34,25 +34,30 @@ void InputDispatcher::releaseClaimers() {
     claimers_.clear();
 }
 
-void InputDispatcher::touchDown(Node* root, Vec2 location) {
+bool InputDispatcher::touchDown(Node* root, Vec2 location) {
     if (active_) cancelTouch();  // a lost "up": the old touch is over
     touch_.location = touch_.startLocation = touch_.previousLocation = location;
     active_ = true;
-    if (!root) return;
+    if (!root) return false;
     touchOrder_.clear();
     collectTouch(root);
     // Handlers may remove nodes (and so listeners) while we ask; keep them alive.
     for (TouchListener* l : touchOrder_) l->retain();
+    bool swallowed = false;
     for (std::size_t i = touchOrder_.size(); i-- > 0;) {
         TouchListener* l = touchOrder_[i];
         if (!l->onTouchBegan || !canReceive(l->owner())) continue;
         if (!l->onTouchBegan(touch_)) continue;
         l->retain();
         claimers_.push_back(l);
-        if (l->isSwallowTouches()) break;
+        if (l->isSwallowTouches()) {
+            swallowed = true;
+            break;
+        }
     }
     for (TouchListener* l : touchOrder_) l->release();
     touchOrder_.clear();
+    return swallowed;
 }
 
 void InputDispatcher::touchMove(Vec2 location) {
@@ -90,20 +95,27 @@ void InputDispatcher::cancelTouch() {
     for (TouchListener* l : claimers) l->release();
 }
 
-void InputDispatcher::keyReleased(Node* root, int keyCode) {
-    if (!root) return;
+bool InputDispatcher::keyReleased(Node* root, int keyCode) {
+    if (!root) return false;
     keyOrder_.clear();
     collectKeys(root);
     std::vector<KeyListener*> order;
     order.swap(keyOrder_);  // a handler may send another key through us
     for (KeyListener* l : order) l->retain();
+    bool swallowed = false;
     for (std::size_t i = order.size(); i-- > 0;) {
         KeyListener* l = order[i];
-        if (l->onKeyReleased && canReceive(l->owner())) l->onKeyReleased(keyCode);
+        if (!l->onKeyReleased || !canReceive(l->owner())) continue;
+        l->onKeyReleased(keyCode);
+        if (l->isSwallowKeys()) {
+            swallowed = true;
+            break;
+        }
     }
     for (KeyListener* l : order) l->release();
     order.clear();
     if (keyOrder_.empty()) keyOrder_.swap(order);
+    return swallowed;
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 // the drawing order down; every listener whose began answers true claims the
 // touch, and a claiming listener that swallows stops the asking. Moved and
 // ended go to the claimers. Paused subtrees get nothing; invisible subtrees
-// get no new touches.
+// get no new touches. Keys go to every listener, top first, down to the first
+// one that swallows keys.
 #include <vector>
 
 #include "engine/Input.h"
@@ -17,13 +18,15 @@ class Node;
 class InputDispatcher {
 public:
     ~InputDispatcher();
-    void touchDown(Node* root, Vec2 location);
+    // True when a claiming listener swallowed the touch.
+    bool touchDown(Node* root, Vec2 location);
     void touchMove(Vec2 location);
     void touchUp(Vec2 location);
     // Tells the claimers the touch is gone (scene change) and forgets it.
     void cancelTouch();
     bool hasActiveTouch() const { return active_; }
-    void keyReleased(Node* root, int keyCode);
+    // True when a listener that swallows keys received it.
+    bool keyReleased(Node* root, int keyCode);
 
 private:
     void collectTouch(Node* node);

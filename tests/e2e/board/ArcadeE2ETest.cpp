@@ -4,19 +4,18 @@
 // for; and that the whole board shows on landscape, tablet and upright screens.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
-#include "HarnessDriver.h"
+#include "BoardRun.h"
 #include "TileCentre.h"
 
 namespace {
 
+using e2e::kRecordWithStars;
+using e2e::Played;
 using e2e::tileCentre;
 using nlohmann::json;
 
 // Levels of our own, laid into the player's folder where the game looks first.
-const char* const kLevels[] = {
+const std::vector<std::string> kLevels = {
     "1\t0\t0\n3\t3\t0\n1\t0\t0\n",  // 0: one way round the bricks
     "1\t0\t0\n0\t0\t0\n1\t0\t0\n",  // 1: the girl is right below the boy's neighbour
     "0\t1\t0\t0\n3\t3\t3\t1\n",     // 2: a corner on the boy's left
@@ -26,43 +25,13 @@ const char* const kLevels[] = {
     "1\t0\t0\t0\n0\t0\t0\t0\n0\t0\t0\t1\n",  // 6: the widest frame for its height
 };
 
-struct Played {
-    e2e::GameRun run;
-    json dump;
-    std::vector<json> events;
-    const json& game() const { return *e2e::findNode(dump["scene"], "gaming"); }
-    int sounds(const std::string& file) const {
-        int n = 0;
-        for (const json& e : events) n += e["event"] == "sound" && e["file"] == file;
-        return n;
-    }
-};
-
-// A player's record with full lives, 3 stars earned and 1 star of the second balance.
-const char* const kRecordWithStars =
-    "5\n0\n0\n12\n1\n0\n126\n3\n1\n0\n0\n12\n1\n0\n126\n1\n100\n1\n100\n0";
-
 Played play(int level, const std::string& moves, const char* record = nullptr,
             const std::string& size = "1280x720") {
-    const auto dir = e2e::freshFolder();
-    std::filesystem::create_directories(dir / "data/Maps/arcade");
-    if (record) std::ofstream(dir / "data/database.txt") << record;
-    for (std::size_t i = 0; i < std::size(kLevels); ++i) std::ofstream(dir / "data/Maps/arcade" / (std::to_string(i) + ".txt")) << kLevels[i];
-    Played p;
-    p.run = e2e::runHeadless(dir, "wait 5\n" + moves + "wait 1.5s\ndump end.json\n",
-                             {"--size", size, "--seed", "3", "--log", "events.jsonl", "--open",
-                              "arcade:" + std::to_string(level)});
-    if (p.run.status == 0) p.dump = e2e::readJson(dir / "end.json");
-    p.events = e2e::readJsonLines(dir / "events.jsonl");
-    return p;
+    return e2e::playLevel({"arcade", kLevels, record, size}, level, moves);
 }
 
-// Sprites of the layer showing frames whose name starts with the prefix.
 std::vector<const json*> sprites(const json& layer, const std::string& prefix) {
-    std::vector<const json*> found;
-    for (const json& child : layer["children"])
-        if (child.value("frame", "").rfind(prefix, 0) == 0) found.push_back(&child);
-    return found;
+    return e2e::spritesShowing(layer, prefix);
 }
 
 TEST(ArcadeLevel, SolvedByTwoSwipesIsWon) {

@@ -167,12 +167,11 @@ TEST(DamagedFiles, MusicWithNoChannelsStaysSilent) {
     const auto dir = e2e::freshFolder() / "window";
     put(dir / "overlay/Audio/nhac_nen.wav", sample("sound-header/zero-channels.wav"));
     e2e::RunSetup window;
-    window.quitAfterSeconds = 3;
     window.killAfterSeconds = kMostSeconds;
     window.environment = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     const auto run = e2e::runWithSetup(dir,
                                        {"--assets", (dir / "overlay").string(), "--assets", SUGARTRAIL_BUILT_ASSETS,
-                                        "--data-dir", (dir / "data").string(), "--open", "arcade:0"},
+                                        "--data-dir", (dir / "data").string(), "--open", "arcade:0", "--frames", "120"},
                                        window);
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(timesSaid(run.errors, says), 1) << run.errors;

@@ -19,17 +19,13 @@ std::string shellQuote(const std::string& s) {
 }
 
 GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args,
-                   const RunSetup& setup = {}) {
+                   const RunSetup& setup = {}, const std::vector<std::string>& launcher = {}) {
     GameRun run;
     run.dir = dir;
     std::string command = "cd " + shellQuote(dir.string()) + " && env TZ=UTC";
     for (const auto& variable : setup.environment) command += " " + shellQuote(variable);
-    // "timeout" keeps the game's own status when it quits on the signal.
-    if (setup.quitAfterSeconds > 0)
-        command += " timeout --preserve-status -s TERM -k " + std::to_string(setup.killAfterSeconds) + " " +
-                   std::to_string(setup.quitAfterSeconds);
-    else if (setup.killAfterSeconds > 0)
-        command += " timeout -s KILL " + std::to_string(setup.killAfterSeconds);
+    for (const auto& word : launcher) command += " " + shellQuote(word);
+    if (setup.killAfterSeconds > 0) command += " timeout -s KILL " + std::to_string(setup.killAfterSeconds);
     command += " " + shellQuote(SUGARTRAIL_BINARY);
     for (const auto& arg : args) command += " " + shellQuote(arg);
     command += " </dev/null >stdout.txt 2>stderr.txt";
@@ -98,6 +94,13 @@ GameRun runWithSetup(const std::filesystem::path& dir, const std::vector<std::st
     return runCommand(dir, args, setup);
 }
 
+GameRun runInWindow(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                    const std::vector<std::string>& environment) {
+    std::vector<std::string> launcher = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "env"};
+    launcher.insert(launcher.end(), environment.begin(), environment.end());
+    return runCommand(dir, args, {}, launcher);
+}
+
 nlohmann::json readJson(const std::filesystem::path& file) {
     return nlohmann::json::parse(readText(file));
 }
@@ -110,13 +113,23 @@ std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file) {
     return lines;
 }
 
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
+namespace {
+const nlohmann::json* findWhere(const nlohmann::json& node, const char* key, const std::string& value) {
     if (!node.is_object()) return nullptr;
-    if (node.value("name", "") == name) return &node;
+    if (node.value(key, "") == value) return &node;
     if (const auto children = node.find("children"); children != node.end())
         for (const auto& child : *children)
-            if (const auto* found = findNode(child, name)) return found;
+            if (const auto* found = findWhere(child, key, value)) return found;
     return nullptr;
+}
+}  // namespace
+
+const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
+    return findWhere(node, "name", name);
+}
+
+const nlohmann::json* findNodeOfType(const nlohmann::json& node, const std::string& type) {
+    return findWhere(node, "type", type);
 }
 
 std::pair<int, int> pngSize(const std::filesystem::path& file) {

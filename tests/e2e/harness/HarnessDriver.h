@@ -21,9 +21,6 @@ struct GameRun {
 
 // How a run is held in check and what it finds around it.
 struct RunSetup {
-    // Asked to quit after this long, as closing its window does (0: never);
-    // a window run ends no other way.
-    int quitAfterSeconds = 0;
     // Killed after this long when it has not ended: a hang fails the test
     // instead of holding up the whole suite.
     int killAfterSeconds = 120;
@@ -49,6 +46,11 @@ GameRun runWithSetup(const std::filesystem::path& dir, const std::vector<std::st
 std::vector<std::string> headlessArgs(const std::filesystem::path& dir, const std::string& script,
                                       const std::vector<std::string>& extraArgs = {});
 
+// Runs the binary in a window on a virtual X screen of 1280 x 720 at 24 bits
+// (xvfb-run), with extra environment settings such as "SDL_RENDER_DRIVER=software".
+GameRun runInWindow(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                    const std::vector<std::string>& environment);
+
 // The whole file as it is on disk; empty when it cannot be read.
 std::string readText(const std::filesystem::path& file);
 
@@ -58,6 +60,8 @@ std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file);
 
 // The first node of the subtree (depth first, itself included) with that name; null when none.
 const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name);
+// The same by class ("StartScreen", "ButtonX", ...), for screens added without a name.
+const nlohmann::json* findNodeOfType(const nlohmann::json& node, const std::string& type);
 
 // Width and height from a PNG file's header; {0, 0} when it is not a PNG.
 std::pair<int, int> pngSize(const std::filesystem::path& file);

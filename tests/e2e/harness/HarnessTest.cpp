@@ -1,8 +1,11 @@
-// The game binary driven headless: what a test script can see of the demo, how
-// it reports mistakes, and that the background really stops the game.
+// The game binary driven headless: what a test script can see of the opening
+// screens, how it reports mistakes, and that the background really stops the game.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "HarnessDriver.h"
+#include "PlayerRecord.h"
 
 namespace {
 
@@ -14,13 +17,25 @@ const json& node(const json& tree, const std::string& name) {
     return *found;
 }
 
-TEST(Harness, DemoRunLeavesAScreenshotADumpAndAnEventLog) {
+const json& screen(const json& dump) {
+    const json& children = dump["scene"]["children"];
+    if (children.empty()) throw std::runtime_error("the running scene is empty");
+    return children[0];
+}
+
+// A player who has played before: the first tap on the title opens the main menu.
+void layRecord(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / e2e::kRecordFile) << e2e::Record().text();
+}
+
+TEST(Harness, ARunLeavesAScreenshotADumpAndAnEventLog) {
     const auto dir = e2e::freshFolder();
     const auto run = e2e::runHeadless(dir,
                                       "wait 30\n"
                                       "screenshot shot.png\n"
                                       "dump early.json\n"
-                                      "wait 6s   # past the first page change and its transition\n"
+                                      "wait 2s   # past the end of the logo\n"
                                       "dump late.json\n",
                                       {"--size", "640x360", "--clock", "1798761600", "--seed", "7", "--log",
                                        "events.jsonl"});
@@ -33,51 +48,42 @@ TEST(Harness, DemoRunLeavesAScreenshotADumpAndAnEventLog) {
     EXPECT_EQ(early["frame"], 30);
     EXPECT_EQ(early["size"], json::array({640, 360}));
     EXPECT_EQ(early["database"]["life"], 5);  // a first run has every life
-    const json& scene = early["scene"];
-    EXPECT_EQ(scene["type"], "Scene");
-    const json& demo = node(scene, "demo");
-    EXPECT_EQ(demo["type"], "DemoScene");
-    EXPECT_EQ(demo["actions"], 1);  // waiting to turn the page
-    EXPECT_EQ(node(demo, "title")["type"], "Label");
-    EXPECT_EQ(node(demo, "title")["text"], "Sugar Trail");
-    EXPECT_EQ(node(demo, "particle")["type"], "ParticleSystem");
-    const json& walker = node(demo, "walker");
-    EXPECT_EQ(walker["actions"], 1);
-    EXPECT_GT(walker["x"].get<double>(), 640 * 0.12);  // half a second on its way to the girl
-    EXPECT_LT(walker["x"].get<double>(), 640 * 0.88);
+    EXPECT_EQ(early["scene"]["type"], "Scene");
+    const json& splash = screen(early);
+    EXPECT_EQ(splash["type"], "SplashScreen");
+    EXPECT_NEAR(splash["state"]["elapsed"].get<double>(), 0.5, 1e-4);
+    EXPECT_EQ(node(splash, "logoLeft")["frame"], "KX2.png");
+    EXPECT_EQ(node(splash, "logoTop")["opacity"], 0);
 
-    // The next page came in through a transition and is the only scene left.
+    // The title screen took over and is the only screen left.
     const json late = e2e::readJson(dir / "late.json");
-    EXPECT_EQ(late["frame"], 30 + 360);
-    EXPECT_EQ(late["scene"]["children"].size(), 1u);
-    EXPECT_EQ(node(late["scene"], "caption")["text"], "arrived by page-turn-forward");
+    EXPECT_EQ(late["frame"], 30 + 120);
+    ASSERT_EQ(late["scene"]["children"].size(), 1u);
+    EXPECT_EQ(screen(late)["type"], "LoadingScreen");
+    EXPECT_EQ(node(late["scene"], "tap")["text"], "Tap to play");
 
     const auto events = e2e::readJsonLines(dir / "events.jsonl");
     ASSERT_FALSE(events.empty());
-    int sceneEvents = 0;
-    bool sawTransition = false;
-    for (const auto& e : events) {
-        if (e["event"] != "scene") continue;
-        if (++sceneEvents == 1) {
-            EXPECT_EQ(e["action"], "run");  // the first scene comes without a transition
-        }
-        if (e["action"] == "replace") {
-            EXPECT_EQ(e["transition"], "page-turn-forward");
-            EXPECT_EQ(e["duration"], 1);
-            EXPECT_NEAR(e["frame"].get<double>(), 300, 1);  // five seconds into the page
-            sawTransition = true;
-        }
-    }
-    EXPECT_TRUE(sawTransition);
+    std::vector<json> scenes;
+    for (const auto& e : events)
+        if (e["event"] == "scene") scenes.push_back(e);
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0]["action"], "run");  // the first scene comes without a transition
+    EXPECT_EQ(scenes[0]["frame"], 0);
+    EXPECT_EQ(scenes[1]["action"], "replace");
+    EXPECT_EQ(scenes[1]["transition"], "none");
+    EXPECT_EQ(scenes[1]["frame"], 121);  // a little over two seconds
     EXPECT_EQ(events.back()["event"], "exit");
     EXPECT_EQ(events.back()["code"], 0);
-    EXPECT_EQ(events.back()["frame"], 390);
+    EXPECT_EQ(events.back()["frame"], 150);
 }
 
+// Away, nothing runs: no frame, no blink, and neither the tap nor the back key
+// (which on the title screen ends the game) reaches the screen.
 TEST(Harness, BackgroundStopsFramesUntilForeground) {
     const auto dir = e2e::freshFolder();
     const auto run = e2e::runHeadless(dir,
-                                      "wait 10\n"
+                                      "wait 2.2s\n"
                                       "dump before.json\n"
                                       "background\n"
                                       "wait 120\n"
@@ -92,13 +98,15 @@ TEST(Harness, BackgroundStopsFramesUntilForeground) {
     const json away = e2e::readJson(dir / "away.json");
     const json back = e2e::readJson(dir / "back.json");
     EXPECT_EQ(before["size"], json::array({960, 540}));  // no --size: the game's own desktop window
+    ASSERT_EQ(screen(before)["type"], "LoadingScreen");
 
     EXPECT_EQ(away["frame"], before["frame"]);
-    EXPECT_EQ(node(away["scene"], "walker")["x"], node(before["scene"], "walker")["x"]);
-    EXPECT_EQ(node(away["scene"], "particle")["x"], node(before["scene"], "particle")["x"]);  // the tap reached nobody
+    EXPECT_EQ(screen(away)["type"], "LoadingScreen");
+    EXPECT_EQ(node(away["scene"], "tap")["opacity"], node(before["scene"], "tap")["opacity"]);
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / e2e::kRecordFile)) << "the tap reached the title screen";
 
     EXPECT_EQ(back["frame"], before["frame"].get<int>() + 1);
-    EXPECT_NE(node(back["scene"], "walker")["x"], node(before["scene"], "walker")["x"]);
+    EXPECT_NE(node(back["scene"], "tap")["opacity"], node(before["scene"], "tap")["opacity"]);
 }
 
 // The wall clock is what gives lives back: it keeps going while the game is
@@ -159,13 +167,15 @@ TEST(Harness, SecondsOfFramesAreWholeSecondsOnTheWallClock) {
 }
 
 // A headless run is a replay: the same seed gives the same pictures and the
-// same dumps (the fire's particles are random), another seed another fire.
+// same dumps (the main menu's tiles and the fire's particles are random),
+// another seed other tiles and another fire.
 TEST(Harness, TheSameSeedGivesTheSameRun) {
-    const std::string script = "wait 20\ntap 300 300\nwait 100\nscreenshot s.png\ndump d.json\n";
+    const std::string script =
+        "wait 2.2s\ntap 300 300\nwait 30\ntap 300 300\nwait 100\nscreenshot s.png\ndump d.json\n";
     const auto root = e2e::freshFolder();
     auto runWithSeed = [&](const std::string& folder, const std::string& seed) {
         const auto dir = root / folder;
-        std::filesystem::create_directories(dir);
+        layRecord(dir);
         const auto run = e2e::runHeadless(dir, script, {"--seed", seed, "--clock", "1798761600"});
         EXPECT_EQ(run.status, 0) << run.errors;
         return std::make_pair(e2e::readText(dir / "s.png"), e2e::readJson(dir / "d.json"));
@@ -174,17 +184,22 @@ TEST(Harness, TheSameSeedGivesTheSameRun) {
     const auto again = runWithSeed("b", "5");
     const auto other = runWithSeed("c", "6");
     ASSERT_FALSE(first.first.empty());
+    EXPECT_EQ(screen(first.second)["type"], "StartScreen");
     EXPECT_TRUE(first.first == again.first) << "the screenshots differ";
     EXPECT_EQ(first.second, again.second);
-    EXPECT_FALSE(first.first == other.first) << "another seed drew the same fire";
+    EXPECT_FALSE(first.first == other.first) << "another seed drew the same menu";
+    EXPECT_NE(first.second, other.second);
 }
 
 TEST(Harness, TouchesReachTheScene) {
     const auto dir = e2e::freshFolder();
-    const auto run = e2e::runHeadless(dir, "swipe 100 100 300 200 4\ndump d.json\ndown 50 60\ndump e.json\n");
+    layRecord(dir);
+    const auto run = e2e::runHeadless(
+        dir, "wait 2.2s\ntap 50 50\nwait 30\nswipe 100 100 300 200 4\ndump d.json\ndown 50 60\ndump e.json\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const json d = e2e::readJson(dir / "d.json");
-    EXPECT_EQ(d["frame"], 6);  // down, four moves, up
+    ASSERT_EQ(screen(d)["type"], "StartScreen");
+    EXPECT_EQ(d["frame"], 132 + 2 + 30 + 6);  // down, four moves, up
     EXPECT_EQ(node(d["scene"], "particle")["x"], 300);  // the fire followed the finger to the end
     EXPECT_EQ(node(d["scene"], "particle")["y"], 200);
     const json e = e2e::readJson(dir / "e.json");
@@ -228,26 +243,27 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{{"--log", "script.txt/events.jsonl"}, "wait 1\n", "event log: cannot open"},
                     BadRun{{"--data-dir", "script.txt/data"}, "wait 1\n", "cannot create the data folder"}));
 
-// Every frame lasts 1/fps: a second is 30 frames at --fps 30 and the walker
-// gets exactly as far as in 60 frames at the default rate, drawn or not.
-// "quit" ends the script where it stands.
+// Every frame lasts 1/fps: a second is 30 frames at --fps 30 and the logo's
+// left part gets exactly as far as in 60 frames at the default rate, drawn or
+// not. "quit" ends the script where it stands.
 TEST(Harness, FrameTimeFollowsFpsAndNoRenderKeepsTheLogic) {
     const auto slow = e2e::freshFolder() / "slow";
     const auto fast = slow.parent_path() / "fast";
     std::filesystem::create_directories(slow);
     std::filesystem::create_directories(fast);
-    const auto slowRun = e2e::runHeadless(slow, "wait 1s\ndump d.json\nquit\ndump after.json\n", {"--no-render", "--fps", "30"});
-    const auto fastRun = e2e::runHeadless(fast, "wait 60\ndump d.json\n");
+    const auto slowRun =
+        e2e::runHeadless(slow, "wait 0.4s\ndump d.json\nquit\ndump after.json\n", {"--no-render", "--fps", "30"});
+    const auto fastRun = e2e::runHeadless(fast, "wait 24\ndump d.json\n");
     ASSERT_EQ(slowRun.status, 0) << slowRun.errors;
     ASSERT_EQ(fastRun.status, 0) << fastRun.errors;
     const json d30 = e2e::readJson(slow / "d.json");
     const json d60 = e2e::readJson(fast / "d.json");
-    EXPECT_EQ(d30["frame"], 30);
-    EXPECT_EQ(d60["frame"], 60);
+    EXPECT_EQ(d30["frame"], 12);
+    EXPECT_EQ(d60["frame"], 24);
     EXPECT_FALSE(std::filesystem::exists(slow / "after.json"));  // quit ends the run there
-    EXPECT_EQ(node(d30["scene"], "walker")["actions"], 1);
-    EXPECT_NEAR(node(d30["scene"], "walker")["x"].get<double>(), node(d60["scene"], "walker")["x"].get<double>(),
-                0.01);
+    const double x30 = node(d30["scene"], "logoLeft")["x"], x60 = node(d60["scene"], "logoLeft")["x"];
+    EXPECT_GT(x30, 0) << "the left part has come in from beyond the left edge";
+    EXPECT_NEAR(x30, x60, 0.01);
 }
 
 }  // namespace

@@ -4,60 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 
 #include "HarnessDriver.h"
+#include "PlayerRecord.h"
 #include "../board/TileCentre.h"
 
 namespace {
 
 using nlohmann::json;
 
-// Every run starts its wall clock at 2026-03-01 12:00:00 UTC; the game runs with TZ=UTC.
-constexpr int64_t kEpoch = 1772366400;
-const char* const kRecordFile = "database.txt";
-
-// An instant as the record stores it: the six broken-down fields, seconds first.
-std::vector<int> fieldsOf(int64_t epochSeconds) {
-    const time_t t = static_cast<time_t>(epochSeconds);
-    tm utc{};
-    gmtime_r(&t, &utc);
-    return {utc.tm_sec, utc.tm_min, utc.tm_hour, utc.tm_mday, utc.tm_mon, utc.tm_year};
-}
-
-// The player's record, written line by line in the file's order.
-struct Record {
-    int life = 5;
-    int64_t lifeTime = kEpoch;
-    int moneyReal = 0;
-    int moneyActive = 0;
-    int64_t lifeAdTime = kEpoch - 3600;
-    int music = 1;
-    int musicVol = 100;
-    int soundFX = 1;
-    int soundFXVol = 100;
-    int playCount = 0;
-
-    std::vector<std::string> lines() const {
-        std::vector<int> values{life};
-        for (int f : fieldsOf(lifeTime)) values.push_back(f);
-        values.push_back(moneyReal);
-        values.push_back(moneyActive);
-        for (int f : fieldsOf(lifeAdTime)) values.push_back(f);
-        for (int v : {music, musicVol, soundFX, soundFXVol, playCount}) values.push_back(v);
-        std::vector<std::string> lines;
-        for (int v : values) lines.push_back(std::to_string(v));
-        return lines;
-    }
-    // The first n lines joined by line feeds, none after the last, as the game writes them.
-    std::string text(size_t n = 20) const {
-        const auto all = lines();
-        std::string joined;
-        for (size_t i = 0; i < std::min(n, all.size()); ++i) joined += (i ? "\n" : "") + all[i];
-        return joined;
-    }
-};
+using e2e::fieldsOf;
+using e2e::kEpoch;
+using e2e::kRecordFile;
+using e2e::Record;
 
 // A board that two straight swipes can walk, laid where the game looks first.
 const char* const kLevel = "1\t0\t0\n3\t3\t0\n1\t0\t0\n";

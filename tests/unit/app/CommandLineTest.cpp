@@ -44,6 +44,19 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     EXPECT_EQ(cl.ads, "none");
 }
 
+TEST(CommandLine, OpenGuideAsksForTheLessonAndTheLastOpenWins) {
+    const CommandLine guide = parseOk({"--open", "guide"});
+    EXPECT_TRUE(guide.openGuide);
+    EXPECT_FALSE(guide.open.has_value());
+    const CommandLine level = parseOk({"--open", "guide", "--open", "arcade:2"});
+    EXPECT_FALSE(level.openGuide);
+    ASSERT_TRUE(level.open.has_value());
+    EXPECT_EQ(level.open->level, 2);
+    const CommandLine lesson = parseOk({"--open=arcade:2", "--open=guide"});
+    EXPECT_TRUE(lesson.openGuide);
+    EXPECT_FALSE(lesson.open.has_value());
+}
+
 TEST(CommandLine, HelpIsRecognised) {
     EXPECT_TRUE(parseOk({"--help"}).help);
     EXPECT_TRUE(parseOk({"-h"}).help);
@@ -82,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--open", "puzzle:3"}, "--open"},
                     BadCase{{"--open", "arcade:-1"}, "--open"},
                     BadCase{{"--open", "arcade:3x"}, "--open"},
+                    BadCase{{"--open", "guide:1"}, "--open"},
                     BadCase{{"--headless", "--fps", "0"}, "--fps"},
                     BadCase{{"--headless", "--fps", "sixty"}, "--fps"},
                     BadCase{{"--seed", "-4"}, "--seed"},

@@ -18,7 +18,7 @@
 #include "FileUtil.h"
 #include "Image.h"
 #include "SheetPlist.h"
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 #include "WavFile.h"
 
 namespace {
@@ -42,9 +42,9 @@ protected:
         ASSERT_TRUE(sheetpack::parseKey(SUGARTRAIL_TEXTURE_KEY, key));
         engine::setCipherKey(key);
         packed_ = slurp(kAssets + "/TP/" + info_.textureFileName);
-        std::string png;
-        ASSERT_TRUE(engine::decryptTexture(packed_, png, error)) << error;
-        ASSERT_TRUE(sheetpack::Image::decode(png, sheet_, error)) << error;
+        std::string picture;
+        ASSERT_TRUE(engine::decryptTexture(packed_, picture, error)) << error;
+        ASSERT_TRUE(sheetpack::Image::unpackPicture(picture, sheet_, error)) << error;
         for (const auto& f : info_.frames) frames_[f.name] = f;
     }
 

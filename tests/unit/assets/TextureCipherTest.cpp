@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "backend/SdlBackend.h"
+#include "QuarterFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -58,24 +59,13 @@ protected:
     std::unique_ptr<SdlBackend> backend;
 };
 
-TEST_F(SdlBackendTest, DrawsAtDesignSizeWithYUp) {
-    Quad q;
-    q.corners[0] = {0, 0};
-    q.corners[1] = {32, 0};
-    q.corners[2] = {32, 16};
-    q.corners[3] = {0, 16};
-    q.color = Color(255, 0, 0);
-    backend->beginFrame(Color(0, 0, 255));
-    backend->drawQuad(0, q);
-    backend->endFrame();
+TEST_F(SdlBackendTest, SoftwareRendererDrawsWithOurRasteriserAndReadsTheFinishedFrame) {
     Image frame;
+    EXPECT_FALSE(backend->readFrame(frame)) << "no frame has been finished yet";
+    drawQuarterFrame(*backend);
+    backend->endFrame();
     ASSERT_TRUE(backend->readFrame(frame));
-    ASSERT_EQ(frame.width, 64);
-    ASSERT_EQ(frame.height, 32);
-    auto at = [&](int x, int row) { return &frame.rgba[(static_cast<std::size_t>(row) * 64 + x) * 4]; };
-    EXPECT_EQ(at(5, 28)[0], 255) << "bottom-left quarter is red";
-    EXPECT_EQ(at(5, 3)[2], 255) << "top rows stay the clear colour";
-    EXPECT_EQ(at(50, 28)[2], 255);
+    expectQuarterFrame(frame);
 }
 
 TEST_F(SdlBackendTest, MouseIsTheTouchInDesignUnitsAndBackKeysAreCodeSix) {
@@ -104,12 +94,12 @@ TEST_F(SdlBackendTest, ResizedWindowKeepsTheDesignSizeAndMapsTouchesThroughTheBa
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].location, Vec2(32, 16));
     EXPECT_EQ(events[1].location, Vec2(0, 0));
-    backend->beginFrame(Color::black());
+    // A letterboxed window draws the frame offscreen at design size, so it can be read.
+    drawQuarterFrame(*backend);
     backend->endFrame();
     Image frame;
     ASSERT_TRUE(backend->readFrame(frame));
-    EXPECT_EQ(frame.width, 64);
-    EXPECT_EQ(frame.height, 32);
+    expectQuarterFrame(frame);
 }
 
 TEST_F(SdlBackendTest, WindowLifecycleBecomesQuitBackgroundAndForeground) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../engine/EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "board/CellBlock.h"
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"

@@ -14,6 +14,31 @@ TEST(Rating, HalfASecondPerTileForThreeStarsThreeQuartersForTwo) {
     for (const auto& c : cases) EXPECT_EQ(board::starsForTime(c.elapsed, h, h * 1.5f), c.stars) << c.elapsed;
 }
 
+TEST(Rating, EachModeHasItsOwnLimitsPerTile) {
+    // Boards of ten and twenty tiles, at and just past each limit.
+    const struct {
+        const char* mode;
+        int (*stars)(int, float);
+        int tiles;
+        float elapsed;
+        int expected;
+    } cases[] = {
+        {"arcade", board::arcadeStars, 10, 5.0f, 3},  {"arcade", board::arcadeStars, 10, 7.5f, 2},
+        {"arcade", board::arcadeStars, 10, 7.51f, 1},
+        // Time: n / 4 seconds for three stars, n / 3 for two.
+        {"time", board::timeStars, 20, 5.0f, 3},      {"time", board::timeStars, 20, 5.01f, 2},
+        {"time", board::timeStars, 20, 6.66f, 2},     {"time", board::timeStars, 20, 6.67f, 1},
+        {"time", board::timeStars, 10, 2.5f, 3},      {"time", board::timeStars, 10, 2.51f, 2},
+        // Dark and Trap: 0.75 s a tile for three stars, 1.125 s for two.
+        {"dark", board::darkStars, 10, 7.5f, 3},      {"dark", board::darkStars, 10, 7.51f, 2},
+        {"dark", board::darkStars, 10, 11.25f, 2},    {"dark", board::darkStars, 10, 11.26f, 1},
+        {"trap", board::trapStars, 10, 7.5f, 3},      {"trap", board::trapStars, 10, 7.51f, 2},
+        {"trap", board::trapStars, 10, 11.25f, 2},    {"trap", board::trapStars, 10, 11.26f, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.stars(c.tiles, c.elapsed), c.expected) << c.mode << " " << c.tiles << " tiles in " << c.elapsed;
+}
+
 TEST(StarPayment, SpendsTheActiveBalanceFirst) {
     const struct {
         int real, active, cost;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../engine/EngineFixture.h"
-#include "../files/TempFolder.h"
-#include "backend/Backend.h"
+#include "enginetest/EngineFixture.h"
+#include "enginetest/TestPicture.h"
+#include "testsupport/TempFolder.h"
 #include "common/NumberSprites.h"
 #include "engine/Files.h"
 #include "engine/Texture.h"
@@ -21,11 +21,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         // A strip of ten 12 x 20 digits.
-        engine::Image strip;
-        strip.width = 120;
-        strip.height = 20;
-        strip.rgba.assign(std::size_t(120 * 20 * 4), 255);
-        engine::encodePng(strip, folder.path() + "font_number_sprite.png");
+        enginetest::writePng(enginetest::solidPicture(120, 20, engine::Color::white()),
+                             folder.path() + "font_number_sprite.png");
         engine::Files::getInstance().setSearchRoots({folder.path()});
     }
     void TearDown() override {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "../engine/EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "common/PictureHelpers.h"
 #include "engine/Particles.h"
 #include "engine/Sprite.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "engine/Action.h"
 #include "engine/Node.h"
 

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "engine/Layer.h"
 
 using namespace engine;
@@ -29,6 +29,6 @@ TEST_F(DrawGuardTest, QuadsThatAreNoNumbersOrFarAwayNeverReachTheBackend) {
         square->setPosition(place.at);
         square->setScale(place.scale);
         frame();
-        EXPECT_EQ(backend.quads.size(), place.quadsDrawn) << place.at.x << ", " << place.at.y << " at scale " << place.scale;
+        EXPECT_EQ(backend.quads().size(), place.quadsDrawn) << place.at.x << ", " << place.at.y << " at scale " << place.scale;
     }
 }

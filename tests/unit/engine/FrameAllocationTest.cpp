@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "EngineFixture.h"
+#include "backend/Backend.h"
+#include "enginetest/EngineFixture.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"

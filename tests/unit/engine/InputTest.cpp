@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "engine/Action.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
@@ -53,9 +53,9 @@ TEST_F(InputTest, TopmostIsAskedFirstAndClaimersGetTheRestOfTheTouch) {
     listen(s.bottom, 'B', log, true, false);
     listen(s.middle, 'M', log, false, false);
     listen(s.top, 'T', log, true, false);
-    backend.touch(InputType::TouchDown, 1, 1);
-    backend.touch(InputType::TouchMove, 2, 2);
-    backend.touch(InputType::TouchUp, 3, 3);
+    backend.touchDown(1, 1);
+    backend.touchMove(2, 2);
+    backend.touchUp(3, 3);
     frame();
     // Nobody swallows: everyone is asked; the two that claimed get moved and ended.
     EXPECT_EQ(log, "TbMbBbTmBmTeBe");
@@ -67,8 +67,8 @@ TEST_F(InputTest, ASwallowingClaimerHidesTheTouchFromThoseBelow) {
     listen(s.bottom, 'B', log, true, false);
     listen(s.middle, 'M', log, true, true);
     listen(s.top, 'T', log, false, true);  // swallows only what it claims
-    backend.touch(InputType::TouchDown, 1, 1);
-    backend.touch(InputType::TouchUp, 1, 1);
+    backend.touchDown(1, 1);
+    backend.touchUp(1, 1);
     frame();
     EXPECT_EQ(log, "TbMbMe");
 }
@@ -81,9 +81,9 @@ TEST_F(InputTest, TouchLocationsAndStartReachTheHandlers) {
     l->onTouchMoved = [&](const Touch& t) { start = t.startLocation; };
     l->onTouchEnded = [&](const Touch& t) { last = t.getLocation(); };
     scene->addTouchListener(l);
-    backend.touch(InputType::TouchDown, 10, 20);
-    backend.touch(InputType::TouchMove, 30, 40);
-    backend.touch(InputType::TouchUp, 50, 60);
+    backend.touchDown(10, 20);
+    backend.touchMove(30, 40);
+    backend.touchUp(50, 60);
     frame();
     EXPECT_EQ(start, Vec2(10, 20));
     EXPECT_EQ(last, Vec2(50, 60));
@@ -100,8 +100,8 @@ TEST_F(InputTest, InvisibleNodesGetNoNewTouchesButKeysStillArrive) {
     auto* k = KeyListener::create();
     k->onKeyReleased = [&](int code) { keys += code == KEY_BACK; };
     hidden->addKeyListener(k);
-    backend.touch(InputType::TouchDown, 1, 1);
-    backend.touch(InputType::TouchUp, 1, 1);
+    backend.touchDown(1, 1);
+    backend.touchUp(1, 1);
     backend.key(KEY_BACK);
     frame();
     EXPECT_EQ(log, "");
@@ -114,11 +114,11 @@ TEST_F(InputTest, AClaimerRemovedMidTouchHearsNothingMoreAndNothingBreaks) {
     scene->addChild(button);
     std::string log;
     listen(button, 'X', log, true, false);
-    backend.touch(InputType::TouchDown, 1, 1);
+    backend.touchDown(1, 1);
     frame();
     button->removeFromParent();  // freed now: the dispatcher must not call into it
-    backend.touch(InputType::TouchMove, 2, 2);
-    backend.touch(InputType::TouchUp, 2, 2);
+    backend.touchMove(2, 2);
+    backend.touchUp(2, 2);
     frame();
     EXPECT_EQ(log, "Xb");
 }
@@ -146,7 +146,7 @@ TEST_F(InputTest, FrameOrderIsInputThenCallbacksThenActions) {
     probe->log = &log;
     probe->autorelease();
     scene->runAction(probe);
-    backend.touch(InputType::TouchDown, 1, 1);
+    backend.touchDown(1, 1);
     frame();
     EXPECT_EQ(log, "touch second first action ");
 }

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "engine/Label.h"
 
 using namespace engine;
@@ -56,18 +56,18 @@ TEST_F(LabelTest, RendersOnlyWhenSomethingChanged) {
     Label* l = Label::createWithTTF("12", kFont, 24);
     scene->addChild(l);
     frame(3);
-    EXPECT_EQ(backend.texturesCreated, 1) << "rendered once, drawn three times";
+    EXPECT_EQ(backend.texturesCreated(), 1) << "rendered once, drawn three times";
     l->setString("12");
     l->setTextColor(Color::white());
     frame();
-    EXPECT_EQ(backend.texturesCreated, 1) << "same text and colour: nothing to redo";
+    EXPECT_EQ(backend.texturesCreated(), 1) << "same text and colour: nothing to redo";
     l->setString("13");
     frame(2);
-    EXPECT_EQ(backend.texturesCreated, 2);
+    EXPECT_EQ(backend.texturesCreated(), 2);
     const Size plain = l->getContentSize();
     l->enableShadow(Color(0, 0, 0, 128), Size(3, -3), 0);
     EXPECT_EQ(l->getContentSize(), Size(plain.width + 3, plain.height + 3)) << "the shadow is part of the label";
     frame();
-    EXPECT_EQ(backend.texturesCreated, 3);
-    EXPECT_EQ(backend.liveTextures.size(), 1u) << "the old pictures are given back";
+    EXPECT_EQ(backend.texturesCreated(), 3);
+    EXPECT_EQ(backend.liveTextures(), 1u) << "the old pictures are given back";
 }

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "HeadlessFixture.h"
 #include "engine/EventLog.h"
 #include "engine/Input.h"
@@ -32,24 +32,24 @@ TEST_F(MessageBoxTest, TheDismissingTouchIsConsumedAndTheGameKeepsRunning) {
     l->onTouchEnded = [&](const Touch&) { ++ended; };
     scene->addTouchListener(l);
     frame();
-    const std::size_t sceneQuads = backend.quads.size();
+    const std::size_t sceneQuads = backend.quads().size();
 
     messageBox("No life left", "Info");
     frame(5);
     EXPECT_EQ(updates, 6) << "the game does not wait for the box";
-    EXPECT_GT(backend.quads.size(), sceneQuads) << "the box is drawn";
-    EXPECT_NE(backend.quads.back().texture, 0u) << "and drawn last, above the scene";
+    EXPECT_GT(backend.quads().size(), sceneQuads) << "the box is drawn";
+    EXPECT_NE(backend.quads().back().texture, 0u) << "and drawn last, above the scene";
 
-    backend.touch(InputType::TouchDown, 640, 360);
+    backend.touchDown(640, 360);
     frame();
-    backend.touch(InputType::TouchMove, 650, 360);
-    backend.touch(InputType::TouchUp, 650, 360);
+    backend.touchMove(650, 360);
+    backend.touchUp(650, 360);
     frame();
     EXPECT_EQ(began + ended, 0) << "the touch that closes the box reaches nobody";
-    EXPECT_EQ(backend.quads.size(), sceneQuads) << "the box is gone";
+    EXPECT_EQ(backend.quads().size(), sceneQuads) << "the box is gone";
 
-    backend.touch(InputType::TouchDown, 640, 360);
-    backend.touch(InputType::TouchUp, 640, 360);
+    backend.touchDown(640, 360);
+    backend.touchUp(640, 360);
     frame();
     EXPECT_EQ(began, 1);
     EXPECT_EQ(ended, 1);
@@ -72,8 +72,8 @@ TEST_F(MessageBoxTest, BoxesQueueAndCloseOneTouchAtATime) {
     messageBox("first", "Info");
     messageBox("second", "Info");
     for (int i = 0; i < 3; ++i) {
-        backend.touch(InputType::TouchDown, 1, 1);
-        backend.touch(InputType::TouchUp, 1, 1);
+        backend.touchDown(1, 1);
+        backend.touchUp(1, 1);
         frame();
     }
     EXPECT_EQ(began, 1) << "two touches closed two boxes, the third reached the game";

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "engine/Action.h"
 #include "engine/Node.h"
 
@@ -165,11 +165,11 @@ TEST_F(NodeTest, DrawingFollowsTheTreeWithOpacityMultipliedAndHiddenSubtreesSkip
     parent->setOpacity(128);
     parent->setPosition(100, 50);
     frame();
-    ASSERT_EQ(backend.quads.size(), 3u);
-    EXPECT_EQ(backend.quads[0].quad.color.r, 2) << "negative z below its parent";
-    EXPECT_EQ(backend.quads[1].quad.color.r, 1);
-    EXPECT_EQ(backend.quads[2].quad.color.r, 3);
-    EXPECT_EQ(backend.quads[1].quad.color.a, 128);
-    EXPECT_EQ(backend.quads[2].quad.color.a, 64) << "opacity multiplies down the tree";
-    EXPECT_EQ(backend.quads[2].quad.corners[0], Vec2(100, 50)) << "children sit in their parent's space";
+    ASSERT_EQ(backend.quads().size(), 3u);
+    EXPECT_EQ(backend.quads()[0].quad.color.r, 2) << "negative z below its parent";
+    EXPECT_EQ(backend.quads()[1].quad.color.r, 1);
+    EXPECT_EQ(backend.quads()[2].quad.color.r, 3);
+    EXPECT_EQ(backend.quads()[1].quad.color.a, 128);
+    EXPECT_EQ(backend.quads()[2].quad.color.a, 64) << "opacity multiplies down the tree";
+    EXPECT_EQ(backend.quads()[2].quad.corners[0], Vec2(100, 50)) << "children sit in their parent's space";
 }

@@ -1,7 +1,7 @@
 // Pausing a subtree: no callbacks, actions, touches or keys until resumed, and nothing lost.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "engine/Action.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
@@ -51,8 +51,8 @@ TEST_F(PauseTest, PausedSubtreeStopsEverythingAndResumesWhereItWas) {
     layer->pause();
     EXPECT_TRUE(boy->isEffectivelyPaused());
     EXPECT_FALSE(boy->isPaused());
-    backend.touch(InputType::TouchDown, 10, 10);
-    backend.touch(InputType::TouchUp, 10, 10);
+    backend.touchDown(10, 10);
+    backend.touchUp(10, 10);
     backend.key(KEY_BACK);
     frame(45);
     EXPECT_EQ(layer->updates, 30);
@@ -63,8 +63,8 @@ TEST_F(PauseTest, PausedSubtreeStopsEverythingAndResumesWhereItWas) {
     EXPECT_EQ(boy->getNumberOfRunningActions(), 1u) << "paused actions are kept";
 
     layer->resume();
-    backend.touch(InputType::TouchDown, 10, 10);
-    backend.touch(InputType::TouchUp, 10, 10);
+    backend.touchDown(10, 10);
+    backend.touchUp(10, 10);
     backend.key(KEY_BACK);
     frame(30);
     EXPECT_EQ(layer->updates, 60);
@@ -82,8 +82,8 @@ TEST_F(PauseTest, AnOverlayBesideAPausedLayerKeepsRunning) {
     scene->addChild(game, 0, "gaming");
     game->pause();
     scene->addChild(overlay, 0, "result");
-    backend.touch(InputType::TouchDown, 5, 5);
-    backend.touch(InputType::TouchUp, 5, 5);
+    backend.touchDown(5, 5);
+    backend.touchUp(5, 5);
     frame(2);
     EXPECT_EQ(game->updates, 0);
     EXPECT_EQ(overlay->updates, 2);

@@ -1,7 +1,7 @@
 // Ownership: the autorelease pool, parents and retaining lists.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "engine/Node.h"
 
 using namespace engine;

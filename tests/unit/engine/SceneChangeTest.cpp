@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "EngineFixture.h"
+#include "enginetest/EngineFixture.h"
 #include "engine/Input.h"
 #include "engine/Layer.h"
 
@@ -93,7 +93,7 @@ TEST_F(SceneChangeTest, ADirectReplaceBeforeTheFirstFrameTakesEffectAtOnce) {
     ProbeScene b(kNew);
     director().replaceScene(b.scene);
     EXPECT_EQ(director().getRunningScene(), b.scene);
-    backend.touch(InputType::TouchDown, 1, 1);
+    backend.touchDown(1, 1);
     frame();
     EXPECT_EQ(b.touches, 1);
     EXPECT_EQ(a.touches, 0);
@@ -115,7 +115,7 @@ protected:
     };
     Seen look() const {
         Seen s;
-        for (const auto& d : backend.quads) {
+        for (const auto& d : backend.quads()) {
             const bool isOld = sameColour(d.quad.color, kOld), isNew = sameColour(d.quad.color, kNew);
             if (!isOld && !isNew) continue;
             (isOld ? s.oldShown : s.newShown) = true;
@@ -138,8 +138,8 @@ TEST_P(TransitionTest, DrawsBothScenesOverTheDurationThenOnlyTheNewOneRuns) {
     ASSERT_TRUE(director().isInTransition());
 
     const int oldUpdates = a.updates;
-    backend.touch(InputType::TouchDown, 640, 360);
-    backend.touch(InputType::TouchUp, 640, 360);
+    backend.touchDown(640, 360);
+    backend.touchUp(640, 360);
     frame(15);
     Seen early = look();
     EXPECT_EQ(early.oldShown, c.oldEarly) << transitionName(c.kind);
@@ -168,7 +168,7 @@ TEST_P(TransitionTest, DrawsBothScenesOverTheDurationThenOnlyTheNewOneRuns) {
     EXPECT_EQ(b.updates, updatesAtEnd + 3);
     const Seen after = look();
     EXPECT_TRUE(after.newShown && !after.oldShown && after.allPlain);
-    backend.touch(InputType::TouchDown, 640, 360);
+    backend.touchDown(640, 360);
     frame();
     EXPECT_EQ(b.touches, 1);
 }
@@ -212,12 +212,12 @@ TEST_F(SceneChangeTest, ATouchInProgressIsCancelledByASceneChange) {
     l->onTouchEnded = [&](const Touch&) { log += "ended "; };
     l->onTouchCancelled = [&](const Touch&) { log += "cancelled "; };
     a->addTouchListener(l);
-    backend.touch(InputType::TouchDown, 1, 1);
+    backend.touchDown(1, 1);
     frame();
     ProbeScene b(kNew);
     director().replaceScene(b.scene);
     frame();
-    backend.touch(InputType::TouchUp, 1, 1);
+    backend.touchUp(1, 1);
     frame();
     EXPECT_EQ(log, "cancelled ");
     EXPECT_EQ(b.touches, 0) << "the lifted finger is not a new touch";
@@ -227,12 +227,12 @@ TEST_F(SceneChangeTest, BackgroundStopsFramesAndForegroundRestartsThem) {
     ProbeScene a(kOld);
     director().runWithScene(a.scene);
     frame(2);
-    backend.pending.push_back({InputType::Background, {}, 0});
+    backend.background();
     frame(10);
     EXPECT_FALSE(director().isAnimating());
     EXPECT_EQ(a.updates, 2);
     const uint64_t frames = director().frameCount();
-    backend.pending.push_back({InputType::Foreground, {}, 0});
+    backend.foreground();
     frame();
     EXPECT_TRUE(director().isAnimating());
     EXPECT_EQ(a.updates, 3);

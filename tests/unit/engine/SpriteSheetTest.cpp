@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessFixture.h"
-#include "TextureCipher.h"
+#include "engine/TextureCipher.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 

@@ -5,7 +5,7 @@
 #include <engine/Files.h>
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 

@@ -66,7 +66,9 @@ TEST_F(ButtonWithStarTest, StarsSitInTheLowerThirdAndTheNumberAbove) {
     EXPECT_NEAR(number->getPositionX(), 200, 0.01);
     EXPECT_NEAR(number->getPositionY(), 300 + 100.0f / 6, 0.01);
     for (engine::Node* n : pieces())
-        if (!dynamic_cast<engine::Label*>(n)) EXPECT_NEAR(n->getBoundingBox().size.width, 30, 0.01);
+        if (!dynamic_cast<engine::Label*>(n)) {
+            EXPECT_NEAR(n->getBoundingBox().size.width, 30, 0.01);
+        }
 }
 
 TEST_F(ButtonWithStarTest, PressedAndLockedButtonsDimTheirStarsButNotTheirNumber) {
@@ -87,7 +89,9 @@ TEST_F(ButtonWithStarTest, PressedAndLockedButtonsDimTheirStarsButNotTheirNumber
     button->Update(kDt);
     EXPECT_EQ(opacities(), std::vector<int>(7, 127));
     for (engine::Node* n : pieces())
-        if (dynamic_cast<engine::Label*>(n)) EXPECT_EQ(n->getOpacity(), 255);
+        if (dynamic_cast<engine::Label*>(n)) {
+            EXPECT_EQ(n->getOpacity(), 255);
+        }
 }
 
 TEST_F(ButtonWithStarTest, PiecesAreAddedOnceAndClearedWithTheButton) {

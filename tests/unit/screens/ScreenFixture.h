@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../engine/EngineFixture.h"
-#include "../files/TempFolder.h"
+#include "enginetest/EngineFixture.h"
+#include "testsupport/TempFolder.h"
 #include "engine/EventLog.h"
 #include "engine/Files.h"
 #include "state/Database.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../files/TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "state/Database.h"
 
 class RecordFixture : public ::testing::Test {

@@ -1,0 +1,69 @@
+#include "board/BoardPieces.h"
+
+#include "board/CellBlock.h"
+#include "board/CellFinish.h"
+#include "board/CellNormal.h"
+#include "board/CellReady.h"
+#include "board/LevelMap.h"
+#include "common/PictureHelpers.h"
+#include "common/SheetPictures.h"
+
+MapEntry makeArcadeEntry(int code, bool startTaken, engine::SpriteFrame* floor) {
+    MapEntry entry;
+    entry.floor = floor;
+    if (code == MapCandy) {
+        if (!entry.floor) entry.floor = sheetFrame(getRandomNormalCell(1, 8));
+        entry.tile = CellNormal::createWithSpriteFrame(entry.floor);
+        entry.candy = true;
+        entry.counted = true;
+    } else if (code == MapPerson && !startTaken) {
+        entry.tile = CellReady::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)));
+        entry.counted = true;
+        entry.start = true;
+    } else if (code == MapPerson) {
+        entry.tile = CellFinish::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)));
+        entry.counted = true;
+        entry.finish = true;
+    } else if (code == MapBrick) {
+        entry.tile = CellBlock::createWithSpriteFrame(sheetFrame(getRandomBlockCell(1, 2)));
+    }
+    return entry;
+}
+
+void placeTile(engine::Node* layer, Cell* tile, float side, engine::Vec2 centre) {
+    givePlaceholderSize(tile);
+    scaleContentTo(tile, side, side);
+    tile->setPosition(centre);
+    layer->addChild(tile, 2);
+}
+
+engine::Sprite* addCandy(engine::Node* layer, engine::Vec2 centre, float side) {
+    engine::Sprite* candy = sheetSprite(getRandomCandy(1, 4));
+    candy->setPosition(centre);
+    candy->setScale(side * 0.9f / candy->getContentSize().width);
+    layer->addChild(candy, 3);
+    return candy;
+}
+
+namespace {
+
+// A head picture on its tile, at z-order 4, scaled uniformly so that its width
+// (or its height) is the tile side.
+engine::Sprite* addHead(engine::Node* layer, const char* picture, engine::Vec2 centre, float side, bool byHeight) {
+    engine::Sprite* head = sheetSprite(picture);
+    const engine::Size content = head->getContentSize();
+    head->setPosition(centre);
+    head->setScale(side / (byHeight ? content.height : content.width));
+    layer->addChild(head, 4);
+    return head;
+}
+
+}  // namespace
+
+engine::Sprite* addBoyHead(engine::Node* layer, engine::Vec2 centre, float side) {
+    return addHead(layer, "head_boy.png", centre, side, false);
+}
+
+engine::Sprite* addGirlHead(engine::Node* layer, engine::Vec2 centre, float side) {
+    return addHead(layer, "head_girl1.png", centre, side, true);
+}

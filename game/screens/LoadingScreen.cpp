@@ -1,0 +1,120 @@
+#include "screens/LoadingScreen.h"
+
+#include <new>
+
+#include "ads/AdKit.h"
+#include "app/ScreenFlow.h"
+#include "board/GuideArcade.h"
+#include "common/SheetPictures.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "screens/ScreenPieces.h"
+#include "screens/StartScreen.h"
+#include "state/Database.h"
+
+namespace {
+
+constexpr const char* kTapFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr float kTapFontSize = 50;
+constexpr const char* kPressedSound = "Audio/button_pressed.wav";
+constexpr const char* kReleasedSound = "Audio/button_release.wav";
+
+// Loaded now so that nothing stalls a frame the first time it plays.
+const char* const kMusicToPreload[] = {"Audio/nhac_nen.wav", "Audio/star.wav", "Audio/win.wav", "Audio/lose.wav"};
+const char* const kEffectsToPreload[] = {"Audio/button_pressed.wav", "Audio/button_release.wav",
+                                         "Audio/collected.wav",      "Audio/replace_scene.wav",
+                                         "Audio/sound_notify.wav",   "Audio/count.wav"};
+
+}  // namespace
+
+LoadingScreen* LoadingScreen::create() {
+    auto* layer = new (std::nothrow) LoadingScreen();
+    return engine::finishCreate(layer, layer && layer->init());
+}
+
+bool LoadingScreen::init() {
+    if (!initScreen()) return false;
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    addBackground(this);
+    addTitle();
+
+    // The candy ground along the bottom edge, as wide as the window.
+    engine::Sprite* ground = sheetSprite("loading.png");
+    scaleContentToWidth(ground, win.width);
+    ground->setPosition(win.width / 2, ground->getBoundingBox().size.height / 2);
+    addChild(ground, 1);
+
+    preloadSounds();
+    // With music on this starts it; with music off it keeps the effects silent.
+    Database& record = Database::getInstance();
+    record.setMusic(record.getMusic());
+
+    tapLabel = engine::Label::createWithTTF("Tap to play", kTapFont, kTapFontSize);
+    if (tapLabel) {
+        tapLabel->setTextColor(engine::Color::black());
+        tapLabel->setPosition(win.width / 2, win.height / 2);
+        addChild(tapLabel, 3, "tap");
+    }
+    setAnalyticsScreenName("Loading");
+    return true;
+}
+
+void LoadingScreen::addTitle() {
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const float cx = win.width / 2, cy = win.height / 2;
+
+    engine::Sprite* title = sheetSprite("title.png");
+    scaleContentTo(title, win.width / 2, 0.3f * win.height);
+    title->setPosition(cx, 10 * cy / 6);
+    addChild(title, 1);
+
+    // Two ropes the title hangs from, each a twentieth of its width, their height as drawn.
+    const float ropeWidth = title->getBoundingBox().size.width / 20;
+    for (float ropeX : {2.6f * cx / 4, 5.4f * cx / 4}) {
+        engine::Sprite* rope = sheetSprite("Rope.png");
+        rope->setScaleX(ropeWidth / rope->getContentSize().width);
+        const float ropeHeight = rope->getBoundingBox().size.height;
+        rope->setPosition(ropeX, 1.05f * title->getPositionY() + ropeHeight / 2.2f);
+        addChild(rope, 2);
+    }
+}
+
+void LoadingScreen::preloadSounds() {
+    engine::Audio& audio = engine::Audio::getInstance();
+    for (const char* music : kMusicToPreload) audio.preloadBackgroundMusic(music);
+    for (const char* effect : kEffectsToPreload) audio.preloadEffect(effect);
+}
+
+uint8_t LoadingScreen::nextBlinkOpacity(uint8_t opacity, float dt) {
+    const float next = float(opacity) - 255 * dt;
+    return next >= 0 ? uint8_t(next) : uint8_t(255);
+}
+
+void LoadingScreen::Update(float dt) {
+    if (tapLabel) tapLabel->setOpacity(nextBlinkOpacity(tapLabel->getOpacity(), dt));
+}
+
+bool LoadingScreen::onTouchBegan(const engine::Touch& touch) {
+    (void)touch;
+    engine::Audio::getInstance().playEffect(kPressedSound);
+    return true;
+}
+
+void LoadingScreen::onTouchEnded(const engine::Touch& touch) {
+    (void)touch;
+    engine::Audio::getInstance().playEffect(kReleasedSound);
+    Database& record = Database::getInstance();
+    if (record.Exist()) {
+        StartScreen::show(engine::TransitionKind::RotateAndZoom, 0.3f);
+        return;
+    }
+    // The very first run opens the tutorial, under "start" like the menu.
+    GuideArcade* tutorial = GuideArcade::create();
+    // From now on every change of the record reaches the file.
+    record.Write();
+    showPage(tutorial, ChildName::kStart, engine::TransitionKind::RotateAndZoom, 0.3f);
+}
+
+void LoadingScreen::onKeyReleased(int keyCode) {
+    if (keyCode == engine::KEY_BACK) quitGame();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The title screen after the studio logo: the game's name hanging on two
+// ropes over candy ground, "Tap to play" blinking. It preloads the music and
+// the sound effects and starts the music when the player has it on. A tap
+// anywhere opens the main menu or, on the very first run, the tutorial, and
+// then creates the player record file. The back key ends the game.
+#include <cstdint>
+#include <string>
+
+#include "app/ScreenLayer.h"
+#include "engine/Label.h"
+
+class LoadingScreen : public ScreenLayer {
+public:
+    static LoadingScreen* create();
+
+    // The "tap" label fades out over about a second and reappears at once.
+    void Update(float dt) override;
+    // The blink's next opacity: the current one less 255 x dt, cut to a whole
+    // number, or fully opaque again once that would go below 0.
+    static uint8_t nextBlinkOpacity(uint8_t opacity, float dt);
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onKeyReleased(int keyCode) override;
+
+    std::string typeName() const override { return "LoadingScreen"; }
+
+protected:
+    LoadingScreen() = default;
+    bool init() override;
+
+    void addTitle();
+    static void preloadSounds();
+
+    engine::Label* tapLabel = nullptr;
+};

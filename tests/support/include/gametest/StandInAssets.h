@@ -1,0 +1,67 @@
+#pragma once
+// Assets for tests that build the game's own nodes without the shipped art:
+// every picture the board and its buttons name, as 100 x 100 frames of one
+// small sheet, and a system font under the caption fonts' names, so labels
+// measure their text.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "enginetest/TestPicture.h"
+#include "testsupport/TempFolder.h"
+
+namespace gametest {
+
+// A picture standing in at the size the real one has.
+struct StandIn {
+    const char* name;
+    int width, height;
+};
+
+// Normal looks come from the left half of the sheet, touched looks ("_Touched",
+// "_", "off") from the right half, so a test can tell which one a button shows.
+// `sized` pictures are cut from the left half but measure their own size (the
+// cat, the speech bubble: what a layout measures itself by).
+inline void writeStandInSheet(const TempFolder& folder, const std::vector<StandIn>& sized = {}) {
+    std::filesystem::create_directories(folder.path() + "TP");
+    enginetest::writePng(enginetest::solidPicture(200, 100, engine::Color::white()), folder.path() + "TP/TP.png");
+    std::string frames;
+    auto sizedFrame = [&](const std::string& name, int x, int width, int height) {
+        frames += "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
+                  ",0},{100,100}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                  "<key>sourceSize</key><string>{" + std::to_string(width) + "," + std::to_string(height) +
+                  "}</string></dict>\n";
+    };
+    auto frame = [&](const std::string& name, int x) {
+        for (const StandIn& picture : sized)
+            if (name == picture.name) return;  // it comes with its own size below
+        sizedFrame(name, x, 100, 100);
+    };
+    for (const char* name : {"Background.png", "Bottom.png", "Top.png", "Left.png", "Right.png", "Tie.png",
+                             "longRope.png", "Base.png", "Rope.png", "meo.png", "head_boy.png", "head_girl1.png",
+                             "star.png", "border.png", "Block1.png", "Block2.png", "noti.png", "Undo_Normal.png",
+                             "Reset_Normal.png", "Redo_Normal.png", "Menu_Normal.png", "freeze.png", "sound_on.png"})
+        frame(name, 0);
+    for (int k = 1; k <= 8; ++k) frame("Normal" + std::to_string(k) + ".png", 0);
+    for (int k = 1; k <= 4; ++k) frame("Candy" + std::to_string(k) + ".png", 0);
+    for (const char* name : {"Undo_Touched.png", "Reset_Touched.png", "Redo_Touched.png", "Menu_Touched.png",
+                             "freeze_.png", "sound_off.png"})
+        frame(name, 100);
+    for (const StandIn& picture : sized) sizedFrame(picture.name, 0, picture.width, picture.height);
+    folder.put("TP/TP.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                              "<key>frames</key><dict>\n" + frames +
+                              "</dict><key>metadata</key><dict><key>textureFileName</key><string>TP.png"
+                              "</string></dict></dict></plist>\n");
+}
+
+// Any TrueType font of the system under the names the board's labels ask for.
+inline void writeStandInFonts(const TempFolder& folder) {
+    const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(font)) return;
+    std::filesystem::create_directories(folder.path() + "fonts");
+    for (const char* name : {"Marker Felt.ttf", "SFUVAGRoundedRegular.TTF"})
+        std::filesystem::copy_file(font, folder.path() + "fonts/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace gametest

@@ -1,0 +1,53 @@
+// The title screen's "Tap to play": it fades out over about a second and
+// comes back at once.
+#include "OpeningScreensFixture.h"
+#include "app/ScreenFlow.h"
+#include "screens/LoadingScreen.h"
+
+namespace {
+
+TEST(LoadingBlink, FadesByWholeStepsAndJumpsBackToFullOnceBelowZero) {
+    const struct {
+        int opacity;
+        float dt;
+        int next;
+    } cases[] = {
+        {255, 1 / 60.0f, 250},  // 250.75 cut to a whole number
+        {250, 1 / 60.0f, 245},
+        {5, 1 / 60.0f, 0},      // 0.75 is not below 0 yet
+        {4, 1 / 60.0f, 255},    // -0.25: back to full at once
+        {0, 1 / 144.0f, 255},
+        {255, 1 / 30.0f, 246},
+        {255, 0, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.opacity) + " at dt " + std::to_string(c.dt));
+        EXPECT_EQ(LoadingScreen::nextBlinkOpacity(uint8_t(c.opacity), c.dt), c.next);
+    }
+}
+
+class LoadingScreenTest : public OpeningScreensTest {};
+
+// On the screen itself: one blink goes down step by step to 0 and back to 255
+// in between 0.8 and 1 second, then starts again.
+TEST_F(LoadingScreenTest, TheTapLabelBlinksAboutOnceASecond) {
+    showPage(LoadingScreen::create(), nullptr);
+    auto* tap = running<LoadingScreen>() ? running<LoadingScreen>()->getChildByName("tap") : nullptr;
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->getOpacity(), 255);
+    int frames = 0, last = 255;
+    bool reachedZero = false;
+    for (;;) {
+        frame();
+        ++frames;
+        if (tap->getOpacity() > last) break;
+        reachedZero = reachedZero || tap->getOpacity() == 0;
+        last = tap->getOpacity();
+    }
+    EXPECT_TRUE(reachedZero);
+    EXPECT_EQ(tap->getOpacity(), 255);
+    EXPECT_GE(frames, 48);
+    EXPECT_LE(frames, 60);
+}
+
+}  // namespace
