@@ -13,6 +13,12 @@ foreach(size 48 64 128 256)
   list(APPEND ICON_PNGS ${png})
   install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME sugartrail.png)
 endforeach()
-add_custom_target(icons ALL DEPENDS ${ICON_PNGS})
+# The same head among the game's assets, for the window the game opens.
+set(WINDOW_ICON ${SUGARTRAIL_ASSET_DIR}/icon.png)
+add_custom_command(OUTPUT ${WINDOW_ICON}
+  COMMAND ${RSVG_CONVERT} --format=png --width=128 --height=128 --keep-aspect-ratio --output=${WINDOW_ICON} ${ICON_SVG}
+  DEPENDS ${ICON_SVG}
+  COMMENT "Drawing the window icon" VERBATIM)
+add_custom_target(icons ALL DEPENDS ${ICON_PNGS} ${WINDOW_ICON})
 install(FILES ${ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps RENAME sugartrail.svg)
 install(DIRECTORY ${SUGARTRAIL_ASSET_DIR}/ DESTINATION share/games/sugartrail/assets)

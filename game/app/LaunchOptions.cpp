@@ -30,6 +30,8 @@ engine::RunOptions& prepareLaunch(CommandLine& commandLine, const std::string& d
             std::fprintf(stderr, "sugartrail: warning: asset folder %s does not exist\n", root.c_str());
     }
     if (!options.dataDir.empty()) options.dataDir = absolutePath(options.dataDir);
+    // The boy's head, as in the desktop's menu.
+    options.windowIcon = "icon.png";
 
     if (commandLine.open) {
         const LevelToOpen level = *commandLine.open;

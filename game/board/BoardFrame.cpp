@@ -1,7 +1,9 @@
 #include "board/BoardFrame.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "board/CatPlacement.h"
 #include "common/SheetPictures.h"
 
 namespace {
@@ -105,11 +107,18 @@ engine::Sprite* addBaseAndCat(engine::Node* layer, float W, float layoutHeight, 
     scaleContentTo(base, right->getPositionX() - left->getPositionX(), top->getPositionY() - bottom->getPositionY());
     base->setPosition(top->getPositionX(), left->getPositionY());
     engine::Sprite* cat = sheetSprite("meo.png");
-    cat->setScale(float(double(layoutHeight) * 0.8 / cat->getContentSize().height));
-    const float catX = stand == CatStand::WindowCorner
-                           ? W - boxWidth(cat) / 2 + 30
-                           : right->getPositionX() + boxWidth(right) / 2 + boxWidth(cat) / 2 + 30;
-    cat->setPosition(catX, boxHeight(cat) / 2);
+    if (stand == CatStand::WindowCorner) {
+        // Everything the board draws over the cat: the frame, its backing, the sound toggle.
+        std::vector<engine::Rect> frame = {base->getBoundingBox()};
+        for (const char* name : {"ttop", "tbot", "tlef", "trig", "tie1", "tie2", "tie3", "tie4", "sound"})
+            if (const engine::Node* piece = layer->getChildByName(name)) frame.push_back(piece->getBoundingBox());
+        const board::CatPlacement place = board::placeCatAtCorner(W, layoutHeight, cat->getContentSize(), frame);
+        cat->setScale(place.scale);
+        cat->setPosition(place.position);
+    } else {
+        cat->setScale(float(double(layoutHeight) * 0.8 / cat->getContentSize().height));
+        cat->setPosition(right->getPositionX() + boxWidth(right) / 2 + boxWidth(cat) / 2 + 30, boxHeight(cat) / 2);
+    }
     layer->addChild(cat, 1, "meo");
     layer->addChild(base, 1, "tbas");
     return cat;

@@ -24,8 +24,10 @@ float addLongRope(engine::Node* layer, float windowHeight, float layoutHeight);
 // The two ropes the frame hangs from, up to the top of the window.
 void addHangingRopes(engine::Node* layer, float windowHeight);
 // Where the cat stands on the ground: at the window's bottom right corner with
-// 30 pixels of it beyond the edge (the game layers), or just right of the
-// frame's right bar, 30 pixels from it (the tutorial, whose cat tells the lesson).
+// 30 pixels of it beyond the edge, moved out (and made smaller) just enough
+// where the frame would cover its face (the game layers, board/CatPlacement.h),
+// or just right of the frame's right bar, 30 pixels from it (the tutorial,
+// whose cat tells the lesson).
 enum class CatStand { WindowCorner, BesideFrame };
 
 // The backing between the bars and the cat, 0.8 layoutHeight tall; answers the cat.

@@ -14,6 +14,11 @@
 namespace {
 // Above the candies (3), the boy and the girl (4) and the frame's ties (5).
 constexpr int kCoverZ = 6;
+
+// The start and the finish stay in sight wherever the head is.
+bool neverCovered(const Cell* tile) {
+    return dynamic_cast<const CellReady*>(tile) || dynamic_cast<const CellFinish*>(tile);
+}
 }  // namespace
 
 GamingDark::GamingDark() : GamingLayer(gameMode(ModeId::Dark)) {}
@@ -46,8 +51,7 @@ void GamingDark::updateTiles(float dt) {
     if (sightHead != currentCell || inSight.size() != cells.size()) {
         sightHead = currentCell;
         inSight.assign(cells.size(), false);
-        for (std::size_t k = 0; k < cells.size(); ++k)
-            inSight[k] = cells[k] == currentCell || (currentCell && currentCell->isNextTo(cells[k]));
+        for (std::size_t k = 0; k < cells.size(); ++k) inSight[k] = inSightOfHead(cells[k]);
     }
     for (std::size_t k = 0; k < cells.size(); ++k) {
         Cell* tile = cells[k];
@@ -55,10 +59,18 @@ void GamingDark::updateTiles(float dt) {
         if (inSight[k]) {
             tile->Update(dt);
             if (isChild(cover)) removeChild(cover, true);
-        } else if (!isChild(cover) && !dynamic_cast<CellReady*>(tile) && !dynamic_cast<CellFinish*>(tile)) {
+        } else if (!isChild(cover) && !neverCovered(tile)) {
             addChild(cover, kCoverZ);
         }
     }
+}
+
+bool GamingDark::inSightOfHead(const Cell* tile) const {
+    return tile == currentCell || (currentCell && currentCell->isNextTo(tile));
+}
+
+bool GamingDark::tileHidden(const Cell* tile) const {
+    return !inSightOfHead(tile) && !neverCovered(tile);
 }
 
 int GamingDark::NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles) {

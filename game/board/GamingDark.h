@@ -27,6 +27,10 @@ protected:
     // The sight rule: tiles in sight get their update and lose their cover,
     // the others are covered.
     void updateTiles(float dt) override;
+    // Out of sight of the head, and neither the start nor the finish: under its cover.
+    bool tileHidden(const Cell* tile) const override;
+    // The tile is the head of the path or next to it.
+    bool inSightOfHead(const Cell* tile) const;
     void dumpState(engine::DumpWriter& state) const override;
 
     // One cover per tile, at the tile's index; a child of the layer exactly

@@ -14,6 +14,7 @@
 #include "board/CellNormal.h"
 #include "board/CellReady.h"
 #include "board/MapCheck.h"
+#include "board/PathRibbon.h"
 #include "board/PointList.h"
 #include "board/ScoreRules.h"
 #include "app/ScreenFlow.h"
@@ -43,6 +44,11 @@ constexpr float kStepSeconds = 0.1f;
 constexpr uint8_t kDimmedCandy = 100;
 // The boy stands on a tile when his position matches its centre this closely.
 constexpr float kOnTileTolerance = 1e-3f;
+// The depth of the tiles: the ribbon of the path lies on them.
+constexpr int kRibbonZ = 2;
+// The candy bursts fly above everything on the board, under this name.
+constexpr int kBurstZ = 100;
+constexpr const char* kBurstName = "burst";
 
 bool samePlace(engine::Vec2 a, engine::Vec2 b) {
     return std::fabs(a.x - b.x) <= kOnTileTolerance && std::fabs(a.y - b.y) <= kOnTileTolerance;
@@ -88,6 +94,11 @@ bool GamingLayer::MapInit(int levelNumber) {
     }
     buildBackground();
     createBoard();
+    // Over every tile (the same depth, added after them) and under the
+    // candies, the heads and Dark's covers.
+    ribbon = PathRibbon::create(tileSide);
+    if (ribbon) addChild(ribbon, kRibbonZ, "ribbon");
+    followPath();
     return true;
 }
 
@@ -194,20 +205,23 @@ void GamingLayer::ButtonInit(float x) {
     const float H = engine::Director::getInstance().getWindowSize().height;
     const engine::Node* top = getChildByName("ttop");
     const board::ButtonColumnLayout column = board::computeButtonColumn(x, H);
+    // The paying buttons are greyed while they cannot act; Menu and pause never are.
     const struct {
         ButtonX** button;
         const char* normal;
         const char* touched;
+        const char* disabled;
     } buttons[] = {
-        {&undoButton, "Undo_Normal.png", "Undo_Touched.png"},
-        {&resetButton, "Reset_Normal.png", "Reset_Touched.png"},
-        {&redoButton, "Redo_Normal.png", "Redo_Touched.png"},
-        {&menuButton, "Menu_Normal.png", "Menu_Touched.png"},
-        {&pauseButton, "freeze.png", "freeze_.png"},
+        {&undoButton, "Undo_Normal.png", "Undo_Touched.png", "Undo_Disabled.png"},
+        {&resetButton, "Reset_Normal.png", "Reset_Touched.png", "Reset_Disabled.png"},
+        {&redoButton, "Redo_Normal.png", "Redo_Touched.png", "Redo_Disabled.png"},
+        {&menuButton, "Menu_Normal.png", "Menu_Touched.png", nullptr},
+        {&pauseButton, "freeze.png", "freeze_.png", nullptr},
     };
     for (std::size_t i = 0; i < 5; ++i) {
         ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(buttons[i].normal), sheetFrame(buttons[i].touched),
                                                          column.side, column.side);
+        if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
         givePlaceholderSize(button);
         button->setPosition(column.x, column.y[i]);
         addChild(button, 3);
@@ -221,12 +235,7 @@ void GamingLayer::ButtonInit(float x) {
         pause();
         SelectLevelScreen::show(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
     });
-    columnButtons.add(pauseButton, [this] {
-        pause();
-        PauseScreen* overlay = PauseScreen::create();
-        if (overlay) overlay->dataInit(mapFolder(), level);
-        addOverlay(overlay, 0);
-    });
+    columnButtons.add(pauseButton, [this] { openPauseOverlay(); });
 
     // The sound toggle rides on the right end of the top bar; touched means music off.
     soundButton = ButtonX::createWithSpriteFrame(sheetFrame("sound_on.png"), sheetFrame("sound_off.png"),
@@ -251,11 +260,25 @@ bool GamingLayer::payOneStar() {
     return true;
 }
 
+void GamingLayer::payAndRunIfPossible(bool (PathModel::*possible)() const, void (GamingLayer::*command)()) {
+    // Asked of the path as it is now, not of the button's look of the last
+    // frame: two chords within one frame must not pay for a command that the
+    // first one left with nothing to do.
+    if (paidCommandPossible(possible, Database::getInstance().getMoney())) payAndRun(command);
+}
+
 void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
     // Once the level is won or lost its path is final: the buttons only click,
     // and no star goes on a command that could not change the result.
     const bool inPlay = playState == kPlaying || playState == kPathComplete;
     if (inPlay && payOneStar()) (this->*command)();
+}
+
+void GamingLayer::openPauseOverlay() {
+    pause();
+    PauseScreen* overlay = PauseScreen::create();
+    if (overlay) overlay->dataInit(mapFolder(), level);
+    addOverlay(overlay, 0);
 }
 
 void GamingLayer::runButtonActions(const engine::Touch& touch) {
@@ -292,31 +315,61 @@ void GamingLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void GamingLayer::onKeyReleased(int keyCode) {
-    if (keyCode == engine::KEY_BACK) lose();
+    if (keyCode == engine::KEY_BACK) {
+        lose();
+        return;
+    }
+    // The keyboard plays exactly when a finger could: the arrows draw, the
+    // chords are the paying buttons and Space or P the pause button.
+    if (!touchesActive()) return;
+    switch (keyCode) {
+        case engine::KEY_LEFT: stepTowards(board::kLeft); break;
+        case engine::KEY_RIGHT: stepTowards(board::kRight); break;
+        case engine::KEY_UP: stepTowards(board::kUp); break;
+        case engine::KEY_DOWN: stepTowards(board::kDown); break;
+        case engine::KEY_CTRL | engine::KEY_Z: payAndRunIfPossible(&PathModel::canUndo, &GamingLayer::Undo); break;
+        case engine::KEY_CTRL | engine::KEY_Y: payAndRunIfPossible(&PathModel::canRedo, &GamingLayer::Redo); break;
+        case engine::KEY_CTRL | engine::KEY_R: payAndRunIfPossible(&PathModel::canReset, &GamingLayer::Reset); break;
+        case engine::KEY_SPACE:
+        case engine::KEY_P: openPauseOverlay(); break;
+        default: break;
+    }
 }
 
 void GamingLayer::TouchCellControl(const engine::Touch& touch) {
     if (playState != kPlaying) return;
+    for (Cell* tile : cells)
+        if (isTouched(touch, tile)) stepOnto(tile);
+}
+
+void GamingLayer::stepTowards(int direction) {
+    if (playState != kPlaying || !currentCell) return;
+    const board::TileBox head = currentCell->tileBox();
     for (Cell* tile : cells) {
-        if (!isTouched(touch, tile)) continue;
-        if (!path.empty()) {
-            if (!tile->Pass(currentCell)) continue;
-            currentCell = tile;
-            path.extend(tile->getPosition());
-            if (dynamic_cast<CellFinish*>(tile)) {
-                playState = kPathComplete;
-            } else {
-                for (engine::Sprite* candy : candies)
-                    if (candy->getPosition() == tile->getPosition()) {
-                        candy->setOpacity(kDimmedCandy);
-                        break;
-                    }
-            }
-        } else if (dynamic_cast<CellReady*>(tile)) {
-            tile->setPassed(true);
-            currentCell = tile;
-            path.extend(tile->getPosition());
+        if (board::stepDirection(head, tile->tileBox()) != direction) continue;
+        stepOnto(tile);
+        return;
+    }
+}
+
+void GamingLayer::stepOnto(Cell* tile) {
+    if (!path.empty()) {
+        if (!tile->Pass(currentCell)) return;
+        currentCell = tile;
+        path.extend(tile->getPosition());
+        if (dynamic_cast<CellFinish*>(tile)) {
+            playState = kPathComplete;
+        } else {
+            for (engine::Sprite* candy : candies)
+                if (candy->getPosition() == tile->getPosition()) {
+                    candy->setOpacity(kDimmedCandy);
+                    break;
+                }
         }
+    } else if (dynamic_cast<CellReady*>(tile)) {
+        tile->setPassed(true);
+        currentCell = tile;
+        path.extend(tile->getPosition());
     }
 }
 
@@ -340,6 +393,8 @@ int GamingLayer::countFreeNeighbours(const Cell* cell, const engine::RefList<Cel
 // --- the play loop ------------------------------------------------------------------------------------
 
 void GamingLayer::Update(float dt) {
+    // Whatever changed the path this frame (a touch, a key, a button) shows before the frame is drawn.
+    followPath();
     if (boyHead && (playState == kPlaying || playState == kPathComplete)) {
         elapsed += dt;
         beforeWalk(dt);
@@ -362,9 +417,18 @@ void GamingLayer::Update(float dt) {
             resultTimer += dt;
         } else if (!levelFinished) {
             levelFinished = true;
+            removeCandyBursts();
             finishLevel();
         }
     }
+}
+
+void GamingLayer::followPath() {
+    if (!ribbon) return;
+    ribbon->follow(path, [this](engine::Vec2 point) {
+        const Cell* tile = cellAt(point);
+        return tile && tileHidden(tile);
+    });
 }
 
 void GamingLayer::updateTiles(float dt) {
@@ -380,6 +444,15 @@ void GamingLayer::finishLevel() {
         addOverlay(result, 0, ChildName::kResult);
     }
     pause();
+}
+
+void GamingLayer::removeCandyBursts() {
+    // The layer pauses under the result overlay, and a burst still flying
+    // would hang there in mid-air: the ones left go with the board's last frame.
+    std::vector<engine::Node*> bursts;
+    for (engine::Node* child : getChildren())
+        if (child->getName() == kBurstName) bursts.push_back(child);
+    for (engine::Node* burst : bursts) removeChild(burst, true);
 }
 
 void GamingLayer::setPlayState(int state, const char* sound) {
@@ -398,7 +471,7 @@ void GamingLayer::collectCandyUnderBoy() {
     if (indexOfPoint(path.points(), boy) < 0) return;
     for (engine::Sprite* candy : candies) {
         if (candy->getPosition() != boy || !isChild(candy)) continue;
-        if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, 100);
+        if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, kBurstZ, kBurstName);
         removeChild(candy, true);
         engine::Audio::getInstance().playEffect(kCollectedSound);
         return;
@@ -449,14 +522,17 @@ void GamingLayer::applyArrivalRule() {
         lose();
 }
 
+bool GamingLayer::paidCommandPossible(bool (PathModel::*possible)() const, int stars) const {
+    return stars > 0 && (path.*possible)();
+}
+
 void GamingLayer::enablePayingButtons(int stars) {
-    const bool canPay = stars > 0;
     const auto want = [](ButtonX* button, bool enabled) {
         if (button && button->isDisable() == enabled) button->setDisable(!enabled);
     };
-    want(resetButton, canPay && path.canReset());
-    want(redoButton, canPay && path.canRedo());
-    want(undoButton, canPay && path.canUndo());
+    want(resetButton, paidCommandPossible(&PathModel::canReset, stars));
+    want(redoButton, paidCommandPossible(&PathModel::canRedo, stars));
+    want(undoButton, paidCommandPossible(&PathModel::canUndo, stars));
 }
 
 void GamingLayer::showArrival() {

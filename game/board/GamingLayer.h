@@ -24,6 +24,7 @@
 
 class Cell;
 class ButtonX;
+class PathRibbon;
 
 class GamingLayer : public ScreenLayer {
 public:
@@ -84,6 +85,8 @@ public:
     ButtonX* getMenuButton() const { return menuButton; }
     ButtonX* getPauseButton() const { return pauseButton; }
     ButtonX* getSoundButton() const { return soundButton; }
+    // The ribbon that shows the path; null before MapInit.
+    const PathRibbon* getRibbon() const { return ribbon; }
     const GameMode& getMode() const { return mode; }
     // The folder of this mode's levels and progress file, such as "Maps/arcade/".
     std::string mapFolder() const { return mode.mapFolder; }
@@ -117,6 +120,9 @@ protected:
     virtual void beforeWalk(float dt) { (void)dt; }
     // After the arrival rule: every tile's own per-frame update.
     virtual void updateTiles(float dt);
+    // Whether the tile lies out of sight under a cover (Dark), for the ribbon
+    // of the path. It may change only when the path does.
+    virtual bool tileHidden(const Cell* tile) const { (void)tile; return false; }
     // Asked when a touch begins or moves: whether it may draw and press the
     // column buttons now (Time stops both once the path is complete).
     virtual bool touchesActive() const { return true; }
@@ -151,9 +157,24 @@ protected:
     void applyArrivalRule();
     void enablePayingButtons(int stars);
     void showArrival();
+    // The ribbon brought in line with the path (laid anew only when the path changed).
+    void followPath();
+    // Takes the candy bursts still running off the board, before it pauses for good.
+    void removeCandyBursts();
     void runButtonActions(const engine::Touch& touch);
+    // The pause button's action: the layer pauses under the pause overlay.
+    void openPauseOverlay();
     // Undo, Redo or Reset, for one star, while the level is being played.
     void payAndRun(void (GamingLayer::*command)());
+    // The same from the keyboard, only when its button would be enabled: the
+    // path allows the command (`possible`) and there is a star to pay.
+    void payAndRunIfPossible(bool (PathModel::*possible)() const, void (GamingLayer::*command)());
+    // The rule that enables a paying button, for a balance of `stars`.
+    bool paidCommandPossible(bool (PathModel::*possible)() const, int stars) const;
+    // The step of a touch onto `tile`: taken when the step rule allows it.
+    void stepOnto(Cell* tile);
+    // The step onto the neighbour of the head in that direction (board::kLeft, ...), if there is one.
+    void stepTowards(int direction);
     // Takes one star from the balances; false when there is none.
     bool payOneStar();
     void setPlayState(int state, const char* sound);
@@ -170,6 +191,8 @@ protected:
     float resultTimer = 0;
     // The path and the redo list.
     PathModel path;
+    // The path drawn on the board, laid anew when the path changes.
+    PathRibbon* ribbon = nullptr;
     engine::RefList<Cell> cells;
     engine::RefList<engine::Sprite> candies;
     engine::Sprite* boyHead = nullptr;

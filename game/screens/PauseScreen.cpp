@@ -1,5 +1,6 @@
 #include "screens/PauseScreen.h"
 
+#include <iterator>
 #include <new>
 
 #include "ads/AdKit.h"
@@ -21,6 +22,11 @@ constexpr const char* kTitleFont = "fonts/UTM Arruba.ttf";
 constexpr const char* kFont = "fonts/Marker Felt.ttf";
 constexpr engine::Color kCaptionColour(128, 30, 0);
 constexpr engine::Color kShadowGrey(166, 166, 166, 255);
+// The keys of the board, written on the sign beside the buttons: drawing and
+// pausing on the left, the paying commands on the right.
+constexpr const char* kKeysLeft[] = {"Arrows: draw", "Space/P: pause"};
+constexpr const char* kKeysRight[] = {"Ctrl+Z: undo", "Ctrl+Y: redo", "Ctrl+R: reset"};
+constexpr engine::Color kKeyColour(255, 244, 220);
 
 float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
@@ -81,6 +87,7 @@ bool PauseScreen::init() {
             *row.label = label;
         }
     }
+    addKeyList(sign, y0, u);
     buttons.add(buttonResume, [this] { resumeGame(); }, ButtonGroup::Release::Silent);
     buttons.add(buttonRestart, [this] { restartLevel(); }, ButtonGroup::Release::Silent);
     // Exit leaves at once, without a transition, and costs nothing.
@@ -98,6 +105,36 @@ bool PauseScreen::init() {
 
     setAnalyticsScreenName("Pause");
     return true;
+}
+
+void PauseScreen::addKeyList(const HangingSign& sign, float y0, float u) {
+    // Between the sign's side bars and the buttons, level with the button
+    // rows (y0 to y0 - 2u); each line shrinks, if need be, to fit its gap.
+    const engine::Rect buttonBox = buttonResume->getBoundingBox();
+    const engine::Rect leftBar = sign.left->getBoundingBox();
+    const engine::Rect rightBar = sign.right->getBoundingBox();
+    const struct {
+        const char* const* lines;
+        std::size_t count;
+        float from, to;  // the gap's left and right edges
+    } columns[] = {
+        {kKeysLeft, std::size(kKeysLeft), leftBar.maxX(), buttonBox.minX()},
+        {kKeysRight, std::size(kKeysRight), buttonBox.maxX(), rightBar.minX()},
+    };
+    for (const auto& column : columns) {
+        const float room = (column.to - column.from) * 0.9f;
+        // The lines stand one row apart, centred on the middle button row.
+        const float top = y0 - u + (float(column.count) - 1) / 2 * u;
+        for (std::size_t i = 0; i < column.count; ++i) {
+            engine::Label* line = engine::Label::createWithTTF(column.lines[i], kFont, u / 2.8f);
+            if (!line) continue;
+            line->setTextColor(kKeyColour);
+            const float width = line->getContentSize().width;
+            if (width > room && width > 0) line->setScale(room / width);
+            line->setPosition((column.from + column.to) / 2, top - float(i) * u);
+            addChild(line, 3);
+        }
+    }
 }
 
 // --- touches -----------------------------------------------------------------------------------
@@ -157,7 +194,8 @@ void PauseScreen::resumeGame() {
 }
 
 void PauseScreen::onKeyReleased(int keyCode) {
-    if (keyCode == engine::KEY_BACK) resumeGame();
+    // The back key, and the keys that paused the game, play on.
+    if (keyCode == engine::KEY_BACK || keyCode == engine::KEY_SPACE || keyCode == engine::KEY_P) resumeGame();
 }
 
 void PauseScreen::Update(float dt) { buttons.update(dt); }

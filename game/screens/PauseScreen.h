@@ -8,6 +8,7 @@
 
 #include "app/ScreenLayer.h"
 #include "engine/Label.h"
+#include "screens/ScreenPieces.h"
 #include "screens/VolumeSlider.h"
 #include "widgets/ButtonGroup.h"
 
@@ -36,6 +37,8 @@ protected:
     PauseScreen() = default;
     bool init() override;
 
+    // The board's keys, listed on the sign on either side of the buttons.
+    void addKeyList(const HangingSign& sign, float y0, float u);
     void resumeGame();
     void restartLevel();
     // The volumes moved by the drag that is under way are saved once it ends.

@@ -92,11 +92,17 @@ void ButtonX::setTouch(bool touched, bool withSound) {
     if (withSound) engine::Audio::getInstance().playEffect(touched ? kPressedSound : kReleasedSound);
 }
 
+void ButtonX::setDisabledLook(engine::SpriteFrame* look) {
+    disabledLook.clear();
+    disabledLook.pushBack(look);
+}
+
 void ButtonX::Update(float dt) {
     (void)dt;
     const bool lookTouched = touching || disabled;
     if (frames.size() == 2) {
-        engine::SpriteFrame* wanted = frames[lookTouched ? 1 : 0];
+        engine::SpriteFrame* wanted =
+            disabled && !disabledLook.empty() ? disabledLook.front() : frames[lookTouched ? 1 : 0];
         if (getSpriteFrame() != wanted) setSpriteFrame(wanted);
     } else {
         setOpacity(lookTouched ? kDimmedOpacity : 255);

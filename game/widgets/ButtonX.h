@@ -33,6 +33,10 @@ public:
     virtual void setTouch(bool touched, bool withSound);
     virtual bool isDisable() const { return disabled; }
     virtual void setDisable(bool value) { disabled = value; }
+    // A look of its own for the disabled state (greyed, its icon faded), for a
+    // two-look button whose touched look alone would not tell a player that it
+    // cannot act. Without one, a disabled button shows its touched look.
+    void setDisabledLook(engine::SpriteFrame* look);
     // Shows the look for the current state; the screen calls it every frame.
     virtual void Update(float dt);
 
@@ -49,6 +53,7 @@ protected:
     virtual void dumpState(engine::DumpWriter& state) const;
 
     engine::RefList<engine::SpriteFrame> frames;  // empty, or normal and touched
+    engine::RefList<engine::SpriteFrame> disabledLook;  // empty, or the look while disabled
     bool touching = false;
     bool disabled = false;
 

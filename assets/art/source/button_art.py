@@ -1,8 +1,10 @@
 """Push buttons: round candy buttons with white icons, and wide pills.
 
-Each button has a normal look and a touched look. The touched look (also
-shown while a button is disabled) is pressed in: the face sinks onto its rim,
-darkens and loses its shine, so the difference is plain at any size.
+Each button has a normal look and a touched look. The touched look is pressed
+in: the face sinks onto its rim, darkens and loses its shine, so the
+difference is plain at any size. The board's paying buttons (Undo, Redo,
+Reset) have a third, disabled look: greyed right through, flat, with a faded
+icon, so that a button that cannot act is told apart even when it is alone.
 """
 from artkit import *  # noqa: F401,F403
 from artkit import picture, document
@@ -110,6 +112,16 @@ def _icon(kind, cx, cy, s):
     raise ValueError(kind)
 
 
+def disabled_button(d, w, h, icon):
+    """Sunk like a pressed button, in flat pale grey, its icon a faint ghost."""
+    cx, cy, r = w / 2, h / 2 - 3, w * 0.43
+    sink = r * 0.1
+    face = d.radial([(0, "#d9d4d0"), (1, "#b3aca6")], cx=0.45, cy=0.35, r=0.65)
+    out = circle(cx, cy + r * 0.1, r, fill="#8f8781", stroke="#7a716b", stroke_width=w * 0.04)
+    out += circle(cx, cy + sink, r * 0.96, fill=face, stroke="#7a716b", stroke_width=w * 0.04)
+    return document(w, h, d, out + group(_icon(icon, cx, cy + sink, r * 0.62), opacity=0.35))
+
+
 def round_button(d, w, h, colour, icon, touched):
     cx, cy, r = w / 2, h / 2 - 3, w * 0.43
     face_colour = _grey(colour) if touched and icon == "sound_off" else colour
@@ -151,6 +163,10 @@ ROUND_BUTTONS = [
 for _normal, _touched, _colour, _icon_kind in ROUND_BUTTONS:
     picture(_normal, 128, 128)(lambda d, w, h, c=_colour, i=_icon_kind: round_button(d, w, h, c, i, False))
     picture(_touched, 128, 128)(lambda d, w, h, c=_colour, i=_icon_kind: round_button(d, w, h, c, i, True))
+
+# The looks of the paying buttons while they cannot act.
+for _name, _icon_kind in (("Undo_Disabled", "undo"), ("Redo_Disabled", "redo"), ("Reset_Disabled", "reset")):
+    picture(_name, 128, 128)(lambda d, w, h, i=_icon_kind: disabled_button(d, w, h, i))
 
 # The music toggle: its touched look means the music is off.
 picture("sound_on", 128, 128)(lambda d, w, h: round_button(d, w, h, "#9b6bff", "sound_on", False))

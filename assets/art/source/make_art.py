@@ -18,6 +18,7 @@ import ad_art  # noqa: E402,F401
 import artkit  # noqa: E402
 import board_art  # noqa: E402,F401
 import button_art  # noqa: E402,F401
+import path_art  # noqa: E402,F401
 import screen_art  # noqa: E402,F401
 import single_art  # noqa: E402,F401
 

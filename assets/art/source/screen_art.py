@@ -52,10 +52,11 @@ def star_base(d, w, h):
 
 @picture("border", 200, 76)
 def counter_box(d, w, h):
-    """The box behind a number (stars, lives): a dark translucent pill that
-    also reads well when the board tints it black."""
+    """The box behind a number (stars, lives): a solid dark pill, so nothing
+    behind it (the frame's rope) shows through next to the number; it also
+    reads well when the board tints it black."""
     out = (rect(3, 5, w - 6, h - 8, (h - 8) / 2, fill="#3a1c06", opacity=0.6) +
-           rect(3, 3, w - 6, h - 8, (h - 8) / 2, fill="#5b3416", opacity=0.75,
+           rect(3, 3, w - 6, h - 8, (h - 8) / 2, fill="#5b3416",
                 stroke="#fff4dc", stroke_width=4))
     return document(w, h, d, out)
 

@@ -40,8 +40,24 @@ private:
     Node* owner_ = nullptr;
 };
 
-// Key codes as the game sees them.
-enum KeyCode : int { KEY_BACK = 6 };
+// Key codes as the game sees them. The back key is 6 (Escape and Backspace
+// on a keyboard, the back button on a device); letters are their lower-case
+// character.
+enum KeyCode : int {
+    KEY_BACK = 6,
+    KEY_SPACE = ' ',
+    KEY_P = 'p',
+    KEY_R = 'r',
+    KEY_Y = 'y',
+    KEY_Z = 'z',
+    KEY_LEFT = 1001,
+    KEY_RIGHT = 1002,
+    KEY_UP = 1003,
+    KEY_DOWN = 1004,
+};
+// Added to the code of a key released while Ctrl is held: Ctrl+Z arrives as
+// KEY_CTRL | KEY_Z.
+inline constexpr int KEY_CTRL = 1 << 16;
 
 class KeyListener : public Ref {
 public:

@@ -33,6 +33,9 @@ struct RunOptions {
     // Wall clock at start, seconds since the epoch (default: the system clock).
     std::optional<double> clockEpoch;
     std::string logFile;
+    // A picture among the assets (PNG) that a desktop window shows as its
+    // icon; empty for none.
+    std::string windowIcon;
     // Headless only: skip drawing (logic only); screenshots are refused.
     bool noRender = false;
     // Window only: end the run after this many frames (0: when the window is

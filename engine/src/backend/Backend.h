@@ -58,6 +58,9 @@ public:
     virtual int viewWidth() const = 0;
     virtual int viewHeight() const = 0;
     virtual void setDesignSize(int width, int height) = 0;
+    // The picture a desktop shows for the window (title bar, task bar); a
+    // backend without a window ignores it.
+    virtual void setWindowIcon(const Image& icon) { (void)icon; }
 
     // Textures.
     virtual uint32_t createTexture(const Image& image) = 0;  // 0 on failure

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "backend/SdlKeys.h"
+#include "backend/WindowFit.h"
 #include "engine/ColourBleed.h"
 #include "engine/Input.h"
 
@@ -85,12 +87,18 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes_.alpha);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes_.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes_.stencil);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    // A view larger than the screen opens in a window that fits it, the design size kept.
+    const WindowSize fitted = windowSizeForScreen(width, height, 0, 0, 0, 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width,
+                               fitted.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window_) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    fitWindowWithBorders(width, height);
+    viewWidth_ = width;
+    viewHeight_ = height;
+    applyWindowIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) {
         std::fprintf(stderr, "no accelerated renderer (%s); drawing in software\n", SDL_GetError());
@@ -109,17 +117,47 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
     return true;
 }
 
-int SdlBackend::viewWidth() const {
-    int w = 0, h = 0;
-    if (window_) SDL_GetWindowSize(window_, &w, &h);
-    return w;
+WindowSize SdlBackend::windowSizeForScreen(int width, int height, int top, int left, int bottom, int right) const {
+    SDL_Rect usable{};
+    const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {width, height};
+    return fitWindowInside(width, height, usable.w - left - right, usable.h - top - bottom);
 }
 
-int SdlBackend::viewHeight() const {
+void SdlBackend::fitWindowWithBorders(int width, int height) {
+    // The title bar and the edges the desktop draws around the window count
+    // too; they are known only once the window exists.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+    const WindowSize fitted = windowSizeForScreen(width, height, top, left, bottom, right);
     int w = 0, h = 0;
-    if (window_) SDL_GetWindowSize(window_, &w, &h);
-    return h;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (fitted.width >= w && fitted.height >= h) return;
+    SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
+
+void SdlBackend::setWindowIcon(const Image& icon) {
+    icon_ = icon;
+    applyWindowIcon();
+}
+
+void SdlBackend::applyWindowIcon() {
+    if (!window_ || icon_.width <= 0 || icon_.height <= 0 ||
+        icon_.rgba.size() != static_cast<std::size_t>(icon_.width) * icon_.height * 4) {
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon_.rgba.data(), icon_.width, icon_.height, 32,
+                                                              icon_.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+// The view is the screen the game lays itself out on, whatever the window's size.
+int SdlBackend::viewWidth() const { return window_ ? viewWidth_ : 0; }
+
+int SdlBackend::viewHeight() const { return window_ ? viewHeight_ : 0; }
 
 void SdlBackend::setDesignSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
@@ -354,10 +392,8 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullScreen();
                 break;
             case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                    e.key.keysym.sym == SDLK_AC_BACK) {
-                    out.push_back({InputType::KeyReleased, {}, KEY_BACK});
-                }
+                if (const auto code = gameKeyCode(e.key.keysym.sym, e.key.keysym.mod))
+                    out.push_back({InputType::KeyReleased, {}, *code});
                 break;
             default:
                 break;

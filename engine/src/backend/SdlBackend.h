@@ -4,9 +4,11 @@
 // at the design size the quads go straight to it. Once it is resized or full
 // screen (F11), or a frame is to be read back, the frame is drawn at design
 // size into an offscreen target and then scaled into the window with
-// letterbox bars, so the game's layout never changes. With SDL's software
-// renderer our own rasteriser draws the frame (RasterisedWindowFrame). The
-// mouse's left button acts as the touch.
+// letterbox bars, so the game's layout never changes. A view larger than the
+// screen opens in a window fitted to the screen's usable area, its design
+// size kept, and is letterboxed likewise. With SDL's software renderer our
+// own rasteriser draws the frame (RasterisedWindowFrame). The mouse's left
+// button acts as the touch.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -19,6 +21,7 @@
 #include "backend/Backend.h"
 #include "backend/Letterbox.h"
 #include "backend/RasterisedWindowFrame.h"
+#include "backend/WindowFit.h"
 
 namespace engine {
 
@@ -59,9 +62,17 @@ public:
     void playEffect(const std::string& fullPath) override;
     void setEffectsVolume(float v) override;
 
+    // Shown as the window's icon, now or when the window opens.
+    void setWindowIcon(const Image& icon) override;
+
     SDL_Window* window() const { return window_; }
 
 private:
+    // The window for a view of width x height on the screen's usable area,
+    // less the window's borders.
+    WindowSize windowSizeForScreen(int width, int height, int top, int left, int bottom, int right) const;
+    void fitWindowWithBorders(int width, int height);
+    void applyWindowIcon();
     // True when the coming frame is to be drawn into the offscreen target.
     bool wantsOffscreenFrame() const;
     bool ensureFrameTarget();
@@ -84,6 +95,8 @@ private:
     bool finishedOffscreen_ = false;      // the last finished frame is in frameTarget_
     bool readBackWanted_ = false;         // a frame was asked for: draw offscreen from now on
     int designWidth_ = 0, designHeight_ = 0;
+    int viewWidth_ = 0, viewHeight_ = 0;  // the view as opened; the window may be smaller
+    Image icon_;
     ContextAttributes attributes_;
     Letterbox outputBox_;  // in renderer output pixels (may differ from window points on high-DPI screens)
     Letterbox mouseBox_;   // in window coordinates, as mouse events report them

@@ -65,6 +65,19 @@ bool readScript(const std::string& file, std::string& text) {
     return true;
 }
 
+// The window's icon from the assets; a picture that cannot be read leaves the
+// desktop's own icon and one line saying why.
+void giveWindowIcon(Backend& backend, const std::string& picture) {
+    const std::string bytes = Files::getInstance().getStringFromFile(picture);
+    Image icon;
+    std::string error;
+    if (bytes.empty() || !decodeImage(bytes, icon, error)) {
+        std::fprintf(stderr, "no window icon: cannot read %s %s\n", picture.c_str(), error.c_str());
+        return;
+    }
+    backend.setWindowIcon(icon);
+}
+
 double systemEpochSeconds() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
@@ -103,6 +116,7 @@ int launchRun(Application& app, const RunOptions& options, bool clockFollowsFram
     }
     // Asked before any view exists: the device case opens one below, the game at launch.
     backend->setContextAttributes(app.contextAttributes());
+    if (!options.headless && !options.windowIcon.empty()) giveWindowIcon(*backend, options.windowIcon);
     Director& director = Director::getInstance();
     director.setBackend(backend.get());
     director.setDrawingEnabled(!options.noRender);

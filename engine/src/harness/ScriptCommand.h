@@ -13,7 +13,7 @@ enum class ScriptOp {
     Up,          // a
     Tap,         // a
     Swipe,       // a to b in steps
-    KeyBack,
+    Key,         // keyCode: a key is released
     Background,
     Foreground,
     Clock,       // seconds (signed)
@@ -29,6 +29,7 @@ struct ScriptCommand {
     long frames = 0;
     Vec2 a, b;
     int steps = 0;
+    int keyCode = 0;
     double seconds = 0;
     std::string text;
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Director.h"
+#include "engine/Input.h"
 #include "engine/Utils.h"
 
 namespace engine {
@@ -39,6 +40,32 @@ bool toCoordinate(const std::string& text, float& out) {
 bool toCount(const std::string& text, long lo, long hi, long& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && !text.empty() && out >= lo && out <= hi;
+}
+
+// The keys a script can release, by the names the script uses; "ctrl+" in
+// front holds Ctrl down with the key.
+constexpr struct {
+    const char* name;
+    int code;
+} kScriptKeys[] = {
+    {"back", KEY_BACK}, {"left", KEY_LEFT}, {"right", KEY_RIGHT}, {"up", KEY_UP}, {"down", KEY_DOWN},
+    {"space", KEY_SPACE}, {"p", KEY_P}, {"r", KEY_R}, {"y", KEY_Y}, {"z", KEY_Z},
+};
+constexpr const char* kCtrlPrefix = "ctrl+";
+constexpr const char* kKeyUsage =
+    "expected \"key NAME\" with NAME one of back, left, right, up, down, space, p, r, y, z, "
+    "each also as ctrl+NAME";
+
+bool toKeyCode(const std::string& name, int& code) {
+    const std::string prefix = kCtrlPrefix;
+    const bool ctrl = name.rfind(prefix, 0) == 0;
+    const std::string key = ctrl ? name.substr(prefix.size()) : name;
+    for (const auto& k : kScriptKeys) {
+        if (key != k.name) continue;
+        code = k.code | (ctrl ? KEY_CTRL : 0);
+        return true;
+    }
+    return false;
 }
 
 std::string trim(const std::string& s) {
@@ -122,11 +149,11 @@ bool parseLine(const std::string& line, const ScriptParseContext& context, Scrip
         return true;
     }
     if (name == "key") {
-        if (args.size() != 1 || args[0] != "back") {
-            error = "expected \"key back\" (back is the only key)";
+        if (args.size() != 1 || !toKeyCode(args[0], cmd.keyCode)) {
+            error = kKeyUsage;
             return false;
         }
-        cmd.op = ScriptOp::KeyBack;
+        cmd.op = ScriptOp::Key;
         return true;
     }
     if (name == "background" || name == "foreground" || name == "quit") {

@@ -61,8 +61,8 @@ std::optional<int> ScriptRunner::execute(const ScriptCommand& cmd) {
         }
         return touchThenFrame(InputType::TouchUp, cmd.b);
     }
-    case ScriptOp::KeyBack:
-        injectEvent(backend_, InputEvent{InputType::KeyReleased, Vec2(), KEY_BACK});
+    case ScriptOp::Key:
+        injectEvent(backend_, InputEvent{InputType::KeyReleased, Vec2(), cmd.keyCode});
         return frames(1);
     case ScriptOp::Background:
         app_.applicationDidEnterBackground();

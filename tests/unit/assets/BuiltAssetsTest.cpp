@@ -82,7 +82,8 @@ const char* const kSheetPictures[] = {
     "btnBase.png", "star_border.png", "starBase.png", "prev.png", "prev_.png", "next.png",
     "next_.png", "back.png", "back_.png", "button.png", "button_.png", "bar_a.png", "bar_b.png",
     "bar_c.png", "lose_char.png", "win_char_1.png", "lose.png", "win.png", "retry.png",
-    "retry_.png", "menu.png", "menu_.png", "Button.png", "Button_.png",
+    "retry_.png", "menu.png", "menu_.png", "Button.png", "Button_.png", "Undo_Disabled.png",
+    "Redo_Disabled.png", "Reset_Disabled.png", "ribbon.png", "ribbon_joint.png", "ribbon_head.png",
 };
 
 TEST_F(BuiltSheet, HoldsEveryPictureTheGameNames) {
@@ -163,6 +164,35 @@ TEST_F(BuiltSheet, TouchedLooksDifferVisiblyFromNormalLooks) {
         ASSERT_EQ(a.width(), b.width()) << normal;  // a button keeps its size when pressed
         ASSERT_EQ(a.height(), b.height()) << normal;
         EXPECT_GT(difference(a, b), 12.0) << normal << " and " << touched << " look too alike";
+    }
+}
+
+// How coloured the visible part of a picture is: the mean spread between its
+// strongest and weakest channel over the pixels that are mostly opaque.
+double meanColourfulness(const sheetpack::Image& picture) {
+    double sum = 0;
+    int counted = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto* p = picture.pixel(x, y);
+            if (p[3] < 200) continue;
+            sum += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
+            ++counted;
+        }
+    return counted ? sum / counted : 0;
+}
+
+TEST_F(BuiltSheet, DisabledLooksAreGreyedAndUnlikeTheTouchedLooks) {
+    for (const char* command : {"Undo", "Redo", "Reset"}) {
+        const std::string disabled = std::string(command) + "_Disabled.png";
+        const std::string touched = std::string(command) + "_Touched.png";
+        if (!frames_.count(disabled) || !frames_.count(touched)) continue;  // reported above
+        const auto a = frame(disabled), b = frame(touched);
+        ASSERT_EQ(a.width(), b.width()) << disabled;
+        ASSERT_EQ(a.height(), b.height()) << disabled;
+        EXPECT_LT(meanColourfulness(a), 16.0) << disabled << " is not grey";
+        EXPECT_GT(meanColourfulness(b), 3 * meanColourfulness(a)) << touched << " is as grey as " << disabled;
+        EXPECT_GT(difference(a, b), 12.0) << disabled << " and " << touched << " look too alike";
     }
 }
 

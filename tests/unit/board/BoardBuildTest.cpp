@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "engine/Particles.h"
 
 namespace {
 
@@ -119,13 +120,43 @@ TYPED_TEST(PlayLoop, TheBackKeyLosesTheLevel) {
     EXPECT_TRUE(this->game->isPaused());
 }
 
+TYPED_TEST(PlayLoop, NoCandyBurstHangsInTheAirOnceTheBoardStops) {
+    ASSERT_TRUE(this->open({"1 0 1"}));
+    const auto bursts = [this] {
+        int n = 0;
+        for (engine::Node* child : this->game->getChildren())
+            n += dynamic_cast<engine::ParticleSystem*>(child) && child->getName() != "particle";
+        return n;
+    };
+    this->swipe(this->path({{0, 0}, {0, 1}, {0, 2}}));
+    this->seconds(0.15f);
+    ASSERT_EQ(bursts(), 1) << "the candy went up in pieces";
+    while (!this->game->isPaused()) this->frame();
+    EXPECT_EQ(this->game->getPlayState(), GamingLayer::kWon);
+    EXPECT_EQ(bursts(), 0) << "frozen under the result overlay";
+}
+
 TYPED_TEST(PlayLoop, WithNoStarsThePayingButtonsLookDisabled) {
     ASSERT_TRUE(this->open(kRow));
     this->swipe(this->path({{0, 0}, {0, 1}}));
     this->frame();
-    for (ButtonX* b : {this->game->getUndoButton(), this->game->getRedoButton(), this->game->getResetButton()})
-        EXPECT_TRUE(b->isDisable());
+    const struct {
+        ButtonX* button;
+        const char* look;
+    } paying[] = {{this->game->getUndoButton(), "Undo_Disabled.png"},
+                  {this->game->getRedoButton(), "Redo_Disabled.png"},
+                  {this->game->getResetButton(), "Reset_Disabled.png"}};
+    for (const auto& p : paying) {
+        EXPECT_TRUE(p.button->isDisable());
+        EXPECT_EQ(p.button->getSpriteFrame()->getName(), p.look) << "greyed, not just pressed in";
+    }
     EXPECT_FALSE(this->game->getMenuButton()->isDisable());
+    EXPECT_EQ(this->game->getMenuButton()->getSpriteFrame()->getName(), "Menu_Normal.png");
+    // A star to pay: the buttons that can act come back in their own colours.
+    this->setStars(1, 0);
+    this->frame();
+    EXPECT_EQ(this->game->getUndoButton()->getSpriteFrame()->getName(), "Undo_Normal.png");
+    EXPECT_EQ(this->game->getRedoButton()->getSpriteFrame()->getName(), "Redo_Disabled.png");
 }
 
 TYPED_TEST(PlayLoop, PayingButtonsAreEnabledOnlyWhenTheirCommandCanAct) {

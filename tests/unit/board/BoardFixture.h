@@ -101,7 +101,9 @@ protected:
         up(points.back());
     }
     void press(ButtonX* button) { tap(button->getPosition()); }
-    void pressBack() { backend.key(engine::KEY_BACK), frame(); }
+    void pressBack() { key(engine::KEY_BACK); }
+    // A key released, then one frame.
+    void key(int code) { backend.key(code), frame(); }
     void seconds(float s) { frame(int(s * 60 + 0.5f)); }
 
     int count(const std::string& sound) const {

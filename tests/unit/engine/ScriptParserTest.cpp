@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
+
 namespace {
 
 using engine::ScriptCommand;
@@ -54,7 +56,8 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(cmds[6].steps, 10);
     EXPECT_EQ(cmds[6].b, engine::Vec2(100, 50));
     EXPECT_EQ(cmds[7].steps, 3);
-    EXPECT_EQ(cmds[8].op, ScriptOp::KeyBack);
+    EXPECT_EQ(cmds[8].op, ScriptOp::Key);
+    EXPECT_EQ(cmds[8].keyCode, engine::KEY_BACK);
     EXPECT_EQ(cmds[9].op, ScriptOp::Background);
     EXPECT_EQ(cmds[10].op, ScriptOp::Foreground);
     EXPECT_DOUBLE_EQ(cmds[11].seconds, 600);
@@ -97,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"down 1 2 3", "down X Y"},
                     BadLine{"swipe 0 0 10", "swipe X1 Y1 X2 Y2"},
                     BadLine{"swipe 0 0 10 10 0", "STEPS"},
-                    BadLine{"key home", "key back"},
+                    BadLine{"key home", "key NAME"},
+                    BadLine{"key", "key NAME"},
+                    BadLine{"key ctrl+", "key NAME"},
+                    BadLine{"key ctrl+ctrl+z", "key NAME"},
+                    BadLine{"key Left", "key NAME"},
+                    BadLine{"key left right", "key NAME"},
                     BadLine{"clock 600", "signed seconds"},
                     BadLine{"clock +soon", "signed seconds"},
                     BadLine{"clock +-5", "signed seconds"},
@@ -111,6 +119,28 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"adclosed 1", "adclosed"},
                     BadLine{"dump", "needs a FILE"},
                     BadLine{"screenshot   ", "needs a FILE"}));
+
+TEST(ScriptParser, KeysByNameWithOrWithoutCtrl) {
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {
+        {"back", engine::KEY_BACK},   {"left", engine::KEY_LEFT},
+        {"right", engine::KEY_RIGHT}, {"up", engine::KEY_UP},
+        {"down", engine::KEY_DOWN},   {"space", engine::KEY_SPACE},
+        {"p", engine::KEY_P},         {"ctrl+z", engine::KEY_CTRL | engine::KEY_Z},
+        {"ctrl+y", engine::KEY_CTRL | engine::KEY_Y}, {"ctrl+r", engine::KEY_CTRL | engine::KEY_R},
+        {"z", engine::KEY_Z},         {"ctrl+left", engine::KEY_CTRL | engine::KEY_LEFT},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptCommand> cmds;
+        std::string error;
+        ASSERT_TRUE(engine::parseScript(std::string("key ") + c.name + "\n", context(), cmds, error)) << error;
+        ASSERT_EQ(cmds.size(), 1u);
+        EXPECT_EQ(cmds[0].op, ScriptOp::Key) << c.name;
+        EXPECT_EQ(cmds[0].keyCode, c.code) << c.name;
+    }
+}
 
 TEST(ScriptParser, ScreenshotIsRefusedUpFrontWithoutDrawing) {
     std::vector<ScriptCommand> cmds;

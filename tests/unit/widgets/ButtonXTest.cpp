@@ -7,7 +7,19 @@
 namespace {
 
 // Buttons made of the stand-in sheet's pictures; their clicks read back from the event log.
-using PushButton = gametest::StandInFixture;
+class PushButton : public gametest::StandInFixture {
+protected:
+    // The Undo button's two looks, 50 pixels wide.
+    static ButtonX* undoButton() {
+        return ButtonX::createWithSpriteFrame(getGlobalSpriteFrame("Undo_Normal.png"),
+                                              getGlobalSpriteFrame("Undo_Touched.png"), 50, 0);
+    }
+    // The picture the button shows after its screen's per-frame update.
+    static std::string look(ButtonX* b) {
+        b->Update(0);
+        return b->getSpriteFrame()->getName();
+    }
+};
 
 TEST(PushButtonSize, ScalesByTheGivenWidthHeightOrBoth) {
     // A 200 x 100 picture.
@@ -23,23 +35,34 @@ TEST(PushButtonSize, ScalesByTheGivenWidthHeightOrBoth) {
 }
 
 TEST_F(PushButton, TwoLooksFollowTouchingAndDisabled) {
-    ButtonX* b = ButtonX::createWithSpriteFrame(getGlobalSpriteFrame("Undo_Normal.png"),
-                                                getGlobalSpriteFrame("Undo_Touched.png"), 50, 0);
+    ButtonX* b = undoButton();
     ASSERT_NE(b, nullptr);
     EXPECT_FLOAT_EQ(b->getBoundingBox().size.width, 50);
     EXPECT_FLOAT_EQ(b->getBoundingBox().size.height, 50);
-    const auto look = [&] {
-        b->Update(0);
-        return b->getSpriteFrame()->getName();
-    };
-    EXPECT_EQ(look(), "Undo_Normal.png");
+    EXPECT_EQ(look(b), "Undo_Normal.png");
     b->setTouch(true, false);
-    EXPECT_EQ(look(), "Undo_Touched.png");
+    EXPECT_EQ(look(b), "Undo_Touched.png");
     b->setTouch(false, false);
-    EXPECT_EQ(look(), "Undo_Normal.png");
+    EXPECT_EQ(look(b), "Undo_Normal.png");
     b->setDisable(true);
-    EXPECT_EQ(look(), "Undo_Touched.png");
+    EXPECT_EQ(look(b), "Undo_Touched.png");
     EXPECT_EQ(b->getOpacity(), 255);
+}
+
+TEST_F(PushButton, ADisabledLookOfItsOwnShowsOnlyWhileDisabled) {
+    ButtonX* b = undoButton();
+    ASSERT_NE(b, nullptr);
+    b->setDisabledLook(getGlobalSpriteFrame("Undo_Disabled.png"));
+    EXPECT_EQ(look(b), "Undo_Normal.png");
+    b->setTouch(true, false);
+    EXPECT_EQ(look(b), "Undo_Touched.png");
+    b->setDisable(true);
+    EXPECT_EQ(look(b), "Undo_Disabled.png") << "disabled wins over a touch that was under way";
+    b->setTouch(false, false);
+    EXPECT_EQ(look(b), "Undo_Disabled.png");
+    b->setDisable(false);
+    EXPECT_EQ(look(b), "Undo_Normal.png");
+    EXPECT_FLOAT_EQ(b->getBoundingBox().size.width, 50) << "every look at the button's size";
 }
 
 TEST_F(PushButton, OneLookDimsInstead) {
