@@ -3,7 +3,11 @@ JOBS ?= $(shell nproc)
 # Game options for `make run`, such as ARGS="--open arcade:5 --size 1280x720".
 ARGS ?=
 
-.PHONY: deps build run test test-asan bench contact-sheet install uninstall clean
+# `make fuzz`: each harness of fuzz/ for FUZZ_SECONDS, FUZZ_JOBS at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+
+.PHONY: deps build run test test-asan fuzz bench contact-sheet install uninstall clean
 
 deps:
 	@bash deps/install.sh
@@ -19,11 +23,18 @@ test: build
 	ctest --preset default -j $(JOBS)
 	$(MAKE) test-asan
 
-# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit tests and the fuzz corpora again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Builds the libFuzzer harnesses with clang and runs each of them.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh build-fuzz
 
 # Every benchmark, on a virtual X screen for the window cases; each program
 # ends with its goals' ratios (ours / the peer beside it) and pass or miss.
@@ -43,4 +54,4 @@ contact-sheet: build
 	cmake --build --preset default --target contact-sheet
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
