@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessFixture.h"
+#include "engine/PackedPicture.h"
 #include "engine/TextureCipher.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -179,6 +180,23 @@ TEST_F(SpriteSheetTest, PackedTextureLoadsWithItsKeyAndIsRefusedWithAnother) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->pixelsWide(), 4);
     EXPECT_EQ(TextureCache::getInstance().addImage("absent.png"), nullptr);
+}
+
+// Only the packer's own container may hold a packed picture: bare, it claims a
+// size that nothing checks (a few kilobytes could ask for a gigabyte).
+TEST_F(SpriteSheetTest, APackedPictureOutsideThePackersContainerIsNoPicture) {
+    const Image green = solidImage(4, 4, kGreen);
+    const std::string packed = packPicture(green.rgba.data(), 4, 4, 1);
+    writeAsset("bare.png", packed);
+    EXPECT_EQ(TextureCache::getInstance().addImage("bare.png"), nullptr);
+    EXPECT_NE(TextureCache::getInstance().lastError().find("cannot decode"), std::string::npos)
+        << TextureCache::getInstance().lastError();
+
+    setTextureKey(1, 2, 3, 4);
+    writeAsset("sealed.png", encryptTexture(packed));
+    Texture* t = TextureCache::getInstance().addImage("sealed.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pixelsWide(), 4);
 }
 
 namespace {
