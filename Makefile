@@ -3,7 +3,11 @@ JOBS ?= $(shell nproc)
 # Game options for `make run`, such as ARGS="--open arcade:5 --size 1280x720".
 ARGS ?=
 
-.PHONY: deps build run test test-asan web web-serve test-web web-bench bench contact-sheet install uninstall clean
+# `make fuzz`: each harness of fuzz/ for FUZZ_SECONDS, FUZZ_JOBS at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+
+.PHONY: deps build run test test-asan fuzz web web-serve test-web web-bench bench contact-sheet install uninstall clean
 
 deps:
 	@bash deps/install.sh
@@ -20,11 +24,18 @@ test: build
 	$(MAKE) test-asan
 	$(MAKE) test-web
 
-# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit tests and the fuzz corpora again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Builds the libFuzzer harnesses with clang and runs each of them.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh build-fuzz
 
 # The browser build: build-web/site, a folder of static files that any web
 # server can serve (the page takes the desktop build's assets). Emscripten
@@ -66,4 +77,4 @@ contact-sheet: build
 	cmake --build --preset default --target contact-sheet
 
 clean:
-	rm -rf build build-asan build-web
+	rm -rf build build-asan build-fuzz build-web

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 
+#include "SoundCheck.h"
 #include "backend/Backend.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
@@ -32,14 +34,26 @@ AudioState& state() {
 
 Backend* device() { return Director::getInstance().backend(); }
 
-// The asset's full path; empty when the file is found nowhere (the call is
-// then still logged but the device is not bothered with it). A missing file
-// is reported once, not on every play.
+// The asset's full path when the device may be given the sound; empty when
+// the file is found nowhere or its header is damaged (the call is then still
+// logged but the device is not bothered with it). Each sound's header is
+// checked once, and a missing or damaged sound is reported once, not on
+// every play.
 std::string resolve(const std::string& file) {
     std::string path = Files::getInstance().fullPathForFilename(file);
     static std::set<std::string> reported;
-    if (path.empty() && reported.insert(file).second) std::fprintf(stderr, "sound file not found: %s\n", file.c_str());
-    return path;
+    if (path.empty()) {
+        if (reported.insert(file).second) std::fprintf(stderr, "sound file not found: %s\n", file.c_str());
+        return path;
+    }
+    static std::map<std::string, bool> playable;  // full path -> header checked and sound
+    auto [verdict, firstTime] = playable.try_emplace(path, false);
+    if (firstTime) {
+        std::string why;
+        verdict->second = isPlayableSound(Files::getInstance().getStringFromFile(path), why);
+        if (!verdict->second) std::fprintf(stderr, "sound %s is damaged (%s): it stays silent\n", file.c_str(), why.c_str());
+    }
+    return verdict->second ? path : std::string();
 }
 
 float clampVolume(float v) { return std::clamp(v, 0.0f, 100.0f); }

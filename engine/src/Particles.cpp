@@ -6,15 +6,13 @@
 // a moving emitter (the finger's fire) leaves a trail behind it.
 #include "engine/Particles.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <new>
 #include <vector>
 
+#include "ParticleSettings.h"
 #include "backend/Backend.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
@@ -28,11 +26,6 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-// A colour as fractions, so that colours can change smoothly over a life.
-struct ColorF {
-    float r = 1, g = 1, b = 1, a = 1;
-};
 
 ColorF toColorF(Color c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
@@ -48,14 +41,7 @@ ColorF varyColor(const ColorF& base, const ColorF& variance) {
 
 uint8_t toByte(float fraction) { return static_cast<uint8_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255)); }
 
-// More particles than any effect of the game needs; a broken file asking for
-// millions must not eat the memory.
-constexpr int kMostParticles = 10000;
-
 int particleLimit(float wanted) { return static_cast<int>(std::clamp(wanted, 0.0f, float(kMostParticles))); }
-
-// The end size of an emitter file that means "keep the start size".
-constexpr float kEndSizeEqualsStart = -1;
 
 struct Particle {
     Vec2 pos;       // parent space (or emitter space when grouped)
@@ -65,89 +51,6 @@ struct Particle {
     float size = 0, sizeDelta = 0;
     float timeLeft = 0;
 };
-
-// Everything the emitter file or the preset sets.
-struct EmitterSettings {
-    int totalParticles = 100;
-    float duration = -1;  // -1 = for ever
-    float emissionRate = 0;  // particles per second; 0 = total / life
-    bool rateFollowsDuration = false;  // the explosion: all particles within the duration
-    float life = 1, lifeVar = 0;
-    float speed = 0, speedVar = 0;
-    float angle = 90, angleVar = 0;  // degrees, counter-clockwise from +x (y up)
-    Vec2 gravity;
-    float radialAccel = 0, radialAccelVar = 0, tangentialAccel = 0, tangentialAccelVar = 0;
-    Vec2 positionVar;
-    ColorF startColor, startColorVar{0, 0, 0, 0}, endColor{1, 1, 1, 0}, endColorVar{0, 0, 0, 0};
-    float startSize = 10, startSizeVar = 0, endSize = kEndSizeEqualsStart, endSizeVar = 0;
-    bool additive = false;
-    bool grouped = false;  // particles move with the emitter instead of staying where they were born
-};
-
-// The plist's top-level dictionary as key -> text of the value element.
-using PlistValues = std::map<std::string, std::string>;
-
-bool parsePlist(const std::string& xml, PlistValues& out) {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return false;
-    pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict) return false;
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
-        pugi::xml_node value = key.next_sibling();
-        if (!value) break;
-        std::string name = value.name();
-        if (name == "true" || name == "false")
-            out[key.text().get()] = name == "true" ? "1" : "0";
-        else
-            out[key.text().get()] = value.text().get();
-    }
-    return true;
-}
-
-float number(const PlistValues& v, const std::string& key, float fallback) {
-    auto it = v.find(key);
-    if (it == v.end() || it->second.empty()) return fallback;
-    char* end = nullptr;
-    float f = std::strtof(it->second.c_str(), &end);
-    return end == it->second.c_str() || !std::isfinite(f) ? fallback : f;
-}
-
-ColorF colorOf(const PlistValues& v, const std::string& prefix, ColorF fallback) {
-    return {number(v, prefix + "Red", fallback.r), number(v, prefix + "Green", fallback.g),
-            number(v, prefix + "Blue", fallback.b), number(v, prefix + "Alpha", fallback.a)};
-}
-
-// Emitter files write blend factors as the numbers of the usual graphics
-// library constants: a destination factor of 1 (ONE) means light adds up.
-constexpr int kBlendOne = 1;
-
-void applyPlist(const PlistValues& v, EmitterSettings& s) {
-    s.totalParticles = particleLimit(number(v, "maxParticles", float(s.totalParticles)));
-    s.duration = number(v, "duration", s.duration);
-    s.life = number(v, "particleLifespan", s.life);
-    s.lifeVar = number(v, "particleLifespanVariance", s.lifeVar);
-    s.speed = number(v, "speed", s.speed);
-    s.speedVar = number(v, "speedVariance", s.speedVar);
-    s.angle = number(v, "angle", s.angle);
-    s.angleVar = number(v, "angleVariance", s.angleVar);
-    s.gravity = {number(v, "gravityx", 0), number(v, "gravityy", 0)};
-    s.radialAccel = number(v, "radialAcceleration", 0);
-    s.radialAccelVar = number(v, "radialAccelVariance", 0);
-    s.tangentialAccel = number(v, "tangentialAcceleration", 0);
-    s.tangentialAccelVar = number(v, "tangentialAccelVariance", 0);
-    s.positionVar = {number(v, "sourcePositionVariancex", 0), number(v, "sourcePositionVariancey", 0)};
-    s.startColor = colorOf(v, "startColor", s.startColor);
-    s.startColorVar = colorOf(v, "startColorVariance", s.startColorVar);
-    s.endColor = colorOf(v, "finishColor", s.endColor);
-    s.endColorVar = colorOf(v, "finishColorVariance", s.endColorVar);
-    s.startSize = number(v, "startParticleSize", s.startSize);
-    s.startSizeVar = number(v, "startParticleSizeVariance", s.startSizeVar);
-    s.endSize = number(v, "finishParticleSize", s.endSize);
-    s.endSizeVar = number(v, "finishParticleSizeVariance", s.endSizeVar);
-    s.additive = number(v, "blendFuncDestination", 771) == kBlendOne || number(v, "blendAdditive", 0) != 0;
-    s.grouped = number(v, "positionType", 0) == 2;
-    if (v.count("emissionRate")) s.emissionRate = number(v, "emissionRate", 0);
-}
 
 // A soft round dot, drawn when an emitter has no picture of its own.
 Image softDotImage() {
@@ -323,25 +226,23 @@ const ParticleSystemState& stateOf(const ParticleSystem* system) {
 ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    std::string xml = Files::getInstance().getStringFromFile(plistFile);
-    PlistValues values;
-    if (xml.empty() || !parsePlist(xml, values)) {
+    EmitterSettings settings;
+    if (!readEmitterFile(Files::getInstance().getStringFromFile(plistFile), plistFile, settings)) {
         std::fprintf(stderr, "particle file %s: missing or not a property list\n", plistFile.c_str());
         return nullptr;
     }
     auto* system = new (std::nothrow) ParticleSystemState();
     if (!system) return nullptr;
-    applyPlist(values, system->settings);
+    system->settings = settings;
 
     // The picture sits next to the particle file, or is an asset of its own.
-    auto tex = values.find("textureFileName");
-    if (tex != values.end() && !tex->second.empty()) {
+    if (const std::string& picture = settings.textureFileName; !picture.empty()) {
         std::string full = Files::getInstance().fullPathForFilename(plistFile);
         std::string dir = full.substr(0, full.find_last_of('/') + 1);
-        Texture* texture = nullptr;
-        if (!dir.empty() && Files::getInstance().isFileExist(dir + tex->second))
-            texture = TextureCache::getInstance().addImage(dir + tex->second);
-        if (!texture) texture = TextureCache::getInstance().addImage(tex->second);
+        // A damaged picture next to the file is that picture, not a reason to
+        // load another of the same name.
+        const bool besideTheFile = !dir.empty() && Files::getInstance().isFileExist(dir + picture);
+        Texture* texture = TextureCache::getInstance().addImage(besideTheFile ? dir + picture : picture);
         if (texture) system->setTexture(texture, Rect());
     }
     system->scheduleUpdate();

@@ -6,11 +6,13 @@
 // textureRect / spriteOffset / textureRotated / spriteSourceSize (format 3) and
 // the plain numbers x / y / width / height / offsetX / offsetY /
 // originalWidth / originalHeight (format 0).
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <pugixml.hpp>
 
+#include "backend/Backend.h"
 #include "engine/Files.h"
 #include "engine/Texture.h"
 
@@ -102,6 +104,39 @@ bool readFrame(const pugi::xml_node& entry, FrameGeometry& g) {
     return false;
 }
 
+// Whether a frame read from the sheet can be drawn: every number finite, the
+// rectangle of a non-negative size inside the sheet's picture (a rotated
+// frame takes its height across), and the original size and offset within
+// what a picture can be. `why` says what is wrong otherwise.
+bool isFrameSane(const FrameGeometry& g, int sheetWidth, int sheetHeight, std::string& why) {
+    const Rect& r = g.rect;
+    for (float v : {r.origin.x, r.origin.y, r.size.width, r.size.height, g.offset.x, g.offset.y,
+                    g.sourceSize.width, g.sourceSize.height}) {
+        if (!std::isfinite(v)) {
+            why = "holds a number that is not finite";
+            return false;
+        }
+    }
+    if (r.size.width < 0 || r.size.height < 0) {
+        why = "has a negative size";
+        return false;
+    }
+    const float across = g.rotated ? r.size.height : r.size.width;
+    const float down = g.rotated ? r.size.width : r.size.height;
+    if (r.origin.x < 0 || r.origin.y < 0 || r.origin.x + across > float(sheetWidth) ||
+        r.origin.y + down > float(sheetHeight)) {
+        why = "lies outside the " + std::to_string(sheetWidth) + " x " + std::to_string(sheetHeight) + " sheet";
+        return false;
+    }
+    const float largest = float(kLargestPictureSide);
+    if (g.sourceSize.width < 0 || g.sourceSize.height < 0 || g.sourceSize.width > largest ||
+        g.sourceSize.height > largest || std::fabs(g.offset.x) > largest || std::fabs(g.offset.y) > largest) {
+        why = "has an original size or offset beyond any picture";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
@@ -143,9 +178,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
         const pugi::xml_node entry = key.next_sibling();
         FrameGeometry g;
-        if (!entry || !readFrame(entry, g)) {
-            std::fprintf(stderr, "sprite sheet %s: frame %s has no geometry, skipped\n", plistPath.c_str(),
-                         key.child_value());
+        std::string why = "has no geometry";
+        if (!entry || !readFrame(entry, g) ||
+            !isFrameSane(g, texture->pixelsWide(), texture->pixelsHigh(), why)) {
+            std::fprintf(stderr, "sprite sheet %s: frame %s %s, skipped\n", plistPath.c_str(), key.child_value(),
+                         why.c_str());
             continue;
         }
         SpriteFrame* frame = SpriteFrame::create(texture, g.rect, g.rotated, g.offset, g.sourceSize);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include <engine/Director.h>
+
 #include "board/GameModes.h"
 #include "engine/Utils.h"
 
@@ -23,15 +25,11 @@ bool parseInteger(const std::string& text, T lo, T hi, T& out) {
     return true;
 }
 
-// The last second of the year 9999. Far larger epochs leave no room in the
-// clock's number for a frame's time and overflow its whole seconds.
-constexpr double kLatestEpoch = 253402300799;
-
 bool parseSeconds(const std::string& text, double& out) {
     if (text.empty() || text[0] == '+' || text[0] == '-') return false;
     double value = 0;
     if (!engine::parseDecimal(text, value) || !std::isfinite(value)) return false;
-    if (value > kLatestEpoch) return false;
+    if (value > engine::kLatestWallClock) return false;
     out = value;
     return true;
 }

@@ -6,7 +6,6 @@
 #include <engine/Utils.h>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 #include "common/FileHelpers.h"
@@ -29,35 +28,16 @@ constexpr int kInstantLines = 6;
 
 const char* const kBackgroundMusic = "Audio/nhac_nen.wav";
 
-Database::Instant instantAt(int64_t epochSeconds) {
-    const time_t t = static_cast<time_t>(epochSeconds);
-    tm local{};
-    localtime_r(&t, &local);
-    return {local.tm_sec, local.tm_min, local.tm_hour, local.tm_mday, local.tm_mon, local.tm_year};
-}
-
-// Seconds since the epoch of a stored instant. The C library decides whether
-// daylight saving was in force then, so the timer keeps its pace across the
-// two changes of the year.
-int64_t secondsOf(const Database::Instant& instant) {
-    tm local{};
-    local.tm_sec = instant[0];
-    local.tm_min = instant[1];
-    local.tm_hour = instant[2];
-    local.tm_mday = instant[3];
-    local.tm_mon = instant[4];
-    local.tm_year = instant[5];
-    local.tm_isdst = -1;
-    return static_cast<int64_t>(mktime(&local));
-}
-
 int64_t wallClock() { return engine::Director::getInstance().wallClock(); }
 
-int clampPercent(int percent) { return std::clamp(percent, 0, 100); }
+constexpr int kMostPercent = 100;
 
-std::string instantJson(const Database::Instant& instant) {
+int clampPercent(int percent) { return std::clamp(percent, 0, kMostPercent); }
+
+std::string instantJson(const RecordInstant& instant) {
+    const RecordInstant::Fields& fields = instant.fields();
     std::string json = "[";
-    for (size_t i = 0; i < instant.size(); ++i) json += (i ? "," : "") + integer2string(instant[i]);
+    for (size_t i = 0; i < fields.size(); ++i) json += (i ? "," : "") + integer2string(fields[i]);
     return json + "]";
 }
 
@@ -73,18 +53,19 @@ Database& Database::getInstance() {
 }
 
 void Database::Load() {
-    const Instant now = instantAt(wallClock());
+    const RecordInstant now = RecordInstant::at(wallClock());
     life = maxLife;
-    setLifeTime(now);
+    lifeTime = now;
     moneyReal = 0;
     moneyActive = 0;
-    setLifeAdTime(now);
+    lifeAdTime = now;
     music = true;
     soundFX = true;
     musicVol = 100;
     soundFXVol = 100;
     playCount = 0;
 
+    bool mended = false;
     if (Exist()) {
         std::vector<std::string> lines;
         readAllLine(fileName, lines);
@@ -92,25 +73,34 @@ void Database::Load() {
         // lines are there and keeps its first-run default otherwise.
         auto has = [&](int first, int count) { return static_cast<int>(lines.size()) >= first + count; };
         auto value = [&](int line) { return engine::stringToInt(lines[static_cast<size_t>(line)]); };
-        auto instant = [&](int first) {
-            Instant read{};
-            for (int i = 0; i < kInstantLines; ++i) read[static_cast<size_t>(i)] = value(first + i);
-            return read;
+        // A damaged or edited number is read as the nearest sane one.
+        auto sane = [&](int line, int lowest, int highest) {
+            const int read = value(line);
+            const int kept = std::clamp(read, lowest, highest);
+            mended = mended || kept != read;
+            return kept;
         };
-        if (has(kLifeLine, 1)) life = value(kLifeLine);
-        if (has(kLifeTimeLine, kInstantLines)) setLifeTime(instant(kLifeTimeLine));
-        if (has(kMoneyRealLine, 1)) moneyReal = value(kMoneyRealLine);
-        if (has(kMoneyActiveLine, 1)) moneyActive = value(kMoneyActiveLine);
-        if (has(kLifeAdTimeLine, kInstantLines)) setLifeAdTime(instant(kLifeAdTimeLine));
+        auto instant = [&](int first) {
+            RecordInstant::Fields read{};
+            for (int i = 0; i < kInstantLines; ++i) read[static_cast<size_t>(i)] = value(first + i);
+            return RecordInstant::fromFields(read);
+        };
+        if (has(kLifeLine, 1)) life = sane(kLifeLine, 0, maxLife);
+        if (has(kLifeTimeLine, kInstantLines)) lifeTime = instant(kLifeTimeLine);
+        if (has(kMoneyRealLine, 1)) moneyReal = sane(kMoneyRealLine, 0, kMostStars);
+        if (has(kMoneyActiveLine, 1)) moneyActive = sane(kMoneyActiveLine, 0, kMostStars - moneyReal);
+        if (has(kLifeAdTimeLine, kInstantLines)) lifeAdTime = instant(kLifeAdTimeLine);
         if (has(kMusicLine, 1)) music = value(kMusicLine) == 1;
-        if (has(kMusicVolLine, 1)) musicVol = value(kMusicVolLine);
+        if (has(kMusicVolLine, 1)) musicVol = sane(kMusicVolLine, 0, kMostPercent);
         if (has(kSoundFXLine, 1)) soundFX = value(kSoundFXLine) == 1;
-        if (has(kSoundFXVolLine, 1)) soundFXVol = value(kSoundFXVolLine);
-        if (has(kPlayCountLine, 1)) playCount = value(kPlayCountLine);
+        if (has(kSoundFXVolLine, 1)) soundFXVol = sane(kSoundFXVolLine, 0, kMostPercent);
+        if (has(kPlayCountLine, 1)) playCount = sane(kPlayCountLine, 0, kMostPlays);
     }
     // Before the file exists this marks the defaults as known, so that an
     // unchanged record does not even look for the file every frame.
     lastSaved = valuesThatMatter();
+    // The file keeps what the game now holds, not the damage.
+    if (mended) Write();
 }
 
 bool Database::Exist() const { return engine::Files::getInstance().isFileExist(getFilePath(fileName)); }
@@ -134,10 +124,12 @@ void Database::save() {
 Database::RecordValues Database::recordValues() const {
     RecordValues values{};
     values[kLifeLine] = life;
-    std::copy(lifeTime.begin(), lifeTime.end(), values.begin() + kLifeTimeLine);
+    const RecordInstant::Fields& lifeTimeFields = lifeTime.fields();
+    std::copy(lifeTimeFields.begin(), lifeTimeFields.end(), values.begin() + kLifeTimeLine);
     values[kMoneyRealLine] = moneyReal;
     values[kMoneyActiveLine] = moneyActive;
-    std::copy(lifeAdTime.begin(), lifeAdTime.end(), values.begin() + kLifeAdTimeLine);
+    const RecordInstant::Fields& lifeAdTimeFields = lifeAdTime.fields();
+    std::copy(lifeAdTimeFields.begin(), lifeAdTimeFields.end(), values.begin() + kLifeAdTimeLine);
     values[kMusicLine] = music ? 1 : 0;
     values[kMusicVolLine] = musicVol;
     values[kSoundFXLine] = soundFX ? 1 : 0;
@@ -152,23 +144,13 @@ Database::RecordValues Database::valuesThatMatter() const {
     return values;
 }
 
-void Database::setLifeTime(const Instant& instant) {
-    lifeTime = instant;
-    lifeTimeSeconds = secondsOf(instant);
-}
-
-void Database::setLifeAdTime(const Instant& instant) {
-    lifeAdTime = instant;
-    lifeAdTimeSeconds = secondsOf(instant);
-}
-
 void Database::setLife(int n) {
     if (n > maxLife - 1) {
         life = maxLife;
     } else {
         // The countdown to the next life starts when the first life of a full set is spent.
-        if (life == maxLife && n == maxLife - 1) setLifeTime(instantAt(wallClock()));
-        life = n;
+        if (life == maxLife && n == maxLife - 1) lifeTime = RecordInstant::at(wallClock());
+        life = std::max(n, 0);
     }
     save();
 }
@@ -179,20 +161,20 @@ void Database::addLife() {
 }
 
 void Database::Update() {
-    const Instant nowInstant = instantAt(wallClock());
-    const int64_t now = secondsOf(nowInstant);
+    // The clock's own seconds: nothing in a frame asks the C library for local time.
+    const int64_t now = wallClock();
 
     // A clock set back must never cost a life nor hold back an ad life for
     // longer than a minute: the time waited is taken as none, and the
     // counting starts again from now.
     bool timersRestarted = false;
-    if (lifeAdTimeSeconds > now) {
-        setLifeAdTime(nowInstant);
+    if (lifeAdTime.seconds() > now) {
+        lifeAdTime = RecordInstant::at(now);
         timersRestarted = true;
     }
-    int64_t elapsed = now - lifeTimeSeconds;
+    int64_t elapsed = now - lifeTime.seconds();
     if (elapsed < 0) {
-        setLifeTime(nowInstant);
+        lifeTime = RecordInstant::at(now);
         elapsed = 0;
         timersRestarted = true;
     }
@@ -203,13 +185,12 @@ void Database::Update() {
         return;
     }
     if (life + count > maxLife - 1) {
-        // A full set: the timer follows the clock, converted again only when
-        // the clock's second has moved. Nothing reads it until the next life
-        // is spent, so this alone never reaches the file.
-        if (lifeTime != nowInstant) setLifeTime(nowInstant);
+        // A full set: the timer follows the clock. Nothing reads it until the
+        // next life is spent, so this alone never reaches the file.
+        if (lifeTime.seconds() != now) lifeTime = RecordInstant::at(now);
     } else if (count > 0) {
         // Move forward by whole intervals, keeping the part of the next one already waited.
-        setLifeTime(instantAt(lifeTimeSeconds + lifeInterval * count));
+        lifeTime = RecordInstant::at(lifeTime.seconds() + lifeInterval * count);
     }
     // Most frames change nothing; only a new count of lives or a restarted
     // or moved timer is worth comparing against the file.
@@ -222,24 +203,23 @@ void Database::Update() {
 
 std::string Database::getLifeString() const {
     if (life >= 1) return integer2string(life);
-    const int64_t now = secondsOf(instantAt(wallClock()));
-    const int left = static_cast<int>(std::clamp<int64_t>(lifeInterval + lifeTimeSeconds - now, 0, lifeInterval));
+    const int left =
+        static_cast<int>(std::clamp<int64_t>(lifeInterval + lifeTime.seconds() - wallClock(), 0, lifeInterval));
     return getTimeString(left);
 }
 
 int Database::getTimeLeftToAddLife() const {
-    const int64_t now = secondsOf(instantAt(wallClock()));
-    const int64_t waited = std::max<int64_t>(now - lifeAdTimeSeconds, 0);
+    const int64_t waited = std::max<int64_t>(wallClock() - lifeAdTime.seconds(), 0);
     return waited < adInterval ? static_cast<int>(adInterval - waited) : 0;
 }
 
 void Database::setMoneyReal(int value) {
-    moneyReal = value;
+    moneyReal = std::clamp(value, 0, kMostStars - moneyActive);
     save();
 }
 
 void Database::setMoneyActive(int value) {
-    moneyActive = value;
+    moneyActive = std::clamp(value, 0, kMostStars - moneyReal);
     save();
 }
 
@@ -283,13 +263,13 @@ void Database::hearSoundFXVol(int percent) {
 }
 
 void Database::setPlayCount(int value) {
-    playCount = value;
+    playCount = std::clamp(value, 0, kMostPlays);
     save();
 }
 
-void Database::updateLifeTime(long t) { setLifeTime(instantAt(t)); }
+void Database::updateLifeTime(long t) { lifeTime = RecordInstant::at(t); }
 
-void Database::updateLifeAdTime() { setLifeAdTime(instantAt(wallClock())); }
+void Database::updateLifeAdTime() { lifeAdTime = RecordInstant::at(wallClock()); }
 
 std::string Database::dumpJson() const {
     auto boolean = [](bool on) { return std::string(on ? "true" : "false"); };

@@ -7,12 +7,17 @@
 #include <cstdint>
 #include <string>
 
+#include "state/RecordInstant.h"
+
 class Database {
 public:
     static Database& getInstance();
 
     // Reads the record file, or takes the first-run defaults when there is none
-    // (without writing them). getInstance() does this on its first call.
+    // (without writing them). getInstance() does this on its first call. A
+    // damaged record's numbers are read as the nearest sane value (lives 0 to
+    // 5, volumes 0 to 100, stars and plays from 0 to kMostStars in all) and
+    // the record is written back that way at once.
     void Load();
 
     // Whether the record file exists in the writable folder.
@@ -20,9 +25,16 @@ public:
     // Writes the whole record, creating the file when it does not exist yet.
     void Write();
 
+    // Stars both balances hold together at most, and the most games counted
+    // between two ads: nine digits on the star counter, far more than every
+    // level can pay, so no sum or payout ever overflows; star arithmetic stops
+    // at the limit instead.
+    static constexpr int kMostStars = 999'999'999;
+    static constexpr int kMostPlays = 999'999'999;
+
     int getLife() const { return life; }
-    // More than 4 gives the full 5; spending the first life of a full set
-    // starts the countdown to the next one.
+    // More than 4 gives the full 5, less than 0 gives none; spending the first
+    // life of a full set starts the countdown to the next one.
     void setLife(int n);
     // One more life, with no upper limit until the next Update().
     void addLife();
@@ -34,6 +46,7 @@ public:
     int getMoney() const { return moneyReal + moneyActive; }
     int getMoneyReal() const { return moneyReal; }
     int getMoneyActive() const { return moneyActive; }
+    // Held to 0 and to what keeps both balances within kMostStars.
     void setMoneyReal(int value);
     void setMoneyActive(int value);
 
@@ -51,7 +64,7 @@ public:
     void hearSoundFXVol(int percent);
 
     int getPlayCount() const { return playCount; }
-    void setPlayCount(int value);
+    void setPlayCount(int value);  // held to 0..kMostPlays
 
     // Gives back the lives that are due by the wall clock; called every frame.
     void Update();
@@ -63,19 +76,12 @@ public:
     // The record as a JSON object keyed by the fields' names, for the harness's dump.
     std::string dumpJson() const;
 
-    // An instant as the record keeps it: local broken-down time, in the C
-    // library's order (seconds, minutes, hours, day of month, month 0-11,
-    // years since 1900).
-    using Instant = std::array<int, 6>;
-
 private:
     static constexpr int kRecordLines = 20;
     using RecordValues = std::array<int, kRecordLines>;
 
     Database() = default;
 
-    void setLifeTime(const Instant& instant);
-    void setLifeAdTime(const Instant& instant);
     // The record's 20 values in file order.
     RecordValues recordValues() const;
     // The values whose change must reach the file: the timer's instant only
@@ -91,12 +97,10 @@ private:
     const int adInterval = 60;
 
     int life = 5;
-    Instant lifeTime{};
-    int64_t lifeTimeSeconds = 0;  // lifeTime converted, kept to spare a conversion per frame
+    RecordInstant lifeTime;
     int moneyReal = 0;
     int moneyActive = 0;
-    Instant lifeAdTime{};
-    int64_t lifeAdTimeSeconds = 0;
+    RecordInstant lifeAdTime;
     bool music = true;
     bool soundFX = true;
     int musicVol = 100;

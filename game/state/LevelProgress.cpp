@@ -26,6 +26,10 @@ std::string progressFileName(const std::string& mapFolder) { return mapFolder + 
 std::vector<std::string> readProgress(const std::string& mapFolder) {
     std::vector<std::string> lines;
     readAllLine(progressFileName(mapFolder), lines);
+    // Blank lines at the end are no levels: an editor leaves them, and a saved
+    // file could not keep them (it has no line feed after its last line), so
+    // the file would read with fewer levels after the first win than before.
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
 

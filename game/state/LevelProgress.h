@@ -10,7 +10,8 @@
 std::string progressFileName(const std::string& mapFolder);
 
 // The progress lines of a mode, player's copy first, then the shipped one;
-// empty when neither exists. The number of lines is the number of levels.
+// empty when neither exists. The number of lines, blank lines at the end left
+// out, is the number of levels; the file reads the same after a save.
 std::vector<std::string> readProgress(const std::string& mapFolder);
 
 // The value of a level's line; a level past the last line reads as locked.

@@ -35,6 +35,11 @@ enum class TransitionKind {
 };
 const char* transitionName(TransitionKind kind);  // "page-turn-forward", ... for the event log
 
+// The last second of the year 9999: the latest wall clock a run may be set
+// or moved to. Far larger epochs leave no room in the clock's number for a
+// frame's time, overflow its whole seconds and break the calendar.
+constexpr double kLatestWallClock = 253402300799;
+
 class Director {
 public:
     static Director& getInstance();
@@ -80,7 +85,8 @@ public:
 
     // Wall clock in seconds since the epoch. On desktop it follows the system
     // clock; in headless runs it starts where set and moves only with frames
-    // and with advanceWallClock.
+    // and with advanceWallClock. The command line and scripts keep it from
+    // 1970 to kLatestWallClock.
     int64_t wallClock() const;
     void setWallClock(double epochSeconds, bool followFrames);
     void advanceWallClock(double seconds);

@@ -41,18 +41,24 @@ private:
 };
 
 // Loaded images by path. Files in the packed format are decrypted with the
-// texture key; a wrong key is a clear error, never garbage on screen.
+// texture key; a wrong key is a clear error, never garbage on screen. A file
+// that cannot be unpacked or decoded is remembered as damaged and refused at
+// once when asked for again, until removeAll() or a new texture key.
 class TextureCache {
 public:
     static TextureCache& getInstance();
     Texture* addImage(const std::string& assetPath);  // null (and an error line on stderr) on failure
     Texture* getTextureForKey(const std::string& assetPath) const;
-    void removeAll();
+    void removeAll();  // also forgets the damaged files
     // Last load error, for tests and messages.
     const std::string& lastError() const { return lastError_; }
 
 private:
+    // A new key may unpack what the old one could not: it forgets the damaged files.
+    friend void setTextureKey(uint32_t k0, uint32_t k1, uint32_t k2, uint32_t k3);
+
     std::map<std::string, Texture*> textures_;
+    std::map<std::string, std::string> damaged_;  // path -> its load error
     std::string lastError_;
 };
 

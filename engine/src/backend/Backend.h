@@ -116,7 +116,10 @@ public:
 
 // Image and font services that do not need a window (shared by the window's
 // backend and the headless one).
-bool decodeImage(const std::string& bytes, Image& out, std::string& error);  // PNG, JPEG
+// The largest side of a picture the engine decodes or a sprite sheet may name.
+constexpr int kLargestPictureSide = 8192;
+// PNG or JPEG, told apart by their signatures; any other bytes are refused.
+bool decodeImage(const std::string& bytes, Image& out, std::string& error);
 bool encodePng(const Image& image, const std::string& fullPath);
 // Text breaks at '\n' and, with a box width, between words. The picture is
 // the box, or the text's own size when there is no box (at least 1 x 1).

@@ -1,61 +1,48 @@
-// Picture files to pixels with SDL_image, and frames to PNG files. Works from
-// memory and without a window, so headless runs and tests decode the same way
-// the desktop does.
-#include <SDL.h>
-#include <SDL_image.h>
+// Picture files to pixels and back: PNG and JPEG decoding from memory (the
+// decoders are in PngDecoder.cpp and JpegDecoder.cpp), and frames to PNG
+// files. Nothing here needs a window, so headless runs and tests decode the
+// same way the desktop does.
 #include <libdeflate.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 #include "backend/Backend.h"
+#include "backend/PictureDecoders.h"
 
 namespace engine {
 
-namespace {
-void initImageLoaders() {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+bool claimedSizeIsSane(uint64_t width, uint64_t height, uint64_t leastFileBytes, uint64_t fileBytes,
+                       std::string& error) {
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width == 0 || height == 0) {
+        error = "the header claims " + size + " pixels, an empty picture";
+        return false;
+    }
+    if (width > uint64_t(kLargestPictureSide) || height > uint64_t(kLargestPictureSide)) {
+        error = "the header claims " + size + " pixels, more than " + std::to_string(kLargestPictureSide) +
+                " a side";
+        return false;
+    }
+    if (leastFileBytes > fileBytes) {
+        error = "the header claims " + size + " pixels, more than the file's " + std::to_string(fileBytes) +
+                " bytes could hold";
+        return false;
+    }
+    return true;
 }
-}  // namespace
 
 bool decodeImage(const std::string& bytes, Image& out, std::string& error) {
+    out = Image{};
     if (bytes.empty()) {
         error = "empty image data";
         return false;
     }
-    initImageLoaders();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) {
-        error = SDL_GetError();
-        return false;
-    }
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) {
-        error = std::string("not a readable picture: ") + IMG_GetError();
-        return false;
-    }
-    // RGBA32 is R, G, B, A in memory order whatever the machine's byte order.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = SDL_GetError();
-        return false;
-    }
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&out.rgba[static_cast<std::size_t>(y) * rgba->w * 4], src + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
+    if (hasPngSignature(bytes)) return decodePng(bytes, out, error);
+    if (hasJpegSignature(bytes)) return decodeJpeg(bytes, out, error);
+    error = "neither a PNG nor a JPEG picture";
+    return false;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/Utils.h"
 
@@ -163,6 +164,13 @@ bool parseLine(const std::string& line, const ScriptParseContext& context, Scrip
         const std::string& n = args[0];
         if ((n[0] != '+' && n[0] != '-') || !toDouble(n, cmd.seconds)) {
             error = "clock needs signed seconds such as +600 or -30, got \"" + n + "\"";
+            return false;
+        }
+        // No jump can be longer than the whole span the clock may show; where
+        // a shorter one lands is checked when it is made.
+        if (std::fabs(cmd.seconds) > kLatestWallClock) {
+            error = "clock jumps by at most " + format("%.0f", kLatestWallClock) +
+                    " seconds (1970 to the year 9999), got \"" + n + "\"";
             return false;
         }
         return true;

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/Layer.h"
+#include "engine/Utils.h"
 #include "backend/HeadlessBackend.h"
 #include "harness/SceneDump.h"
 
@@ -70,8 +71,7 @@ std::optional<int> ScriptRunner::execute(const ScriptCommand& cmd) {
         app_.applicationWillEnterForeground();
         return std::nullopt;
     case ScriptOp::Clock:
-        Director::getInstance().advanceWallClock(cmd.seconds);
-        return std::nullopt;
+        return jumpClock(cmd);
     case ScriptOp::Extra:
         // Then one frame, as after a touch or a key: what the command set off shows at once.
         options_.extraScriptCommands.at(cmd.text)();
@@ -84,6 +84,18 @@ std::optional<int> ScriptRunner::execute(const ScriptCommand& cmd) {
     case ScriptOp::Quit:
         return kRunOk;
     }
+    return std::nullopt;
+}
+
+std::optional<int> ScriptRunner::jumpClock(const ScriptCommand& cmd) {
+    // The same bounds as --clock: a jump that leaves 1970 to the year 9999 is a
+    // bad line, and the clock stays where it was.
+    Director& director = Director::getInstance();
+    const double landing = double(director.wallClock()) + cmd.seconds;
+    if (landing < 0 || landing > kLatestWallClock)
+        return fail(cmd, "clock " + format("%+.0f", cmd.seconds) +
+                             " takes the wall clock outside 1970 to the year 9999");
+    director.advanceWallClock(cmd.seconds);
     return std::nullopt;
 }
 

@@ -29,6 +29,7 @@ private:
     std::optional<int> execute(const ScriptCommand& cmd);
     std::optional<int> frames(long count);
     std::optional<int> touchThenFrame(InputType type, Vec2 at);
+    std::optional<int> jumpClock(const ScriptCommand& cmd);
     std::optional<int> screenshot(const ScriptCommand& cmd);
     std::optional<int> dump(const ScriptCommand& cmd);
     std::optional<int> fail(const ScriptCommand& cmd, const std::string& why);

@@ -1,6 +1,7 @@
 #include "HarnessDriver.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,17 +19,21 @@ std::string shellQuote(const std::string& s) {
 }
 
 GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args,
-                   const std::vector<std::string>& launcher = {}) {
+                   const RunSetup& setup = {}, const std::vector<std::string>& launcher = {}) {
     GameRun run;
     run.dir = dir;
-    std::string command = "cd " + shellQuote(dir.string()) + " && TZ=UTC";
+    std::string command = "cd " + shellQuote(dir.string()) + " && env TZ=UTC";
+    for (const auto& variable : setup.environment) command += " " + shellQuote(variable);
     for (const auto& word : launcher) command += " " + shellQuote(word);
+    if (setup.killAfterSeconds > 0) command += " timeout -s KILL " + std::to_string(setup.killAfterSeconds);
     command += " " + shellQuote(SUGARTRAIL_BINARY);
     for (const auto& arg : args) command += " " + shellQuote(arg);
     command += " </dev/null >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.errors = readText(dir / "stderr.txt");
+    rusage children{};
+    if (getrusage(RUSAGE_CHILDREN, &children) == 0) run.peakResidentKb = children.ru_maxrss;
     return run;
 }
 
@@ -67,24 +72,33 @@ std::filesystem::path freshFolder() {
     return dir;
 }
 
-GameRun runHeadless(const std::filesystem::path& dir, const std::string& script,
-                    const std::vector<std::string>& extraArgs) {
+std::vector<std::string> headlessArgs(const std::filesystem::path& dir, const std::string& script,
+                                      const std::vector<std::string>& extraArgs) {
     std::ofstream(dir / "script.txt", std::ios::binary) << script;
     std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(),
                                      "--script", (dir / "script.txt").string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    return runCommand(dir, args);
+    return args;
+}
+
+GameRun runHeadless(const std::filesystem::path& dir, const std::string& script,
+                    const std::vector<std::string>& extraArgs) {
+    return runCommand(dir, headlessArgs(dir, script, extraArgs));
 }
 
 GameRun runWithArgs(const std::filesystem::path& dir, const std::vector<std::string>& args) {
     return runCommand(dir, args);
 }
 
+GameRun runWithSetup(const std::filesystem::path& dir, const std::vector<std::string>& args, const RunSetup& setup) {
+    return runCommand(dir, args, setup);
+}
+
 GameRun runInWindow(const std::filesystem::path& dir, const std::vector<std::string>& args,
                     const std::vector<std::string>& environment) {
     std::vector<std::string> launcher = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "env"};
     launcher.insert(launcher.end(), environment.begin(), environment.end());
-    return runCommand(dir, args, launcher);
+    return runCommand(dir, args, {}, launcher);
 }
 
 nlohmann::json readJson(const std::filesystem::path& file) {

@@ -14,6 +14,17 @@ struct GameRun {
     int status = -1;          // the process exit status
     std::string errors;       // what it wrote on stderr
     std::filesystem::path dir;  // the run's folder; relative file names in scripts land here
+    // The largest resident memory, in kilobytes, of any game this test program
+    // has run so far (each test runs in its own program under ctest).
+    long peakResidentKb = 0;
+};
+
+// How a run is held in check and what it finds around it.
+struct RunSetup {
+    // Killed after this long when it has not ended: a hang fails the test
+    // instead of holding up the whole suite.
+    int killAfterSeconds = 120;
+    std::vector<std::string> environment;  // NAME=value pairs
 };
 
 // A fresh empty folder under the system's temporary folder, named after the running test;
@@ -27,6 +38,13 @@ GameRun runHeadless(const std::filesystem::path& dir, const std::string& script,
 
 // Runs the binary with exactly these arguments (for argument errors).
 GameRun runWithArgs(const std::filesystem::path& dir, const std::vector<std::string>& args);
+
+// Runs the binary with these arguments, held in check as the setup says.
+GameRun runWithSetup(const std::filesystem::path& dir, const std::vector<std::string>& args, const RunSetup& setup);
+
+// The arguments of a headless run of this script in DIR, as runHeadless gives them.
+std::vector<std::string> headlessArgs(const std::filesystem::path& dir, const std::string& script,
+                                      const std::vector<std::string>& extraArgs = {});
 
 // Runs the binary in a window on a virtual X screen of 1280 x 720 at 24 bits
 // (xvfb-run), with extra environment settings such as "SDL_RENDER_DRIVER=software".

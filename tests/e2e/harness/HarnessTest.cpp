@@ -131,6 +131,25 @@ TEST(Harness, WallClockMovesInTheBackgroundAndWithClockCommands) {
     EXPECT_EQ(start - later, 2 + 20 + 1);
 }
 
+// A jump may take the clock no further than --clock may set it, 1970 to the
+// year 9999: the line that would is a bad line, found when the jump is made.
+TEST(Harness, AClockJumpOutsideTheCalendarIsABadLine) {
+    const struct {
+        const char* start;
+        const char* jump;
+    } cases[] = {{"100", "clock -101"}, {"253402300000", "clock +800"}};
+    for (const auto& c : cases) {
+        const auto dir = e2e::freshFolder() / c.start;
+        std::filesystem::create_directories(dir);
+        const auto run = e2e::runHeadless(dir, std::string("wait 1\n") + c.jump + "\ndump d.json\n", {"--clock", c.start});
+        EXPECT_EQ(run.status, 2) << c.jump;
+        EXPECT_NE(run.errors.find(std::string("line 2: ") + c.jump + " takes the wall clock outside 1970 to the year 9999"),
+                  std::string::npos)
+            << run.errors;
+        EXPECT_FALSE(std::filesystem::exists(dir / "d.json"));
+    }
+}
+
 // Ten seconds of frames are ten seconds on the wall clock at any frame rate,
 // not a hair less that the clock's whole seconds would read as nine.
 TEST(Harness, SecondsOfFramesAreWholeSecondsOnTheWallClock) {
@@ -216,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
     Mistakes, HarnessRefuses,
     testing::Values(BadRun{{}, "wait 1\n# fine so far\nhop 3 4\n", "line 4: unknown command \"hop\""},
                     BadRun{{}, "tap 10\n", "line 2: "},
+                    BadRun{{}, "clock +1e19\n", "line 2: clock jumps by at most 253402300799 seconds"},
                     BadRun{{"--no-render"}, "wait 1\nscreenshot s.png\n", "line 3: screenshot needs drawn frames"},
                     BadRun{{"--headless", "--size", "640by360"}, "", "--size"},
                     BadRun{{"--script", "x.txt"}, "", "--script needs --headless"},

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "ScratchFolder.h"
+#include "WavBytes.h"
 #include "backend/HeadlessBackend.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
@@ -16,8 +17,8 @@ namespace {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder.write("assets/Audio/collected.wav", "RIFF");
-        folder.write("assets/Audio/music.wav", "RIFF");
+        folder.write("assets/Audio/collected.wav", wavBytes());
+        folder.write("assets/Audio/music.wav", wavBytes());
         Files::getInstance().setSearchRoots({folder.file("assets")});
         EventLog::getInstance().open(folder.file("log.jsonl"));
         Director::getInstance().setBackend(&backend);
@@ -104,6 +105,29 @@ TEST_F(AudioTest, VolumesAreKeptInRangeAndMissingFilesAreStillLoggedButNotSent) 
     audio.playBackgroundMusic("Audio/music.wav");
     audio.playEffect("Audio/collected.wav");
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+}
+
+// A sound whose header would make the audio library divide by zero (here: no
+// channels) is reported once and never handed to the device; the game's
+// call is still logged, as a missing sound's is.
+TEST_F(AudioTest, ADamagedSoundIsReportedOnceAndNeverReachesTheDevice) {
+    WavHeader noChannels;
+    noChannels.channels = 0;
+    noChannels.blockAlign = 0;
+    folder.write("assets/Audio/broken.wav", wavBytes(noChannels));
+    testing::internal::CaptureStderr();
+    audio.preloadBackgroundMusic("Audio/broken.wav");
+    audio.playBackgroundMusic("Audio/broken.wav", true);
+    audio.playEffect("Audio/broken.wav");
+    audio.playEffect("Audio/broken.wav");
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    const std::string report = "sound Audio/broken.wav is damaged (it has 0 channels): it stays silent";
+    const auto first = said.find(report);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(report, first + 1), std::string::npos) << "reported more than once: " << said;
+    for (const auto& call : backend.audioCalls()) EXPECT_EQ(call.find("broken"), std::string::npos) << call;
+    EXPECT_NE(logLines().back().find("Audio/broken.wav"), std::string::npos);
 }
 
 }  // namespace

@@ -150,6 +150,33 @@ TEST_F(ParticleSystemTest, PlistKeysDriveWhatIsDrawn) {
     }
 }
 
+// A value that is no number or absurd for its key is refused with a line
+// naming the file and the key, and the setting keeps its default: here every
+// default is what the file meant anyway, so the dots fall as they should.
+TEST_F(ParticleSystemTest, SettingsThatAreNoNumbersOrAbsurdAreRefusedByName) {
+    const std::pair<const char*, const char*> broken[] = {
+        {"speed", "nan"},          {"gravityx", "inf"},         {"radialAcceleration", "-inf"},
+        {"angle", "ninety"},       {"sourcePositionVariancex", "1e30"}, {"tangentialAcceleration", "2e6"},
+    };
+    std::string extra;
+    for (const auto& [key, value] : broken) extra += std::string("<key>") + key + "</key><real>" + value + "</real>\n";
+    folder.write("Broken.plist", fallingRedDots(extra));
+    testing::internal::CaptureStderr();
+    ParticleSystem* ps = ParticleSystem::create("Broken.plist");
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_NE(ps, nullptr);
+    for (const auto& [key, value] : broken)
+        EXPECT_NE(said.find(std::string("particle file Broken.plist: ") + key + " = \"" + value + "\""), std::string::npos)
+            << key << " in: " << said;
+
+    parent->addChild(ps);
+    ps->setPosition(50, 80);
+    run(ps, 1);
+    const Color fallen = pixel(drawOver(ps, Color(0, 0, 100)), 50, 51);
+    EXPECT_GT(fallen.r, 150);
+    EXPECT_EQ(fallen.g, 0);
+}
+
 TEST_F(ParticleSystemTest, MovingEmitterLeavesItsParticlesWhereTheyWereBorn) {
     folder.write("Still.plist", plist(real("maxParticles", 50) + real("emissionRate", 60) + real("duration", -1) +
                                       real("particleLifespan", 5) + real("speed", 0) + real("startParticleSize", 6) +

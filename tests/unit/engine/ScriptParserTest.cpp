@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"clock 600", "signed seconds"},
                     BadLine{"clock +soon", "signed seconds"},
                     BadLine{"clock +-5", "signed seconds"},
+                    // No jump is longer than the clock's whole span, 1970 to the year 9999.
+                    BadLine{"clock +1e19", "clock jumps by at most 253402300799 seconds"},
+                    BadLine{"clock -1e300", "clock jumps by at most"},
+                    BadLine{"clock +253402300800", "clock jumps by at most"},
                     BadLine{"tap 1e40 5", "two numbers"},
                     BadLine{"swipe 0 0 +-3 4", "four numbers"},
                     BadLine{"background now", "background"},

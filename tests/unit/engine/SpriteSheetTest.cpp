@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessFixture.h"
+#include "engine/PackedPicture.h"
 #include "engine/TextureCipher.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -179,4 +180,110 @@ TEST_F(SpriteSheetTest, PackedTextureLoadsWithItsKeyAndIsRefusedWithAnother) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->pixelsWide(), 4);
     EXPECT_EQ(TextureCache::getInstance().addImage("absent.png"), nullptr);
+}
+
+// Only the packer's own container may hold a packed picture: bare, it claims a
+// size that nothing checks (a few kilobytes could ask for a gigabyte).
+TEST_F(SpriteSheetTest, APackedPictureOutsideThePackersContainerIsNoPicture) {
+    const Image green = solidImage(4, 4, kGreen);
+    const std::string packed = packPicture(green.rgba.data(), 4, 4, 1);
+    writeAsset("bare.png", packed);
+    EXPECT_EQ(TextureCache::getInstance().addImage("bare.png"), nullptr);
+    EXPECT_NE(TextureCache::getInstance().lastError().find("cannot decode"), std::string::npos)
+        << TextureCache::getInstance().lastError();
+
+    setTextureKey(1, 2, 3, 4);
+    writeAsset("sealed.png", encryptTexture(packed));
+    Texture* t = TextureCache::getInstance().addImage("sealed.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pixelsWide(), 4);
+}
+
+namespace {
+
+// A format-2 sheet of the frames given as (name, frame, rotated, original size) over pics.png.
+struct SheetEntry {
+    const char* name;
+    const char* frame;
+    bool rotated;
+    const char* sourceSize;
+};
+
+std::string sheetOf(const std::vector<SheetEntry>& entries) {
+    std::string frames;
+    for (const SheetEntry& e : entries)
+        frames += std::string("<key>") + e.name + "</key><dict><key>frame</key><string>" + e.frame +
+                  "</string><key>rotated</key><" + (e.rotated ? "true" : "false") +
+                  "/><key>sourceSize</key><string>" + e.sourceSize + "</string></dict>\n";
+    return "<plist version=\"1.0\"><dict><key>frames</key><dict>\n" + frames +
+           "</dict><key>metadata</key><dict><key>textureFileName</key><string>pics.png</string></dict></dict></plist>";
+}
+
+int timesSaid(const std::string& said, const std::string& line) {
+    int count = 0;
+    for (auto at = said.find(line); at != std::string::npos; at = said.find(line, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+// A frame whose numbers are no numbers, of a negative size, outside the sheet
+// or larger than any picture is left out with a line naming the sheet and the
+// frame; the sheet's good frames load as ever.
+TEST_F(SpriteSheetTest, BrokenFramesAreLeftOutByName) {
+    writePng("pics.png", sheetPicture());  // 64 x 32
+    const std::vector<SheetEntry> entries = {
+        {"good.png", "{{0,0},{20,10}}", false, "{20,10}"},
+        {"nan.png", "{{-nan,0},{32,32}}", false, "{32,32}"},
+        {"infinite.png", "{{0,0},{1e999,10}}", false, "{20,10}"},
+        {"negative.png", "{{10,0},{-5,10}}", false, "{5,10}"},
+        {"past-the-right.png", "{{40,0},{30,10}}", false, "{30,10}"},
+        {"left-of-the-sheet.png", "{{-1,0},{4,4}}", false, "{4,4}"},
+        {"turned-past-the-bottom.png", "{{0,0},{40,10}}", true, "{40,10}"},
+        {"huge-original.png", "{{0,0},{4,4}}", false, "{1e9,4}"},
+    };
+    writeAsset("sheet.plist", sheetOf(entries));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist"));
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(SpriteFrameCache::getInstance().frameNames(), std::vector<std::string>{"good.png"});
+    for (const auto& [name, why] : std::vector<std::pair<std::string, std::string>>{
+             {"nan.png", "not finite"},
+             {"infinite.png", "not finite"},
+             {"negative.png", "negative size"},
+             {"past-the-right.png", "outside the 64 x 32 sheet"},
+             {"left-of-the-sheet.png", "outside"},
+             {"turned-past-the-bottom.png", "outside"},
+             {"huge-original.png", "original size"}})
+        EXPECT_NE(said.find("sprite sheet sheet.plist: frame " + name + " "), std::string::npos) << name << ": " << said;
+    EXPECT_EQ(timesSaid(said, "skipped"), 7) << said;
+}
+
+// A damaged picture is read, unpacked and decoded once: every sprite that
+// asks for it again gets the refusal at once, without a second report.
+TEST_F(SpriteSheetTest, ADamagedPictureIsReadAndReportedOnce) {
+    writePng("plain.png", solidImage(4, 4, kGreen));
+    const std::string png = Files::getInstance().getStringFromFile("plain.png");
+    writeAsset("cut.png", png.substr(0, png.size() / 2));
+    setTextureKey(1, 2, 3, 4);
+    std::string packed = encryptTexture(png);
+    packed[packed.size() - 1] ^= 0x20;  // the checksum no longer matches
+    writeAsset("pics.png", packed);
+    writeAsset("sheet.plist", kFormat2);
+
+    testing::internal::CaptureStderr();
+    for (int ask = 0; ask < 5; ++ask) {
+        EXPECT_EQ(TextureCache::getInstance().addImage("cut.png"), nullptr);
+        EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist"));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(timesSaid(said, "texture cut.png: cannot decode"), 1) << said;
+    EXPECT_EQ(timesSaid(said, "texture pics.png: cannot unpack"), 1) << said;
+    EXPECT_NE(TextureCache::getInstance().lastError().find("pics.png"), std::string::npos);
+
+    // A picture put right is read afresh once the cache is emptied.
+    writePng("cut.png", solidImage(4, 4, kGreen));
+    TextureCache::getInstance().removeAll();
+    EXPECT_NE(TextureCache::getInstance().addImage("cut.png"), nullptr);
 }

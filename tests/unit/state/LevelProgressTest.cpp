@@ -122,4 +122,35 @@ TEST_F(LevelProgressTest, ThePlayersCopyHidesLaterShippedLines) {
     EXPECT_EQ(readProgress(kArcade), (std::vector<std::string>{"1", "0"}));
 }
 
+// A file reads as the same levels before and after the game saves it: blank
+// lines at its end are no levels (the saved file could not keep them), while a
+// blank line between levels is an open level both times.
+TEST_F(LevelProgressTest, AFileReadsTheSameAfterTheGameSavesIt) {
+    const struct {
+        const char* shipped;
+        std::vector<std::string> levels;
+    } cases[] = {
+        {"3\n2\n\n", {"3", "2"}},
+        {"3\r\n2\r\n\r\n", {"3", "2"}},
+        {"3\n2\n \t\n\n", {"3", "2"}},
+        {"3\n\n2", {"3", "", "2"}},
+        {"3\n2", {"3", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shipped);
+        std::filesystem::remove(playerCopyPath());
+        ship(c.shipped);
+        EXPECT_EQ(readProgress(kArcade), c.levels);
+        win(0, 1);  // worse than the stars it has: only the save happens
+        EXPECT_EQ(readProgress(kArcade), c.levels);
+    }
+
+    // The damaged sample: two levels, the first then won with two stars.
+    std::filesystem::remove(playerCopyPath());
+    ship("0\n-1\n\n");
+    EXPECT_EQ(readProgress(kArcade).size(), 2u);
+    win(0, 2);
+    EXPECT_EQ(readProgress(kArcade), (std::vector<std::string>{"2", "0"}));
+}
+
 }  // namespace

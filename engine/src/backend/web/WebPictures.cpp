@@ -35,6 +35,10 @@ bool decodeImage(const std::string& bytes, Image& out, std::string& error) {
     }
     int width = 0, height = 0;
     web_picture_size(index, &width, &height);
+    if (width > kLargestPictureSide || height > kLargestPictureSide) {
+        error = "picture of " + std::to_string(width) + "x" + std::to_string(height) + " is larger than any of the game's";
+        return false;
+    }
     out.width = width;
     out.height = height;
     out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
