@@ -12,6 +12,7 @@
 #include "engine/EventLog.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"
+#include "widgets/SheetButton.h"
 
 namespace {
 
@@ -103,8 +104,7 @@ void HouseFullScreenAd::addCloseButton(const engine::Size& win) {
     const float side = 0.11f * win.height;
     const engine::Vec2 corner(win.width - 0.09f * win.height, win.height - 0.09f * win.height);
 
-    closeButton = ButtonX::createWithSpriteFrame(sheetFrame("ad_close.png"), sheetFrame("ad_close_.png"), side, side);
-    givePlaceholderSize(closeButton);
+    closeButton = sheetButton("ad_close.png", "ad_close_.png", side, side);
     closeButton->setPosition(corner);
     closeButton->setVisible(false);
     addChild(closeButton, 3, "close");

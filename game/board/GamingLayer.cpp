@@ -31,6 +31,7 @@
 #include "screens/SelectLevelScreen.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
+#include "widgets/SheetButton.h"
 
 namespace {
 
@@ -219,10 +220,8 @@ void GamingLayer::ButtonInit(float x) {
         {&pauseButton, "freeze.png", "freeze_.png", nullptr},
     };
     for (std::size_t i = 0; i < 5; ++i) {
-        ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(buttons[i].normal), sheetFrame(buttons[i].touched),
-                                                         column.side, column.side);
+        ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, column.side, column.side);
         if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
-        givePlaceholderSize(button);
         button->setPosition(column.x, column.y[i]);
         addChild(button, 3);
         *buttons[i].button = button;
@@ -238,9 +237,7 @@ void GamingLayer::ButtonInit(float x) {
     columnButtons.add(pauseButton, [this] { openPauseOverlay(); });
 
     // The sound toggle rides on the right end of the top bar; touched means music off.
-    soundButton = ButtonX::createWithSpriteFrame(sheetFrame("sound_on.png"), sheetFrame("sound_off.png"),
-                                                 boxHeight(top) * 0.8f, 0);
-    givePlaceholderSize(soundButton);
+    soundButton = sheetButton("sound_on.png", "sound_off.png", boxHeight(top) * 0.8f, 0);
     soundButton->setPosition(top->getPositionX() + boxWidth(top) / 2, top->getPositionY());
     soundButton->setTouch(!Database::getInstance().getMusic(), false);
     addChild(soundButton, 5, "sound");

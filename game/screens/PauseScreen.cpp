@@ -15,6 +15,7 @@
 #include "screens/StartScreen.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
+#include "widgets/SheetButton.h"
 
 namespace {
 
@@ -74,9 +75,7 @@ bool PauseScreen::init() {
         {&buttonExit, &labelExit, "Exit", y0 - 2 * u},
     };
     for (const auto& row : rows) {
-        ButtonX* button =
-            ButtonX::createWithSpriteFrame(sheetFrame("button.png"), sheetFrame("button_.png"), 0, 0.9f * u);
-        givePlaceholderSize(button);
+        ButtonX* button = sheetButton("button.png", "button_.png", 0, 0.9f * u);
         button->setPosition(cx, row.y);
         addChild(button, 3);
         *row.button = button;

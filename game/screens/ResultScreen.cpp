@@ -22,6 +22,7 @@
 #include "state/Database.h"
 #include "state/LevelProgress.h"
 #include "widgets/ButtonX.h"
+#include "widgets/SheetButton.h"
 
 namespace {
 
@@ -126,14 +127,9 @@ void ResultScreen::ButtonInit(int rating) {
     const float b = 0.1f * win.height;
     const float y = character->getPositionY() + boxHeight(character) / 2 + b / 2;
 
-    const auto makeButton = [&](const char* normal, const char* touched) {
-        ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(normal), sheetFrame(touched), 0, b);
-        givePlaceholderSize(button);
-        return button;
-    };
-    nextButton = makeButton("next.png", "next_.png");
-    retryButton = makeButton("retry.png", "retry_.png");
-    menuButton = makeButton("menu.png", "menu_.png");
+    nextButton = sheetButton("next.png", "next_.png", 0, b);
+    retryButton = sheetButton("retry.png", "retry_.png", 0, b);
+    menuButton = sheetButton("menu.png", "menu_.png", 0, b);
 
     const bool lastLevel = level + 1 >= int(progressLines.size());
     const ResultRow row = resultRow(Database::getInstance().getLife(), lost, rating, lastLevel);

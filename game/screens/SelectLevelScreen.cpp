@@ -17,6 +17,7 @@
 #include "screens/StartScreen.h"
 #include "state/Database.h"
 #include "state/LevelProgress.h"
+#include "widgets/SheetButton.h"
 
 namespace {
 
@@ -118,8 +119,7 @@ void SelectLevelScreen::ButtonInit() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const float b = levelpages::gridLayout(win.width, win.height).arrowSpan;
     const auto makeButton = [&](const char* normal, const char* touched, engine::Vec2 at, const char* name) {
-        ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(normal), sheetFrame(touched), 0.9f * b, 0);
-        givePlaceholderSize(button);
+        ButtonX* button = sheetButton(normal, touched, 0.9f * b, 0);
         button->setPosition(at);
         addChild(button, 3, name);
         return button;

@@ -20,6 +20,7 @@
 #include "screens/WaitingScreen.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
+#include "widgets/SheetButton.h"
 
 namespace {
 
@@ -79,12 +80,6 @@ engine::Label* addCounter(engine::Node* layer, const char* icon, float iconHeigh
         layer->addChild(label, 3);
     }
     return label;
-}
-
-ButtonX* twoLookButton(const char* normal, const char* touched, float width, float height) {
-    ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(normal), sheetFrame(touched), width, height);
-    givePlaceholderSize(button);
-    return button;
 }
 
 }  // namespace
@@ -200,7 +195,7 @@ void StartScreen::addCounters() {
     engine::Sprite* lifeBox = nullptr;
     lifeLabel = addCounter(this, "head_boy.png", 0.6f, integer2string(record.getLife()), &lifeBox);
 
-    buttonAddLife = twoLookButton("add.png", "add_.png", 0.09f * H, 0.09f * H);
+    buttonAddLife = sheetButton("add.png", "add_.png", 0.09f * H, 0.09f * H);
     const engine::Size lifeBoxSize = lifeBox->getBoundingBox().size;
     const float addWidth = buttonAddLife->getBoundingBox().size.width;
     buttonAddLife->setPosition(lifeBox->getPositionX() + lifeBoxSize.width / 2 + addWidth / 2,
@@ -214,12 +209,12 @@ void StartScreen::addTopBarButtons(const engine::Sprite* topBar) {
     const float g = tileSide(engine::Director::getInstance().getWindowSize()) / 1.5f;
     const float x = topBar->getPositionX() + topBar->getBoundingBox().size.width / 2;
 
-    buttonGuide = twoLookButton("guide_on.png", "guide_off.png", g, 0);
+    buttonGuide = sheetButton("guide_on.png", "guide_off.png", g, 0);
     buttonGuide->setPosition(x, topBar->getPositionY() - 0.51f * g);
     addChild(buttonGuide, 5, "help");
 
     // Touched means music off.
-    buttonSound = twoLookButton("sound_on.png", "sound_off.png", g, 0);
+    buttonSound = sheetButton("sound_on.png", "sound_off.png", g, 0);
     buttonSound->setPosition(x, topBar->getPositionY() + 0.51f * g);
     buttonSound->setTouch(!Database::getInstance().getMusic(), false);
     addChild(buttonSound, 5, "sound");
