@@ -30,12 +30,6 @@ bool ButtonGroup::release() const {
     return false;
 }
 
-ButtonX* ButtonGroup::buttonAt(const engine::Touch& touch) const {
-    for (const Entry& e : entries)
-        if (isTouched(touch, e.button)) return e.button;
-    return nullptr;
-}
-
 void ButtonGroup::update(float dt) const {
     for (const Entry& e : entries) e.button->Update(dt);
 }

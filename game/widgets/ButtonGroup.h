@@ -29,8 +29,6 @@ public:
     // The first pressed button clicks back up and runs its action; false when
     // no button was pressed.
     bool release() const;
-    // The first button of the group the touch lies on, pressed or not; null when none.
-    ButtonX* buttonAt(const engine::Touch& touch) const;
     // Every button shows the look of its state (called once a frame).
     void update(float dt) const;
 
