@@ -24,8 +24,9 @@ GridLayout gridLayout(float W, float H) {
 }
 
 engine::Vec2 GridLayout::slotCentre(int slot, float windowHeight) const {
-    const double x = (slot % kPerRow + 0.5) * column;
-    const double y = windowHeight - (slot / kPerRow + 0.5) * column - rowOffset;
+    const int row = slot / kPerRow, place = slot % kPerRow;
+    const double x = (place + 0.5) * column;
+    const double y = windowHeight - (row + 0.5) * column - rowOffset;
     return {float(x), float(y)};
 }
 
