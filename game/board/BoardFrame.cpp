@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/CatPlacement.h"
 #include "common/SheetPictures.h"
+#include "rules/CatPlacement.h"
 
 namespace {
 float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
