@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/CatPlacement.h"
 #include "common/SheetPictures.h"
 #include "layout/WindowShape.h"
+#include "rules/CatPlacement.h"
 
 namespace {
 float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }

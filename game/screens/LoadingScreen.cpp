@@ -3,15 +3,15 @@
 #include <new>
 
 #include "ads/AdKit.h"
-#include "app/ScreenFlow.h"
-#include "board/GuideArcade.h"
 #include "common/SheetPictures.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "flow/ScreenFlow.h"
 #include "layout/WindowShape.h"
 #include "screens/ScreenPieces.h"
 #include "screens/StartScreen.h"
 #include "state/Database.h"
+#include "tutorial/GuideArcade.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <new>
 
 #include "ads/AdKit.h"
-#include "app/LevelLauncher.h"
-#include "app/ScreenFlow.h"
-#include "board/GameModes.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Utils.h"
+#include "flow/LevelLauncher.h"
+#include "flow/ScreenFlow.h"
 #include "layout/WindowShape.h"
+#include "rules/GameModes.h"
 #include "screens/ScreenPieces.h"
 #include "screens/StartScreen.h"
 #include "state/Database.h"

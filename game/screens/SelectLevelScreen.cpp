@@ -4,14 +4,14 @@
 #include <new>
 
 #include "ads/AdKit.h"
-#include "app/LevelLauncher.h"
-#include "app/ScreenFlow.h"
-#include "board/GameModes.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
 #include "engine/EventLog.h"
 #include "engine/Utils.h"
+#include "flow/LevelLauncher.h"
+#include "flow/ScreenFlow.h"
+#include "rules/GameModes.h"
 #include "screens/LevelPages.h"
 #include "screens/ScreenPieces.h"
 #include "screens/StartScreen.h"
