@@ -117,17 +117,14 @@ Sequence* Sequence::create(const std::vector<Action*>& actions) {
             ok = false;  // a never-ending action cannot be followed by anything
             break;
         }
-        interval->retain();
-        s->actions_.push_back(interval);
+        s->actions_.pushBack(interval);
         total += interval->getDuration();
     }
     s->initWithDuration(total);
     return finishCreate(s, ok);
 }
 
-Sequence::~Sequence() {
-    for (IntervalAction* a : actions_) a->release();
-}
+Sequence::~Sequence() = default;
 
 void Sequence::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
@@ -175,16 +172,11 @@ Action* Sequence::clone() const {
 RepeatForever* RepeatForever::create(IntervalAction* action) {
     if (!action) return nullptr;
     auto* r = new (std::nothrow) RepeatForever();
-    if (r) {
-        action->retain();
-        r->inner_ = action;
-    }
+    if (r) r->inner_ = action;
     return finishCreate(r, r != nullptr);
 }
 
-RepeatForever::~RepeatForever() {
-    if (inner_) inner_->release();
-}
+RepeatForever::~RepeatForever() = default;
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

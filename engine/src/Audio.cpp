@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Utils.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ std::string resolve(const std::string& file) {
     std::string path = Files::getInstance().fullPathForFilename(file);
     static std::set<std::string> reported;
     if (path.empty()) {
-        if (reported.insert(file).second) std::fprintf(stderr, "sound file not found: %s\n", file.c_str());
+        if (reported.insert(file).second) logFormat(LogCategory::Sound, "sound file not found: %s", file.c_str());
         return path;
     }
     static std::map<std::string, bool> playable;  // full path -> header checked and sound
@@ -51,7 +52,7 @@ std::string resolve(const std::string& file) {
     if (firstTime) {
         std::string why;
         verdict->second = isPlayableSound(Files::getInstance().getStringFromFile(path), why);
-        if (!verdict->second) std::fprintf(stderr, "sound %s is damaged (%s): it stays silent\n", file.c_str(), why.c_str());
+        if (!verdict->second) logFormat(LogCategory::Sound, "sound %s is damaged (%s): it stays silent", file.c_str(), why.c_str());
     }
     return verdict->second ? path : std::string();
 }

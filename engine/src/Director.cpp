@@ -40,13 +40,16 @@ struct Director::Impl {
     Color clearColor = Color::black();
     bool drawing = true;
 
-    Scene* running = nullptr;  // retained
+    // During a transition `running` still holds the scene that is leaving and
+    // `arriving` the one that comes; the transition only draws them.
+    RefPtr<Scene> running;
+    RefPtr<Scene> arriving;
     struct Pending {
-        Scene* scene = nullptr;  // retained
+        RefPtr<Scene> scene;
         TransitionKind kind = TransitionKind::None;
         float duration = 0;
     } pending;
-    Transition transition;  // its incoming scene is retained while it runs
+    Transition transition;
 
     bool animating = true;
     uint64_t frame = 0;
@@ -66,7 +69,7 @@ struct Director::Impl {
 
     InputDispatcher input;
     // The top node and its own listeners, asked before the message box and the scene.
-    Node* top = nullptr;  // retained and running from its first use to the next reset
+    RefPtr<Node> top;  // running from its first use to the next reset
     InputDispatcher topInput;
     bool touchSwallowedByTop = false;
     bool touchSwallowedByMessageBox = false;
@@ -149,7 +152,6 @@ void Director::runWithScene(Scene* scene) {
         replaceScene(scene);
         return;
     }
-    scene->retain();
     d.running = scene;
     logScene("run", TransitionKind::None, 0);
     scene->onEnter();
@@ -166,8 +168,6 @@ void Director::replaceScene(Scene* scene, TransitionKind kind, float duration) {
     }
     // The change happens after this frame's actions, never under a running
     // callback of the old scene. A later request in the same frame wins.
-    scene->retain();
-    if (d.pending.scene) d.pending.scene->release();
     d.pending.scene = scene;
     d.pending.kind = duration > 0 ? kind : TransitionKind::None;
     d.pending.duration = duration > 0 ? duration : 0;
@@ -181,7 +181,7 @@ void Director::replaceScene(Scene* scene, TransitionKind kind, float duration) {
 Scene* Director::getRunningScene() const {
     // During a transition the scene that is arriving counts as the running one:
     // whatever is added to it now is there when it starts.
-    return impl().transition.isActive() ? impl().transition.incoming() : impl().running;
+    return impl().transition.isActive() ? impl().transition.incoming() : impl().running.get();
 }
 
 bool Director::isInTransition() const { return impl().transition.isActive(); }
@@ -190,7 +190,6 @@ Node* Director::getTopNode() {
     Impl& d = impl();
     if (!d.top) {
         d.top = Node::create();
-        d.top->retain();
         d.top->setContentSize(getWindowSize());
         d.top->onEnter();  // its children run like those of a scene
     }
@@ -306,37 +305,36 @@ void Director::dispatchInput(const InputEvent& e) {
 }
 
 void Director::Impl::finishTransition() {
-    Scene* out = transition.outgoing();
-    Scene* in = transition.incoming();
     transition.clear();
-    // Only now does the new scene start: its callbacks, actions and input.
-    running = in;  // the transition's reference passes to the running slot
-    if (out) out->release();  // it left the stage when the transition began
-    in->onEnter();
+    // The scene that left (it left the stage when the transition began) goes;
+    // only now does the new scene start: its callbacks, actions and input.
+    running = std::move(arriving);
+    running->onEnter();
 }
 
 void Director::Impl::applyPendingScene() {
     if (!pending.scene) return;
-    Scene* next = pending.scene;
+    const RefPtr<Scene> next = std::move(pending.scene);
     const TransitionKind kind = pending.kind;
     const float duration = pending.duration;
     pending = Pending{};
     if (transition.isActive()) finishTransition();  // a change during a change: the first one completes at once
     input.cancelTouch();  // the touch in progress belongs to the old scene
-    Scene* old = running;
     if (kind == TransitionKind::None) {
+        RefPtr<Scene> old = std::move(running);
         running = next;
         if (old) {
             old->onExit();
-            old->release();
+            old.reset();
         }
         next->onEnter();
     } else {
         // Both scenes stand still while the transition draws them: the old one
         // has left (so it cannot start another change), the new one waits for
         // the end to run its callbacks, actions and input.
-        if (old) old->onExit();
-        transition.start(kind, duration, old, next, Director::getInstance().getWindowSize());
+        if (running) running->onExit();
+        arriving = next;
+        transition.start(kind, duration, running, next, Director::getInstance().getWindowSize());
     }
 }
 
@@ -413,22 +411,17 @@ void Director::reset() {
         // Made anew when next asked for: nothing of this run stays above the next.
         d.top->removeAllChildren(true);
         d.top->onExit();
-        d.top->release();
-        d.top = nullptr;
+        d.top.reset();
     }
-    if (d.pending.scene) d.pending.scene->release();
     d.pending = Impl::Pending{};
     if (d.transition.isActive()) {
-        Scene* out = d.transition.outgoing();
-        Scene* in = d.transition.incoming();
         d.transition.clear();
-        if (out) out->release();
-        in->release();
+        d.running.reset();
+        d.arriving.reset();
     } else if (d.running) {
         d.running->onExit();
-        d.running->release();
     }
-    d.running = nullptr;
+    d.running.reset();
     d.frame = 0;
     d.ended = false;
     d.status = 0;

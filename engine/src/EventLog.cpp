@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -13,13 +14,21 @@ namespace {
 struct LogFile {
     std::FILE* file = nullptr;
     ~LogFile() {
+        setLogSink(nullptr);
         if (file) std::fclose(file);
+        file = nullptr;
     }
 };
 LogFile& logFile() {
     static LogFile f;
     return f;
 }
+
+// A diagnostic line as an event: {"event": "log", "category": ..., "text": ...}.
+void writeLogLine(LogCategory category, const std::string& text) {
+    EventLog::getInstance().write("log", {{"category", logCategoryName(category)}, {"text", text}});
+}
+
 }  // namespace
 
 EventLog& EventLog::getInstance() {
@@ -29,11 +38,16 @@ EventLog& EventLog::getInstance() {
 
 void EventLog::open(const std::string& path) {
     LogFile& f = logFile();
+    setLogSink(nullptr);
     if (f.file) std::fclose(f.file);
     f.file = nullptr;
     if (path.empty()) return;
     f.file = std::fopen(path.c_str(), "w");
-    if (!f.file) std::fprintf(stderr, "event log: cannot open %s for writing\n", path.c_str());
+    if (!f.file) {
+        logFormat(LogCategory::Harness, "event log: cannot open %s for writing", path.c_str());
+        return;
+    }
+    setLogSink(&writeLogLine);
 }
 
 bool EventLog::isOpen() const { return logFile().file != nullptr; }

@@ -8,6 +8,7 @@
 #include "backend/Backend.h"
 #include "engine/EventLog.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 
@@ -15,9 +16,7 @@ namespace engine {
 
 Label::Label() { anchor_ = Vec2(0.5f, 0.5f); }
 
-Label::~Label() {
-    if (texture_) texture_->release();
-}
+Label::~Label() = default;
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size boxSize,
                             TextHAlign h, TextVAlign v) {
@@ -36,7 +35,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     vAlign_ = v;
     fontPath_ = Files::getInstance().fullPathForFilename(fontFile);
     // A missing font leaves an empty label rather than no label: the screen still works.
-    if (fontPath_.empty()) std::fprintf(stderr, "label: font %s not found\n", fontFile.c_str());
+    if (fontPath_.empty()) logFormat(LogCategory::Assets, "label: font %s not found", fontFile.c_str());
     changed();
     return true;
 }
@@ -111,19 +110,15 @@ void Label::setAlignment(TextHAlign h, TextVAlign v) {
 
 void Label::rebuild() {
     dirty_ = false;
-    if (texture_) {
-        texture_->release();
-        texture_ = nullptr;
-    }
+    texture_.reset();
     if (fontPath_.empty() || text_.empty()) return;
     Image image;
     std::string error;
     if (!renderText(text_, style(), image, error)) {
-        std::fprintf(stderr, "label \"%s\": %s\n", text_.c_str(), error.c_str());
+        logFormat(LogCategory::Render, "label \"%s\": %s", text_.c_str(), error.c_str());
         return;
     }
     texture_ = Texture::createFromImage(image, "label:" + text_);
-    if (texture_) texture_->retain();
 }
 
 void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t parentOpacity) {

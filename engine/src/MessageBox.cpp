@@ -81,11 +81,9 @@ const std::string& MessageBox::currentText() const {
 }
 
 void MessageBox::release(Box& box) {
-    if (box.titleLabel) box.titleLabel->release();
-    if (box.textLabel) box.textLabel->release();
-    if (box.panel) box.panel->release();
-    box.titleLabel = box.textLabel = nullptr;
-    box.panel = nullptr;
+    box.titleLabel.reset();
+    box.textLabel.reset();
+    box.panel.reset();
 }
 
 void MessageBox::dismiss() {
@@ -110,23 +108,16 @@ void MessageBox::build(Box& box, Size window) {
         box.textLabel->setDimensions(maxTextWidth, 0);
         box.textLabel->setAlignment(TextHAlign::Center, TextVAlign::Top);
     }
-    for (Label* l : {box.titleLabel, box.textLabel})
-        if (l) {
-            l->retain();
-            l->setTextColor(l == box.titleLabel ? kTitleColor : kTextColor);
-        }
+    if (box.titleLabel) box.titleLabel->setTextColor(kTitleColor);
+    if (box.textLabel) box.textLabel->setTextColor(kTextColor);
     const Size ts = box.titleLabel ? box.titleLabel->getContentSize() : Size();
     const Size ms = box.textLabel ? box.textLabel->getContentSize() : Size();
     const float pad = std::max(10.0f, h * 0.03f);
     const float w = std::min(window.width * 0.9f, std::max({ts.width, ms.width, window.width * 0.3f}) + 2 * pad);
     const float ph = ts.height + ms.height + 3 * pad;
     box.panelSize = Size(std::round(w), std::round(ph));
-    Texture* panel = Texture::createFromImage(
+    box.panel = Texture::createFromImage(
         roundedPanel(int(box.panelSize.width), int(box.panelSize.height), pad * 1.2f, 3), "messagebox-panel");
-    if (panel) {
-        panel->retain();
-        box.panel = panel;
-    }
 }
 
 void MessageBox::draw(Renderer& renderer, Size window) {

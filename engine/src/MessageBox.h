@@ -5,6 +5,9 @@
 #include <deque>
 #include <string>
 
+#include "engine/Label.h"
+#include "engine/Ref.h"
+#include "engine/Texture.h"
 #include "engine/Types.h"
 
 namespace engine {
@@ -27,9 +30,9 @@ public:
 private:
     struct Box {
         std::string title, text;
-        Label* titleLabel = nullptr;  // retained; made when first drawn
-        Label* textLabel = nullptr;
-        Texture* panel = nullptr;
+        RefPtr<Label> titleLabel;  // made when first drawn
+        RefPtr<Label> textLabel;
+        RefPtr<Texture> panel;
         Size panelSize;
     };
     void build(Box& box, Size window);

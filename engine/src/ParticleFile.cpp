@@ -8,6 +8,7 @@
 #include <map>
 
 #include "ParticleSettings.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -64,7 +65,7 @@ public:
         char* end = nullptr;
         const float value = std::strtof(start, &end);
         if (end == start || !std::isfinite(value) || value < lo || value > hi) {
-            std::fprintf(stderr, "particle file %s: %s = \"%s\" is not a number from %g to %g, kept %g\n",
+            logFormat(LogCategory::Assets, "particle file %s: %s = \"%s\" is not a number from %g to %g, kept %g",
                          file_.c_str(), key.c_str(), it->second.c_str(), double(lo), double(hi), double(fallback));
             return fallback;
         }

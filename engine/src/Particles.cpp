@@ -4,6 +4,7 @@
 // size over its life. Settings come from an emitter property list or
 // from the explosion preset. Particles live in the emitter's parent space, so
 // a moving emitter (the finger's fire) leaves a trail behind it.
+#include "engine/Log.h"
 #include "engine/Particles.h"
 
 #include <algorithm>
@@ -79,7 +80,6 @@ class ParticleSystemState : public ParticleSystem {
 public:
     ParticleSystemState() = default;
     ~ParticleSystemState() override {
-        if (texture_) texture_->release();
         // The fallback dot belongs to the backend that made it; only that one may free it.
         if (dotHandle_ && dotOwner_ && Director::getInstance().backend() == dotOwner_) dotOwner_->destroyTexture(dotHandle_);
     }
@@ -91,7 +91,7 @@ public:
     float elapsed = 0;
     float emitCounter = 0;
 
-    Texture* texture_ = nullptr;
+    RefPtr<Texture> texture_;
     Rect textureRect;  // pixels, origin top-left
     uint32_t dotHandle_ = 0;
     Backend* dotOwner_ = nullptr;
@@ -228,7 +228,7 @@ ParticleSystem::ParticleSystem() = default;
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     EmitterSettings settings;
     if (!readEmitterFile(Files::getInstance().getStringFromFile(plistFile), plistFile, settings)) {
-        std::fprintf(stderr, "particle file %s: missing or not a property list\n", plistFile.c_str());
+        logFormat(LogCategory::Assets, "particle file %s: missing or not a property list", plistFile.c_str());
         return nullptr;
     }
     auto* system = new (std::nothrow) ParticleSystemState();
@@ -287,8 +287,6 @@ std::size_t ParticleSystem::getParticleCount() const { return stateOf(this).part
 
 void ParticleSystem::setTexture(Texture* texture, const Rect& rectInPixels) {
     ParticleSystemState& s = stateOf(this);
-    if (texture) texture->retain();
-    if (s.texture_) s.texture_->release();
     s.texture_ = texture;
     s.textureRect = rectInPixels;
 }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 namespace {
@@ -24,7 +26,7 @@ void Ref::retain() {
 void Ref::release() {
     if (refs_ == 0) {
         // A double release would free the object twice; stop loudly instead.
-        std::fprintf(stderr, "engine: release of an object that was already released\n");
+        logFormat(LogCategory::Engine, "engine: release of an object that was already released");
         std::abort();
     }
     if (--refs_ == 0) delete this;

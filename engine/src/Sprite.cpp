@@ -1,4 +1,5 @@
 #include "engine/Sprite.h"
+#include "engine/Log.h"
 
 #include <cstdio>
 #include <new>
@@ -10,9 +11,7 @@ namespace engine {
 
 Sprite::Sprite() { anchor_ = Vec2(0.5f, 0.5f); }
 
-Sprite::~Sprite() {
-    if (frame_) frame_->release();
-}
+Sprite::~Sprite() = default;
 
 Sprite* Sprite::create() {
     auto* s = new (std::nothrow) Sprite();
@@ -27,7 +26,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
-    if (!frame) std::fprintf(stderr, "sprite: no frame named %s in the loaded sheets\n", frameName.c_str());
+    if (!frame) logFormat(LogCategory::Assets, "sprite: no frame named %s in the loaded sheets", frameName.c_str());
     return createWithSpriteFrame(frame);
 }
 
@@ -52,8 +51,6 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (frame == frame_) return;
-    if (frame) frame->retain();
-    if (frame_) frame_->release();
     frame_ = frame;
     if (frame_) contentSize_ = frame_->getOriginalSize();
 }

@@ -13,7 +13,6 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rectInPixels, boo
     if (!texture) return nullptr;
     auto* f = new (std::nothrow) SpriteFrame();
     if (f) {
-        texture->retain();
         f->texture_ = texture;
         f->rect_ = rectInPixels;
         f->rotated_ = rotated;
@@ -24,8 +23,6 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rectInPixels, boo
     return finishCreate(f, f != nullptr);
 }
 
-SpriteFrame::~SpriteFrame() {
-    if (texture_) texture_->release();
-}
+SpriteFrame::~SpriteFrame() = default;
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 
 #include "backend/Backend.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -150,7 +151,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     static std::set<std::string> reported;
     auto fail = [&](const std::string& why) {
         if (reported.insert(plistPath).second)
-            std::fprintf(stderr, "sprite sheet %s: %s\n", plistPath.c_str(), why.c_str());
+            logFormat(LogCategory::Assets, "sprite sheet %s: %s", plistPath.c_str(), why.c_str());
         return false;
     };
     const std::string text = Files::getInstance().getStringFromFile(plistPath);
@@ -181,19 +182,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
         std::string why = "has no geometry";
         if (!entry || !readFrame(entry, g) ||
             !isFrameSane(g, texture->pixelsWide(), texture->pixelsHigh(), why)) {
-            std::fprintf(stderr, "sprite sheet %s: frame %s %s, skipped\n", plistPath.c_str(), key.child_value(),
+            logFormat(LogCategory::Assets, "sprite sheet %s: frame %s %s, skipped", plistPath.c_str(), key.child_value(),
                          why.c_str());
             continue;
         }
         SpriteFrame* frame = SpriteFrame::create(texture, g.rect, g.rotated, g.offset, g.sourceSize);
         if (!frame) continue;
         frame->setName(key.child_value());
-        frame->retain();
-        auto [it, inserted] = frames_.emplace(frame->getName(), frame);
-        if (!inserted) {  // a later sheet replaces a frame of the same name
-            it->second->release();
-            it->second = frame;
-        }
+        // A later sheet replaces a frame of the same name.
+        frames_[frame->getName()] = frame;
     }
     sheets_.insert(plistPath);
     return true;
@@ -203,7 +200,7 @@ bool SpriteFrameCache::isSheetLoaded(const std::string& plistPath) const { retur
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     auto it = frames_.find(name);
-    return it == frames_.end() ? nullptr : it->second;
+    return it == frames_.end() ? nullptr : it->second.get();
 }
 
 std::vector<std::string> SpriteFrameCache::frameNames() const {
@@ -214,7 +211,6 @@ std::vector<std::string> SpriteFrameCache::frameNames() const {
 }
 
 void SpriteFrameCache::removeAll() {
-    for (auto& [name, frame] : frames_) frame->release();
     frames_.clear();
     sheets_.clear();
 }

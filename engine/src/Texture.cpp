@@ -1,4 +1,5 @@
 #include "engine/Texture.h"
+#include "engine/Log.h"
 
 #include <utility>
 #include <cstdio>
@@ -13,12 +14,12 @@ namespace engine {
 Texture* Texture::createFromImage(const Image& image, const std::string& name) {
     Backend* backend = Director::getInstance().backend();
     if (!backend) {
-        std::fprintf(stderr, "texture %s: no backend to upload to\n", name.c_str());
+        logFormat(LogCategory::Render, "texture %s: no backend to upload to", name.c_str());
         return nullptr;
     }
     const uint32_t handle = backend->createTexture(image);
     if (handle == 0) {
-        std::fprintf(stderr, "texture %s: the backend refused the %dx%d image\n", name.c_str(), image.width,
+        logFormat(LogCategory::Render, "texture %s: the backend refused the %dx%d image", name.c_str(), image.width,
                      image.height);
         return nullptr;
     }

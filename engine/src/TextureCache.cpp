@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/PackedPicture.h"
 #include "engine/TextureCipher.h"
 #include "backend/Backend.h"
@@ -26,7 +27,7 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
     }
     auto fail = [&](const std::string& why) -> Texture* {
         lastError_ = "texture " + assetPath + ": " + why;
-        std::fprintf(stderr, "%s\n", lastError_.c_str());
+        logFormat(LogCategory::Assets, "%s", lastError_.c_str());
         return nullptr;
     };
     // Without a backend nothing can be uploaded yet, which is no damage of the file.
@@ -59,7 +60,6 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
         texture = Texture::createFromImage(image, assetPath);
         if (!texture) return fail("cannot upload");
     }
-    texture->retain();
     textures_[assetPath] = texture;
     lastError_.clear();
     return texture;
@@ -67,11 +67,10 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
 
 Texture* TextureCache::getTextureForKey(const std::string& assetPath) const {
     auto it = textures_.find(assetPath);
-    return it == textures_.end() ? nullptr : it->second;
+    return it == textures_.end() ? nullptr : it->second.get();
 }
 
 void TextureCache::removeAll() {
-    for (auto& [path, texture] : textures_) texture->release();
     textures_.clear();
     damaged_.clear();
 }

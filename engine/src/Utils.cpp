@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 namespace {
@@ -104,8 +106,6 @@ bool parseDecimal(const std::string& text, double& out) {
 
 namespace engine {
 
-void debugLog(const std::string& tag, const std::string& text) {
-    std::fprintf(stderr, "D/%s: %s\n", tag.c_str(), text.c_str());
-}
+void debugLog(const std::string& tag, const std::string& text) { logLine(LogCategory::Debug, "D/" + tag + ": " + text); }
 
 }  // namespace engine

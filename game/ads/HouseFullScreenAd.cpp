@@ -163,7 +163,6 @@ void HouseFullScreenAd::onExit() {
 void HouseFullScreenAd::holdGame() {
     engine::Node* scene = engine::Director::getInstance().getRunningScene();
     if (!scene) return;
-    scene->retain();
     scene->pause();
     heldScene = scene;
 }
@@ -171,8 +170,7 @@ void HouseFullScreenAd::holdGame() {
 void HouseFullScreenAd::releaseGame() {
     if (!heldScene) return;
     heldScene->resume();
-    heldScene->release();
-    heldScene = nullptr;
+    heldScene.reset();
 }
 
 void HouseFullScreenAd::dumpFields(engine::DumpWriter& out) const {

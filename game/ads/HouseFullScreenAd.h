@@ -42,5 +42,5 @@ private:
     ButtonX* closeButton = nullptr;
     engine::Label* countdown = nullptr;  // the seconds left, where the button will be
     ButtonGroup buttons;
-    engine::Node* heldScene = nullptr;  // retained: the scene paused under the ad
+    engine::RefPtr<engine::Node> heldScene;  // the scene paused under the ad
 };

@@ -7,6 +7,7 @@
 #include "ads/AdKit.h"
 #include "flow/LevelLauncher.h"
 #include "state/Database.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ engine::RunOptions& prepareLaunch(CommandLine& commandLine, const std::string& d
         root = absolutePath(root);
         std::error_code ec;
         if (!std::filesystem::is_directory(root, ec))
-            std::fprintf(stderr, "sugartrail: warning: asset folder %s does not exist\n", root.c_str());
+            engine::logFormat(engine::LogCategory::Assets, "sugartrail: warning: asset folder %s does not exist", root.c_str());
     }
     if (!options.dataDir.empty()) options.dataDir = absolutePath(options.dataDir);
     // The boy's head, as in the desktop's menu.

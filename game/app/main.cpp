@@ -10,6 +10,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
+#include "engine/Log.h"
 #include "engine/Runner.h"
 #include "engine/Utils.h"
 
@@ -56,7 +57,9 @@ int main(int argc, char** argv) {
     CommandLine commandLine;
     std::string error;
     if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commandLine, error)) {
-        std::fprintf(stderr, "sugartrail: %s\n%s", error.c_str(), commandLineUsage().c_str());
+        std::string usage = commandLineUsage();
+        if (!usage.empty() && usage.back() == '\n') usage.pop_back();
+        engine::logLine(engine::LogCategory::Harness, "sugartrail: " + error + "\n" + usage);
         return engine::kRunBadInput;
     }
     if (commandLine.help) {

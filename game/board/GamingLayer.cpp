@@ -19,6 +19,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
+#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "flow/ScreenFlow.h"
 #include "flow/ScreenMakers.h"
@@ -88,7 +89,7 @@ bool GamingLayer::MapInit(int levelNumber) {
     readAllLine(mapFolder() + integer2string(levelNumber) + ".txt", lines);
     levelMap = readLevelMapLines(lines);
     if (!isPlayableLevelMap(levelMap)) {
-        std::fprintf(stderr, "sugartrail: level %s%d has no board (missing or empty file, or no start and finish)\n",
+        engine::logFormat(engine::LogCategory::Game, "sugartrail: level %s%d has no board (missing or empty file, or no start and finish)",
                      mapFolder().c_str(), levelNumber);
         return false;
     }

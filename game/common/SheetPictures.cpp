@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/PictureHelpers.h"
+#include "engine/Log.h"
 
 namespace {
 // Side of the stand-in for a missing picture, in pixels.
@@ -15,7 +16,7 @@ engine::SpriteFrame* sheetFrame(const std::string& frameName) {
     if (!frame) {
         static std::set<std::string> reported;
         if (reported.insert(frameName).second)
-            std::fprintf(stderr, "sugartrail: picture \"%s\" is missing from %s\n", frameName.c_str(),
+            engine::logFormat(engine::LogCategory::Assets, "sugartrail: picture \"%s\" is missing from %s", frameName.c_str(),
                          kGameSpriteSheet);
     }
     return frame;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/Log.h"
 #include "engine/Runner.h"
 #include "engine/Utils.h"
 #include "flow/ScreenFlow.h"
@@ -23,8 +24,8 @@ void startMusicAsRecorded() {
 bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, float seconds, bool swapSound) {
     ScreenLayer* game = screenMakers().levelBoard(mode, level);
     if (!game) {
-        std::fprintf(stderr, "sugartrail: cannot open %s:%d: the level file %s%d.txt is missing, empty or has "
-                             "no start and finish\n", mode.key, level, mode.mapFolder, level);
+        engine::logFormat(engine::LogCategory::Game, "sugartrail: cannot open %s:%d: the level file %s%d.txt is missing, empty or has "
+                             "no start and finish", mode.key, level, mode.mapFolder, level);
         engine::messageBox("This level cannot be opened.", "Info");
         return false;
     }
@@ -35,7 +36,7 @@ bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, flo
 int openLevelAtLaunch(const std::string& mode, int level) {
     const GameMode* found = findModeByKey(mode);
     if (!found) {
-        std::fprintf(stderr, "cannot open %s:%d: there is no %s mode\n", mode.c_str(), level, mode.c_str());
+        engine::logFormat(engine::LogCategory::Harness, "cannot open %s:%d: there is no %s mode", mode.c_str(), level, mode.c_str());
         return engine::kRunBadInput;
     }
     if (!openLevel(*found, level)) return engine::kRunBadInput;

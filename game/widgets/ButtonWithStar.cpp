@@ -41,10 +41,7 @@ bool ButtonWithStar::initContent() {
     }
     const float H = engine::Director::getInstance().getWindowSize().height;
     label = engine::Label::createWithTTF("", kNumberFont, H / 10);
-    if (label) {
-        label->setTextColor(kNumberColour);
-        label->retain();
-    }
+    if (label) label->setTextColor(kNumberColour);
     return true;
 }
 
@@ -108,9 +105,7 @@ void ButtonWithStar::Update(float dt) {
     for (engine::Sprite* base : starBases) base->setOpacity(opacity);
 }
 
-ButtonWithStar::~ButtonWithStar() {
-    if (label) label->release();
-}
+ButtonWithStar::~ButtonWithStar() = default;
 
 void ButtonWithStar::dumpState(engine::DumpWriter& state) const {
     ButtonX::dumpState(state);

@@ -48,5 +48,5 @@ protected:
     engine::RefList<engine::Sprite> starBases;
     int star = 0;
     int maxStar = 3;
-    engine::Label* label = nullptr;  // retained: it lives on while it is off the layer
+    engine::RefPtr<engine::Label> label;  // it lives on while it is off the layer
 };

@@ -92,17 +92,14 @@ void ButtonX::setTouch(bool touched, bool withSound) {
     if (withSound) engine::Audio::getInstance().playEffect(touched ? kPressedSound : kReleasedSound);
 }
 
-void ButtonX::setDisabledLook(engine::SpriteFrame* look) {
-    disabledLook.clear();
-    disabledLook.pushBack(look);
-}
+void ButtonX::setDisabledLook(engine::SpriteFrame* look) { disabledLook = look; }
 
 void ButtonX::Update(float dt) {
     (void)dt;
     const bool lookTouched = touching || disabled;
     if (frames.size() == 2) {
         engine::SpriteFrame* wanted =
-            disabled && !disabledLook.empty() ? disabledLook.front() : frames[lookTouched ? 1 : 0];
+            disabled && disabledLook ? disabledLook.get() : frames[lookTouched ? 1 : 0];
         if (getSpriteFrame() != wanted) setSpriteFrame(wanted);
     } else {
         setOpacity(lookTouched ? kDimmedOpacity : 255);

@@ -53,7 +53,7 @@ protected:
     virtual void dumpState(engine::DumpWriter& state) const;
 
     engine::RefList<engine::SpriteFrame> frames;  // empty, or normal and touched
-    engine::RefList<engine::SpriteFrame> disabledLook;  // empty, or the look while disabled
+    engine::RefPtr<engine::SpriteFrame> disabledLook;  // none, or the look while disabled
     bool touching = false;
     bool disabled = false;
 

@@ -90,7 +90,7 @@ public:
     ~Sequence() override;
 
 private:
-    std::vector<IntervalAction*> actions_;
+    RefList<IntervalAction> actions_;
     std::size_t current_ = 0;
 };
 
@@ -106,7 +106,7 @@ public:
     ~RepeatForever() override;
 
 private:
-    IntervalAction* inner_ = nullptr;
+    RefPtr<IntervalAction> inner_;
 };
 
 }  // namespace engine

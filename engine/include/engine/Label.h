@@ -54,7 +54,7 @@ private:
     Color shadowColor_;
     Size shadowOffset_;
     int shadowBlur_ = 0;
-    Texture* texture_ = nullptr;
+    RefPtr<Texture> texture_;
     bool dirty_ = true;
 };
 

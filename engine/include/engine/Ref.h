@@ -3,9 +3,10 @@
 //
 // T::create() returns an object whose single reference is pending release:
 // the pool drops it at the end of the frame unless somebody retained it.
-// Parents retain their children and RefList retains its members; plain
-// pointers never own.
+// Parents retain their children, RefList retains its members and RefPtr its
+// one object; plain pointers never own.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -90,6 +91,58 @@ public:
 
 private:
     std::vector<T*> items_;
+};
+
+// One owning reference: a RefPtr retains what it points at and releases it when
+// it lets go (reset, reassignment, destruction), so whatever keeps a texture, a
+// frame, a label or a scene alive needs no retain() and release() of its own,
+// and an empty RefPtr is "none". It converts to a plain T*, which never owns,
+// for the calls that take one.
+template <typename T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(std::nullptr_t) {}
+    RefPtr(T* object) : object_(object) {
+        if (object_) object_->retain();
+    }
+    RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
+    RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    ~RefPtr() { reset(); }
+
+    RefPtr& operator=(const RefPtr& other) {
+        if (this != &other) reset(other.object_);
+        return *this;
+    }
+    RefPtr& operator=(RefPtr&& other) noexcept {
+        if (this != &other) letGo(std::exchange(object_, std::exchange(other.object_, nullptr)));
+        return *this;
+    }
+    RefPtr& operator=(T* object) {
+        reset(object);
+        return *this;
+    }
+
+    // Points at `object` and releases what it held before. The new object is
+    // retained first, so resetting to the object already held keeps it.
+    void reset(T* object = nullptr) {
+        if (object) object->retain();
+        letGo(std::exchange(object_, object));
+    }
+
+    T* get() const { return object_; }
+    T* operator->() const { return object_; }
+    T& operator*() const { return *object_; }
+    operator T*() const { return object_; }
+
+private:
+    // Released only once the pointer has moved on: the object's destructor may
+    // reach whatever holds this RefPtr.
+    static void letGo(T* object) {
+        if (object) object->release();
+    }
+
+    T* object_ = nullptr;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ protected:
     bool initWithSpriteFrame(SpriteFrame* frame);
 
 private:
-    SpriteFrame* frame_ = nullptr;
+    RefPtr<SpriteFrame> frame_;
 };
 
 }  // namespace engine

@@ -57,7 +57,7 @@ private:
     // A new key may unpack what the old one could not: it forgets the damaged files.
     friend void setTextureKey(uint32_t k0, uint32_t k1, uint32_t k2, uint32_t k3);
 
-    std::map<std::string, Texture*> textures_;
+    std::map<std::string, RefPtr<Texture>> textures_;
     std::map<std::string, std::string> damaged_;  // path -> its load error
     std::string lastError_;
 };
@@ -84,7 +84,7 @@ public:
 
 private:
     SpriteFrame() = default;
-    Texture* texture_ = nullptr;
+    RefPtr<Texture> texture_;
     Rect rect_;
     bool rotated_ = false;
     Vec2 offset_;
@@ -106,7 +106,7 @@ public:
     void removeAll();
 
 private:
-    std::map<std::string, SpriteFrame*> frames_;
+    std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::set<std::string> sheets_;  // the sheets loaded so far
 };
 

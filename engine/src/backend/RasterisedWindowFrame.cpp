@@ -1,4 +1,5 @@
 #include "backend/RasterisedWindowFrame.h"
+#include "engine/Log.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,7 +22,7 @@ bool RasterisedWindowFrame::present(SDL_Renderer* renderer, const SDL_FRect& des
     if (!picture_) {
         picture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (!picture_) {
-            std::fprintf(stderr, "cannot show the frame: %s\n", SDL_GetError());
+            logFormat(LogCategory::Render, "cannot show the frame: %s", SDL_GetError());
             return false;
         }
         SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);

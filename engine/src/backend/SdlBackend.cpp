@@ -9,6 +9,7 @@
 #include "backend/WindowFit.h"
 #include "engine/ColourBleed.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 
 #if defined(__unix__)
 #include <fcntl.h>
@@ -75,7 +76,7 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::openView(const std::string& title, int width, int height) {
     if (window_) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "cannot start the video system: %s\n", SDL_GetError());
+        logFormat(LogCategory::Window, "cannot start the video system: %s", SDL_GetError());
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of sprites and of the letterboxed frame
@@ -92,7 +93,7 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width,
                                fitted.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window_) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        logFormat(LogCategory::Window, "cannot open a window: %s", SDL_GetError());
         return false;
     }
     fitWindowWithBorders(width, height);
@@ -101,11 +102,11 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
     applyWindowIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) {
-        std::fprintf(stderr, "no accelerated renderer (%s); drawing in software\n", SDL_GetError());
+        logFormat(LogCategory::Render, "no accelerated renderer (%s); drawing in software", SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
-        std::fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
+        logFormat(LogCategory::Render, "cannot create a renderer: %s", SDL_GetError());
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         return false;
@@ -181,7 +182,7 @@ bool SdlBackend::ensureFrameTarget() {
     frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, designWidth_,
                                      designHeight_);
     if (!frameTarget_) {
-        std::fprintf(stderr, "no offscreen frame (%s); drawing straight to the window\n", SDL_GetError());
+        logFormat(LogCategory::Render, "no offscreen frame (%s); drawing straight to the window", SDL_GetError());
         return false;
     }
     return true;
@@ -231,7 +232,7 @@ uint32_t SdlBackend::createEmptyTexture(int width, int height) {
     if (!renderer_ || width <= 0 || height <= 0) return 0;
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
-        std::fprintf(stderr, "cannot create a %dx%d texture: %s\n", width, height, SDL_GetError());
+        logFormat(LogCategory::Render, "cannot create a %dx%d texture: %s", width, height, SDL_GetError());
         return 0;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -429,7 +430,7 @@ bool SdlBackend::audioReady() {
             audio_ = AudioState::Open;
         } else {
             // The game plays on silently; one line says why there is no sound.
-            std::fprintf(stderr, "no audio device, playing without sound: %s\n", SDL_GetError());
+            logFormat(LogCategory::Sound, "no audio device, playing without sound: %s", SDL_GetError());
             audio_ = AudioState::Unavailable;
         }
     }
@@ -440,7 +441,7 @@ Mix_Music* SdlBackend::music(const std::string& fullPath) {
     auto it = music_.find(fullPath);
     if (it != music_.end()) return it->second;
     Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
-    if (!m) std::fprintf(stderr, "cannot load music %s: %s\n", fullPath.c_str(), Mix_GetError());
+    if (!m) logFormat(LogCategory::Sound, "cannot load music %s: %s", fullPath.c_str(), Mix_GetError());
     // A failed load is remembered too, so a missing file is reported once, not every time.
     music_[fullPath] = m;
     return m;
@@ -450,7 +451,7 @@ Mix_Chunk* SdlBackend::effect(const std::string& fullPath) {
     auto it = effects_.find(fullPath);
     if (it != effects_.end()) return it->second;
     Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
-    if (!c) std::fprintf(stderr, "cannot load sound %s: %s\n", fullPath.c_str(), Mix_GetError());
+    if (!c) logFormat(LogCategory::Sound, "cannot load sound %s: %s", fullPath.c_str(), Mix_GetError());
     effects_[fullPath] = c;
     return c;
 }

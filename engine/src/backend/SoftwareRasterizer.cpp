@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Log.h"
 #include "engine/PackedPicture.h"
 
 namespace engine {
@@ -153,7 +154,7 @@ void SoftwareRasterizer::unpackDeferred(Texture& texture) {
             return true;
         }, error)) {
         std::fill(texture.texels.begin(), texture.texels.end(), 0u);
-        std::fprintf(stderr, "a %dx%d packed texture cannot be unpacked (%s); it is drawn transparent\n",
+        logFormat(LogCategory::Render, "a %dx%d packed texture cannot be unpacked (%s); it is drawn transparent",
                      texture.width, texture.height, error.c_str());
     }
 }

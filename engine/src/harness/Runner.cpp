@@ -1,4 +1,5 @@
 #include "engine/Runner.h"
+#include "engine/Log.h"
 
 #include <chrono>
 #include <cstdio>
@@ -72,7 +73,7 @@ void giveWindowIcon(Backend& backend, const std::string& picture) {
     Image icon;
     std::string error;
     if (bytes.empty() || !decodeImage(bytes, icon, error)) {
-        std::fprintf(stderr, "no window icon: cannot read %s %s\n", picture.c_str(), error.c_str());
+        logFormat(LogCategory::Window, "no window icon: cannot read %s %s", picture.c_str(), error.c_str());
         return;
     }
     backend.setWindowIcon(icon);
@@ -98,7 +99,7 @@ int launchRun(Application& app, const RunOptions& options, bool clockFollowsFram
     // A data folder named on the command line that cannot be made would lose
     // every save of the run without a word.
     if (!options.dataDir.empty() && !files.isDirectoryExist(files.getWritablePath())) {
-        std::fprintf(stderr, "cannot create the data folder %s\n", options.dataDir.c_str());
+        logFormat(LogCategory::Files, "cannot create the data folder %s", options.dataDir.c_str());
         return kRunBadInput;
     }
 
@@ -111,7 +112,7 @@ int launchRun(Application& app, const RunOptions& options, bool clockFollowsFram
     auto& backend = processBackend();
     backend = options.headless ? makeHeadlessBackend(!options.noRender) : makeWindowBackend();
     if (!backend) {
-        std::fprintf(stderr, "no %s backend is available\n", options.headless ? "headless" : "window");
+        logFormat(LogCategory::Harness, "no %s backend is available", options.headless ? "headless" : "window");
         return kRunFailed;
     }
     // Asked before any view exists: the device case opens one below, the game at launch.
@@ -141,13 +142,13 @@ int launchRun(Application& app, const RunOptions& options, bool clockFollowsFram
     if (options.width && options.height) {
         director.createView("Sugar Trail", *options.width, *options.height);
         if (!director.hasView()) {
-            std::fprintf(stderr, "cannot open a %dx%d view\n", *options.width, *options.height);
+            logFormat(LogCategory::Window, "cannot open a %dx%d view", *options.width, *options.height);
             return kRunFailed;
         }
     }
 
     if (!app.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "the game could not launch\n");
+        logFormat(LogCategory::Harness, "the game could not launch");
         return kRunFailed;
     }
     if (options.afterLaunch) {
@@ -165,7 +166,7 @@ int run(Application& app, const RunOptions& options) {
     if (options.headless) {
         std::string text, error;
         if (!readScript(options.scriptFile, text)) {
-            std::fprintf(stderr, "cannot read the script %s\n", options.scriptFile.c_str());
+            logFormat(LogCategory::Harness, "cannot read the script %s", options.scriptFile.c_str());
             return finishRun(kRunBadInput);
         }
         ScriptParseContext context;
@@ -173,7 +174,7 @@ int run(Application& app, const RunOptions& options) {
         context.rendering = !options.noRender;
         for (const auto& [name, command] : options.extraScriptCommands) context.extraCommands.insert(name);
         if (!parseScript(text, context, script, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            logFormat(LogCategory::Harness, "%s", error.c_str());
             return finishRun(kRunBadInput);
         }
     }

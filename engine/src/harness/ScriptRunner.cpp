@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Utils.h"
 #include "backend/HeadlessBackend.h"
 #include "harness/SceneDump.h"
@@ -118,7 +119,7 @@ std::optional<int> ScriptRunner::dump(const ScriptCommand& cmd) {
 }
 
 std::optional<int> ScriptRunner::fail(const ScriptCommand& cmd, const std::string& why) {
-    std::fprintf(stderr, "line %d: %s\n", cmd.line, why.c_str());
+    logFormat(LogCategory::Harness, "line %d: %s", cmd.line, why.c_str());
     return kRunBadInput;
 }
 

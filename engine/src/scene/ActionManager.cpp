@@ -13,7 +13,6 @@ ActionManager& ActionManager::getInstance() {
 }
 
 void ActionManager::add(Action* action, Node* target) {
-    action->retain();
     entries_.push_back(Entry{target, action});
     ++target->actionCount_;
     action->startWithTarget(target);
@@ -21,13 +20,11 @@ void ActionManager::add(Action* action, Node* target) {
 
 void ActionManager::retire(Entry& e) {
     Node* target = e.target;
-    Action* action = e.action;
+    const RefPtr<Action> action = std::move(e.action);
     e.target = nullptr;
-    e.action = nullptr;
     --target->actionCount_;
     hasDead_ = true;
     action->stop();
-    action->release();
 }
 
 void ActionManager::remove(Action* action) {
@@ -59,15 +56,12 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < count; ++i) {
         Node* target = entries_[i].target;
         if (!target || !target->isRunning() || target->isEffectivelyPaused()) continue;
-        Action* action = entries_[i].action;
         // A step may call a function that stops this action or removes its node.
-        target->retain();
-        action->retain();
+        const RefPtr<Node> keepTarget = target;
+        const RefPtr<Action> action = entries_[i].action;
         action->step(dt);
         // Index, not reference: the step may have started new actions (the vector grew).
-        if (entries_[i].action == action && action->isDone()) retire(entries_[i]);
-        action->release();
-        target->release();
+        if (entries_[i].action == action.get() && action->isDone()) retire(entries_[i]);
     }
     updating_ = false;
     compact();

@@ -5,9 +5,11 @@
 // where it stopped.
 #include <vector>
 
+#include "engine/Action.h"
+#include "engine/Ref.h"
+
 namespace engine {
 
-class Action;
 class Node;
 
 class ActionManager {
@@ -23,7 +25,7 @@ public:
 private:
     struct Entry {
         Node* target = nullptr;  // null once removed
-        Action* action = nullptr;
+        RefPtr<Action> action;
     };
     void retire(Entry& e);
     void compact();

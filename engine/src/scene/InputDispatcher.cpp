@@ -29,10 +29,7 @@ void InputDispatcher::collectKeys(Node* node) {
     for (; i < children.size(); ++i) collectKeys(children[i]);
 }
 
-void InputDispatcher::releaseClaimers() {
-    for (TouchListener* l : claimers_) l->release();
-    claimers_.clear();
-}
+void InputDispatcher::releaseClaimers() { claimers_.clear(); }
 
 bool InputDispatcher::touchDown(Node* root, Vec2 location) {
     if (active_) cancelTouch();  // a lost "up": the old touch is over
@@ -41,21 +38,17 @@ bool InputDispatcher::touchDown(Node* root, Vec2 location) {
     if (!root) return false;
     touchOrder_.clear();
     collectTouch(root);
-    // Handlers may remove nodes (and so listeners) while we ask; keep them alive.
-    for (TouchListener* l : touchOrder_) l->retain();
     bool swallowed = false;
     for (std::size_t i = touchOrder_.size(); i-- > 0;) {
         TouchListener* l = touchOrder_[i];
         if (!l->onTouchBegan || !canReceive(l->owner())) continue;
         if (!l->onTouchBegan(touch_)) continue;
-        l->retain();
         claimers_.push_back(l);
         if (l->isSwallowTouches()) {
             swallowed = true;
             break;
         }
     }
-    for (TouchListener* l : touchOrder_) l->release();
     touchOrder_.clear();
     return swallowed;
 }
@@ -76,11 +69,10 @@ void InputDispatcher::touchUp(Vec2 location) {
     touch_.previousLocation = touch_.location;
     touch_.location = location;
     active_ = false;
-    std::vector<TouchListener*> claimers;
+    std::vector<RefPtr<TouchListener>> claimers;
     claimers.swap(claimers_);  // a handler may start a new touch path; keep ours apart
     for (TouchListener* l : claimers)
         if (l->onTouchEnded && canReceive(l->owner())) l->onTouchEnded(touch_);
-    for (TouchListener* l : claimers) l->release();
     claimers.clear();
     if (claimers_.empty()) claimers.swap(claimers_);  // give the capacity back
 }
@@ -88,20 +80,18 @@ void InputDispatcher::touchUp(Vec2 location) {
 void InputDispatcher::cancelTouch() {
     if (!active_) return;
     active_ = false;
-    std::vector<TouchListener*> claimers;
+    std::vector<RefPtr<TouchListener>> claimers;
     claimers.swap(claimers_);
     for (TouchListener* l : claimers)
         if (l->onTouchCancelled && canReceive(l->owner())) l->onTouchCancelled(touch_);
-    for (TouchListener* l : claimers) l->release();
 }
 
 bool InputDispatcher::keyReleased(Node* root, int keyCode) {
     if (!root) return false;
     keyOrder_.clear();
     collectKeys(root);
-    std::vector<KeyListener*> order;
+    std::vector<RefPtr<KeyListener>> order;
     order.swap(keyOrder_);  // a handler may send another key through us
-    for (KeyListener* l : order) l->retain();
     bool swallowed = false;
     for (std::size_t i = order.size(); i-- > 0;) {
         KeyListener* l = order[i];
@@ -112,7 +102,6 @@ bool InputDispatcher::keyReleased(Node* root, int keyCode) {
             break;
         }
     }
-    for (KeyListener* l : order) l->release();
     order.clear();
     if (keyOrder_.empty()) keyOrder_.swap(order);
     return swallowed;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -34,9 +35,11 @@ private:
     void releaseClaimers();
 
     // Scratch lists kept between events so a touch allocates nothing once warm.
-    std::vector<TouchListener*> touchOrder_;  // bottom of the drawing order first
-    std::vector<KeyListener*> keyOrder_;
-    std::vector<TouchListener*> claimers_;    // retained while the touch lasts
+    // They hold their listeners: a handler may remove nodes, and so listeners,
+    // while the others are still to be asked.
+    std::vector<RefPtr<TouchListener>> touchOrder_;  // bottom of the drawing order first
+    std::vector<RefPtr<KeyListener>> keyOrder_;
+    std::vector<RefPtr<TouchListener>> claimers_;    // while the touch lasts
     Touch touch_;
     bool active_ = false;
 };

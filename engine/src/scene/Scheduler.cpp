@@ -84,12 +84,11 @@ void Scheduler::update(float dt) {
         Node* node = e->node;
         if (!node || !node->isRunning() || node->isEffectivelyPaused()) continue;
         // The callback may remove its own node from the tree; keep it alive until it returns.
-        node->retain();
+        const RefPtr<Node> keepNode = node;
         if (e->key.empty())
             node->update(dt);
         else
             e->callback(dt);
-        node->release();
     }
     updating_ = false;
     compact();

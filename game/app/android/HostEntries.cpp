@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
 #include "engine/HostedRun.h"
+#include "engine/Log.h"
 
 #ifndef SUGARTRAIL_DEFAULT_ASSETS
 #define SUGARTRAIL_DEFAULT_ASSETS "assets"
@@ -46,7 +47,7 @@ extern "C" JNIEXPORT jint JNICALL Java_com_sugartrail_game_GameHost_nativeStart(
     CommandLine commandLine;
     std::string error;
     if (!parseCommandLine(stringsOf(env, args), commandLine, error)) {
-        std::fprintf(stderr, "sugartrail: %s\n", error.c_str());
+        engine::logFormat(engine::LogCategory::Harness, "sugartrail: %s", error.c_str());
         return engine::kRunBadInput;
     }
     return hostedRun().start(prepareLaunch(commandLine, SUGARTRAIL_DEFAULT_ASSETS));

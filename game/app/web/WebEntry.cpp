@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
 #include "engine/HostedRun.h"
+#include "engine/Log.h"
 #include "engine/Utils.h"
 
 namespace {
@@ -43,7 +44,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, cons
     CommandLine commandLine;
     std::string error;
     if (!parseCommandLine(args, commandLine, error)) {
-        std::fprintf(stderr, "sugartrail: %s\n", error.c_str());
+        engine::logFormat(engine::LogCategory::Harness, "sugartrail: %s", error.c_str());
         return engine::kRunBadInput;
     }
     installAdKitNamed(commandLine.ads);

@@ -196,7 +196,7 @@ TEST(ArcadeLevel, ALevelThatCannotBePlayedIsRefusedWithAMessage) {
     for (int level : {3, 4, 99999}) {  // empty, no finish, no file anywhere
         const Played p = play(level, "");
         EXPECT_EQ(p.run.status, 2) << level;
-        EXPECT_NE(p.run.errors.find("arcade:" + std::to_string(level)), std::string::npos) << p.run.errors;
+        EXPECT_NE(e2e::loggedText(p.events).find("arcade:" + std::to_string(level)), std::string::npos) << p.run.errors;
         bool told = false;
         for (const json& e : p.events)
             told = told || (e["event"] == "messagebox" && e.value("title", "") == "Info" &&

@@ -39,6 +39,7 @@ struct DamagedRun {
     e2e::GameRun run;
     json dump;
     std::string file(const std::string& relative) const { return e2e::readText(run.dir / relative); }
+    std::string logged() const { return e2e::loggedText(run.dir / "events.jsonl"); }
 };
 
 // Lays the files into the overlay (over the shipped assets) and the data
@@ -55,7 +56,7 @@ DamagedRun play(const std::vector<std::pair<std::string, std::string>>& overlay,
                               e2e::headlessArgs(dir, script + "screenshot end.png\ndump end.json\n",
                                                 {"--size", "1280x720", "--assets", (dir / "overlay").string(),
                                                  "--assets", SUGARTRAIL_BUILT_ASSETS, "--open", "arcade:0",
-                                                 "--clock", kClock}),
+                                                 "--clock", kClock, "--log", "events.jsonl"}),
                               setup);
     if (p.run.status == 0) p.dump = e2e::readJson(dir / "end.json");
     return p;
@@ -83,7 +84,7 @@ TEST_P(DamagedPictures, AreReportedOnceAndTheLevelPlaysOn) {
                                {"fire.png", sample(std::string("picture/") + GetParam().sample)}},
                               {}, "wait 10\nswipe " + e2e::tileCentre(0, 0) + " " + e2e::tileCentre(0, 2) + " 8\nwait 10\n");
     expectANormalEnd(p);
-    EXPECT_EQ(timesSaid(p.run.errors, std::string("fire.png: cannot decode (") + GetParam().says), 1) << p.run.errors;
+    EXPECT_EQ(timesSaid(p.logged(), std::string("fire.png: cannot decode (") + GetParam().says), 1) << p.logged();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,8 +103,8 @@ TEST(DamagedFiles, ASheetFrameThatIsNoNumberIsLeftOutByName) {
     const DamagedRun p = play({{"TP/TP.plist", sheet}, {"TP/t.png", e2e::readText(std::string(SUGARTRAIL_BUILT_ASSETS) + "/fire.png")}},
                               {}, "wait 10\n");
     expectANormalEnd(p);
-    EXPECT_EQ(timesSaid(p.run.errors, "sprite sheet TP/TP.plist: frame border.png holds a number that is not finite"), 1)
-        << p.run.errors;
+    EXPECT_EQ(timesSaid(p.logged(), "sprite sheet TP/TP.plist: frame border.png holds a number that is not finite"), 1)
+        << p.logged();
 }
 
 // Lives below none came back never: read as none, the two lives due by the
@@ -162,7 +163,7 @@ TEST(DamagedFiles, MusicWithNoChannelsStaysSilent) {
     const std::string says = "sound Audio/nhac_nen.wav is damaged (it has 0 channels): it stays silent";
     const DamagedRun headless = play({{"Audio/nhac_nen.wav", sample("sound-header/zero-channels.wav")}}, {}, "wait 30\n");
     expectANormalEnd(headless);
-    EXPECT_EQ(timesSaid(headless.run.errors, says), 1) << headless.run.errors;
+    EXPECT_EQ(timesSaid(headless.logged(), says), 1) << headless.logged();
 
     const auto dir = e2e::freshFolder() / "window";
     put(dir / "overlay/Audio/nhac_nen.wav", sample("sound-header/zero-channels.wav"));
@@ -171,10 +172,11 @@ TEST(DamagedFiles, MusicWithNoChannelsStaysSilent) {
     window.environment = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     const auto run = e2e::runWithSetup(dir,
                                        {"--assets", (dir / "overlay").string(), "--assets", SUGARTRAIL_BUILT_ASSETS,
-                                        "--data-dir", (dir / "data").string(), "--open", "arcade:0", "--frames", "120"},
+                                        "--data-dir", (dir / "data").string(), "--open", "arcade:0", "--frames", "120",
+                                        "--log", "events.jsonl"},
                                        window);
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(timesSaid(run.errors, says), 1) << run.errors;
+    EXPECT_EQ(timesSaid(e2e::loggedText(dir / "events.jsonl"), says), 1) << run.errors;
     EXPECT_LT(run.peakResidentKb, kMostResidentKb);
 }
 

@@ -131,6 +131,15 @@ std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file) {
     return lines;
 }
 
+std::string loggedText(const std::vector<nlohmann::json>& events) {
+    std::string said;
+    for (const auto& e : events)
+        if (e.value("event", "") == "log") said += e.value("text", "") + "\n";
+    return said;
+}
+
+std::string loggedText(const std::filesystem::path& eventLog) { return loggedText(readJsonLines(eventLog)); }
+
 namespace {
 const nlohmann::json* findWhere(const nlohmann::json& node, const char* key, const std::string& value) {
     if (!node.is_object()) return nullptr;

@@ -58,6 +58,11 @@ nlohmann::json readJson(const std::filesystem::path& file);
 // One JSON object per line.
 std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file);
 
+// The diagnostic lines of a run, from its event log's "log" events: their
+// text, one per line, as the game also wrote them on stderr.
+std::string loggedText(const std::vector<nlohmann::json>& events);
+std::string loggedText(const std::filesystem::path& eventLog);
+
 // The first node of the subtree (depth first, itself included) with that name; null when none.
 const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name);
 // The same by class ("StartScreen", "ButtonX", ...), for screens added without a name.

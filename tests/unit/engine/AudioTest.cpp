@@ -9,6 +9,7 @@
 #include "backend/HeadlessBackend.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
+#include "enginetest/LoggedLines.h"
 #include "engine/Files.h"
 
 namespace engine {
@@ -115,12 +116,11 @@ TEST_F(AudioTest, ADamagedSoundIsReportedOnceAndNeverReachesTheDevice) {
     noChannels.channels = 0;
     noChannels.blockAlign = 0;
     folder.write("assets/Audio/broken.wav", wavBytes(noChannels));
-    testing::internal::CaptureStderr();
     audio.preloadBackgroundMusic("Audio/broken.wav");
     audio.playBackgroundMusic("Audio/broken.wav", true);
     audio.playEffect("Audio/broken.wav");
     audio.playEffect("Audio/broken.wav");
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = enginetest::loggedText(folder.file("log.jsonl"), "sound");
 
     const std::string report = "sound Audio/broken.wav is damaged (it has 0 channels): it stays silent";
     const auto first = said.find(report);

@@ -10,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "engine/Utils.h"
+#include "enginetest/LoggedLines.h"
 
 namespace engine {
 namespace {
@@ -161,9 +162,13 @@ TEST_F(ParticleSystemTest, SettingsThatAreNoNumbersOrAbsurdAreRefusedByName) {
     std::string extra;
     for (const auto& [key, value] : broken) extra += std::string("<key>") + key + "</key><real>" + value + "</real>\n";
     folder.write("Broken.plist", fallingRedDots(extra));
-    testing::internal::CaptureStderr();
-    ParticleSystem* ps = ParticleSystem::create("Broken.plist");
-    const std::string said = testing::internal::GetCapturedStderr();
+    std::string said;
+    ParticleSystem* ps = nullptr;
+    {
+        const enginetest::LoggedLines logged;
+        ps = ParticleSystem::create("Broken.plist");
+        said = logged.text("assets");
+    }
     ASSERT_NE(ps, nullptr);
     for (const auto& [key, value] : broken)
         EXPECT_NE(said.find(std::string("particle file Broken.plist: ") + key + " = \"" + value + "\""), std::string::npos)

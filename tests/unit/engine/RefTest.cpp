@@ -97,3 +97,24 @@ TEST_F(RefTest, ObjectsMadeWhileDrainingAreReleasedInTheSameDrain) {
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(AutoreleasePool::current().size(), 0u);
 }
+
+TEST_F(RefTest, RefPtrKeepsItsObjectUntilItLetsGo) {
+    int deaths = 0;
+    RefPtr<Tracked> held = Tracked::create(&deaths);
+    RefPtr<Tracked> copy = held;
+    frame();
+    EXPECT_EQ(deaths, 0) << "the pool's reference is gone; the two RefPtrs keep it";
+    EXPECT_EQ(held->referenceCount(), 2u);
+    held.reset(held);  // the object it already holds: kept, not released to death
+    EXPECT_EQ(held->referenceCount(), 2u);
+    RefPtr<Tracked> moved = std::move(copy);
+    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_EQ(moved->referenceCount(), 2u) << "a move hands the reference over";
+    held = nullptr;
+    EXPECT_EQ(deaths, 0);
+    moved = Tracked::create(&deaths);  // the last reference to the first object goes
+    EXPECT_EQ(deaths, 1);
+    moved.reset();
+    frame();
+    EXPECT_EQ(deaths, 2);
+}

@@ -7,6 +7,7 @@
 #include "engine/TextureCipher.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "enginetest/LoggedLines.h"
 
 using namespace engine;
 using enginetest::fillRect;
@@ -243,9 +244,9 @@ TEST_F(SpriteSheetTest, BrokenFramesAreLeftOutByName) {
         {"huge-original.png", "{{0,0},{4,4}}", false, "{1e9,4}"},
     };
     writeAsset("sheet.plist", sheetOf(entries));
-    testing::internal::CaptureStderr();
+    const enginetest::LoggedLines logged;
     ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist"));
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = logged.text("assets");
 
     EXPECT_EQ(SpriteFrameCache::getInstance().frameNames(), std::vector<std::string>{"good.png"});
     for (const auto& [name, why] : std::vector<std::pair<std::string, std::string>>{
@@ -272,12 +273,15 @@ TEST_F(SpriteSheetTest, ADamagedPictureIsReadAndReportedOnce) {
     writeAsset("pics.png", packed);
     writeAsset("sheet.plist", kFormat2);
 
-    testing::internal::CaptureStderr();
-    for (int ask = 0; ask < 5; ++ask) {
-        EXPECT_EQ(TextureCache::getInstance().addImage("cut.png"), nullptr);
-        EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist"));
+    std::string said;
+    {
+        const enginetest::LoggedLines logged;
+        for (int ask = 0; ask < 5; ++ask) {
+            EXPECT_EQ(TextureCache::getInstance().addImage("cut.png"), nullptr);
+            EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("sheet.plist"));
+        }
+        said = logged.text("assets");
     }
-    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(timesSaid(said, "texture cut.png: cannot decode"), 1) << said;
     EXPECT_EQ(timesSaid(said, "texture pics.png: cannot unpack"), 1) << said;
     EXPECT_NE(TextureCache::getInstance().lastError().find("pics.png"), std::string::npos);

@@ -8,6 +8,7 @@
 
 #include "backend/web/PageCalls.h"
 #include "backend/web/WebKeys.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ bool WebBackend::openView(const std::string&, int width, int height) {
     if (open_) return true;
     if (width <= 0 || height <= 0) return false;
     if (!web_canvas_open(kCanvas)) {
-        std::fprintf(stderr, "the page has no canvas %s\n", kCanvas);
+        logFormat(LogCategory::Window, "the page has no canvas %s", kCanvas);
         return false;
     }
     if (!quads_.open(kCanvas)) return false;

@@ -1,4 +1,5 @@
 #include "backend/web/WebGlQuads.h"
+#include "engine/Log.h"
 
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
@@ -60,7 +61,7 @@ GLuint compile(GLenum type, const char* source) {
     if (!ok) {
         char log[512] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "WebGL shader: %s\n", log);
+        logFormat(LogCategory::Render, "WebGL shader: %s", log);
         glDeleteShader(shader);
         return 0;
     }
@@ -106,7 +107,7 @@ bool WebGlQuads::open(const char* canvasSelector) {
     attributes.enableExtensionsByDefault = EM_FALSE;
     context_ = emscripten_webgl_create_context(canvasSelector, &attributes);
     if (context_ <= 0) {
-        std::fprintf(stderr, "this browser gives the page no WebGL\n");
+        logFormat(LogCategory::Render, "this browser gives the page no WebGL");
         context_ = 0;
         return false;
     }
@@ -153,7 +154,7 @@ bool WebGlQuads::buildProgram() {
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        std::fprintf(stderr, "WebGL program does not link\n");
+        logFormat(LogCategory::Render, "WebGL program does not link");
         return false;
     }
     glUseProgram(program_);
@@ -164,7 +165,7 @@ bool WebGlQuads::buildProgram() {
 
 uint32_t WebGlQuads::createTexture(int width, int height) {
     if (!context_ || width <= 0 || height <= 0 || width > maxTextureSide_ || height > maxTextureSide_) {
-        std::fprintf(stderr, "cannot create a %dx%d texture\n", width, height);
+        logFormat(LogCategory::Render, "cannot create a %dx%d texture", width, height);
         return 0;
     }
     flush();  // the quads gathered so far were meant for the textures as they were bound
