@@ -28,7 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     auto& director = engine::Director::getInstance();
 
     // On a device the view already exists; a desktop run makes its own window.
-    if (!director.hasView()) director.createView("My Game", kDesktopWidth, kDesktopHeight);
+    if (!director.hasView()) director.createView("Sugar Trail", kDesktopWidth, kDesktopHeight);
     if (!director.hasView()) return false;
 
     // Every layout rule is in window pixels: design units equal the window size.
