@@ -39,8 +39,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Before anything loads a texture.
     engine::setTextureKey(kTextureKey[0], kTextureKey[1], kTextureKey[2], kTextureKey[3]);
 
-    // The first scene: the studio logo, then the title screen.
-    showPage(SplashScreen::create(), nullptr);
+    // The first scene: the studio logo, then the title screen (unless a
+    // screen asked for on the command line comes first).
+    if (!opensScreenAtLaunch_) showPage(SplashScreen::create(), nullptr);
     return true;
 }
 

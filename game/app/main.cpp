@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
 
     // The desktop's app-init: one line tagged "main" naming the entry, then the application object.
     engine::debugLog("main", __func__);
-    AppDelegate app;
+    AppDelegate app(commandLine.open.has_value() || commandLine.openGuide);
     const int status = engine::run(app, options);
     if (!options.headless) engine::endProcess(status);
     return status;

@@ -109,7 +109,7 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return false;
     }
-    fitWindowWithBorders(width, height);
+    fitWindowWithBorders();
     viewWidth_ = width;
     viewHeight_ = height;
     applyWindowIcon();
@@ -159,16 +159,17 @@ WindowSize SdlBackend::windowSizeForScreen(int width, int height, int top, int l
     return fitWindowInside(width, height, usable.w - left - right, usable.h - top - bottom);
 }
 
-void SdlBackend::fitWindowWithBorders(int width, int height) {
+void SdlBackend::fitWindowWithBorders() {
     // The title bar and the edges the desktop draws around the window count
     // too; they are known only once the window manager has framed the window,
-    // which may be a few frames after it opened (refitBorderedWindow).
+    // which may be a few frames after it opened (refitBorderedWindow). A
+    // window that fits with them stays as it is.
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
     bordersKnown_ = top + left + bottom + right > 0;
-    const WindowSize fitted = windowSizeForScreen(width, height, top, left, bottom, right);
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
+    const WindowSize fitted = windowSizeForScreen(w, h, top, left, bottom, right);
     if (fitted.width >= w && fitted.height >= h) return;
     SDL_SetWindowSize(window_, fitted.width, fitted.height);
     // Centred in the usable area with its frame: SDL places the window's inside.
@@ -184,7 +185,7 @@ void SdlBackend::fitWindowWithBorders(int width, int height) {
 
 void SdlBackend::refitBorderedWindow() {
     if (bordersKnown_ || fullScreen()) return;
-    fitWindowWithBorders(viewWidth_, viewHeight_);
+    fitWindowWithBorders();
     if (bordersKnown_) updateLetterbox();
 }
 

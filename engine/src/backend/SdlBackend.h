@@ -71,7 +71,7 @@ private:
     // The window for a view of width x height on the screen's usable area,
     // less the window's borders.
     WindowSize windowSizeForScreen(int width, int height, int top, int left, int bottom, int right) const;
-    void fitWindowWithBorders(int width, int height);
+    void fitWindowWithBorders();
     // The accelerated renderer, or SDL's software one with our rasteriser
     // (RendererChoice.h); the choice goes to the event log. False when neither can be made.
     bool createRenderer();
