@@ -126,16 +126,19 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
 bool SdlBackend::createRenderer() {
     const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     RendererChoice choice = chooseWindowRenderer(forced ? forced : "", displayOffersOnlySoftwareGl);
+    std::string gl;  // the OpenGL driver's name for itself, when it draws
     if (choice.renderer == WindowRenderer::Accelerated) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (renderer_) gl = glRendererName();
         if (!renderer_) {
             std::fprintf(stderr, "no accelerated renderer (%s); drawing in software\n", SDL_GetError());
             choice = {WindowRenderer::Software, "no accelerated renderer"};
-        } else if (const std::string gl = glRendererName(); !forced && namesSoftwareGl(gl)) {
+        } else if (!forced && namesSoftwareGl(gl)) {
             // The display offered direct rendering, but the driver draws in software after all.
             SDL_DestroyRenderer(renderer_);
             renderer_ = nullptr;
             choice = {WindowRenderer::Software, "the OpenGL renderer is a software one (" + gl + ")"};
+            gl.clear();
         }
     }
     if (choice.renderer == WindowRenderer::Software) {
@@ -148,7 +151,10 @@ bool SdlBackend::createRenderer() {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    EventLog::getInstance().write("renderer", {{"name", info.name ? info.name : "unknown"}, {"why", choice.reason}});
+    std::vector<std::pair<std::string, std::string>> fields = {{"name", info.name ? info.name : "unknown"},
+                                                                {"why", choice.reason}};
+    if (!gl.empty()) fields.emplace_back("gl", gl);
+    EventLog::getInstance().write("renderer", fields);
     return true;
 }
 
