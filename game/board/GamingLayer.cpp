@@ -227,10 +227,14 @@ void GamingLayer::ButtonInit(float x) {
         *buttons[i].button = button;
     }
     // Asked in this order while a touch moves; only one can be under the finger.
-    columnButtons.add(undoButton, [this] { payAndRun(&GamingLayer::Undo); });
-    columnButtons.add(redoButton, [this] { payAndRun(&GamingLayer::Redo); });
-    columnButtons.add(resetButton, [this] { payAndRun(&GamingLayer::Reset); });
+    // A paying button asks the path when the finger lifts, not how it looked
+    // when pressed: a key may have done its command meanwhile.
+    columnButtons.add(undoButton, [this] { payAndRunIfPossible(&PathModel::canUndo, &GamingLayer::Undo); });
+    columnButtons.add(redoButton, [this] { payAndRunIfPossible(&PathModel::canRedo, &GamingLayer::Redo); });
+    columnButtons.add(resetButton, [this] { payAndRunIfPossible(&PathModel::canReset, &GamingLayer::Reset); });
     columnButtons.add(menuButton, [this] {
+        // A level that is over goes to its result, which records it.
+        if (!levelInPlay()) return;
         pause();
         SelectLevelScreen::show(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
     });
@@ -267,11 +271,11 @@ void GamingLayer::payAndRunIfPossible(bool (PathModel::*possible)() const, void 
 void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
     // Once the level is won or lost its path is final: the buttons only click,
     // and no star goes on a command that could not change the result.
-    const bool inPlay = playState == kPlaying || playState == kPathComplete;
-    if (inPlay && payOneStar()) (this->*command)();
+    if (levelInPlay() && payOneStar()) (this->*command)();
 }
 
 void GamingLayer::openPauseOverlay() {
+    if (!levelInPlay()) return;
     pause();
     PauseScreen* overlay = PauseScreen::create();
     if (overlay) overlay->dataInit(mapFolder(), level);
@@ -312,8 +316,10 @@ void GamingLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void GamingLayer::onKeyReleased(int keyCode) {
+    // The half second between a win or a loss and the result keeps what the player has heard.
+    if (!levelInPlay()) return;
     if (keyCode == engine::KEY_BACK) {
-        lose();
+        lose(LossReason::GaveUp);
         return;
     }
     // The keyboard plays exactly when a finger could: the arrows draw, the
@@ -363,6 +369,7 @@ void GamingLayer::stepOnto(Cell* tile) {
                     break;
                 }
         }
+        afterStep();
     } else if (dynamic_cast<CellReady*>(tile)) {
         tile->setPassed(true);
         currentCell = tile;
@@ -437,7 +444,7 @@ void GamingLayer::finishLevel() {
     ResultScreen* result = ResultScreen::create();
     if (result) {
         const float boardSize = float(levelMap.size() * levelMap.front().size());
-        result->DataInit(level, elapsed, boardSize, playState == kLost, mapFolder(), Rating());
+        result->DataInit(level, elapsed, boardSize, playState == kLost, mapFolder(), Rating(), getLossReason());
         addOverlay(result, 0, ChildName::kResult);
     }
     pause();
@@ -457,7 +464,8 @@ void GamingLayer::setPlayState(int state, const char* sound) {
     engine::Audio::getInstance().playEffect(sound);
 }
 
-void GamingLayer::lose() {
+void GamingLayer::lose(LossReason why) {
+    lossReason = why;
     setPlayState(kLost, kLoseSound);
 }
 
@@ -494,7 +502,7 @@ void GamingLayer::walkBoy() {
 }
 
 void GamingLayer::applyDeadEndRule() {
-    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && freeNeighboursOfHead() == 0) lose();
+    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && freeNeighboursOfHead() == 0) lose(LossReason::DeadEnd);
 }
 
 int GamingLayer::freeNeighboursOfHead() {
@@ -516,7 +524,7 @@ void GamingLayer::applyArrivalRule() {
     if (int(path.length()) == tileCount)
         setPlayState(kWon, kWinSound);
     else
-        lose();
+        lose(LossReason::ArrivedEarly);
 }
 
 bool GamingLayer::paidCommandPossible(bool (PathModel::*possible)() const, int stars) const {
@@ -606,6 +614,7 @@ void GamingLayer::dumpFields(engine::DumpWriter& out) const {
 
 void GamingLayer::dumpState(engine::DumpWriter& state) const {
     state.field("playState", playState);
+    state.field("lossReason", lossReasonName(getLossReason()));
     state.field("elapsed", double(elapsed));
     state.field("tileCount", tileCount);
     state.field("level", level);
