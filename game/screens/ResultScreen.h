@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenLayer.h"
-#include "board/LossReason.h"
 #include "engine/Sprite.h"
+#include "flow/ScreenLayer.h"
+#include "rules/LossReason.h"
 #include "widgets/ButtonGroup.h"
 
 class ButtonX;

@@ -21,7 +21,7 @@
 #include "PathSolver.h"
 #include "board/CellBlock.h"
 #include "board/CellNormal.h"
-#include "board/LevelMap.h"
+#include "rules/LevelMap.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "board/LossReason.h"
+#include "rules/LossReason.h"
 
 std::string lossLine(LossReason reason) {
     switch (reason) {
