@@ -149,6 +149,7 @@ TEST_P(EveryMode, AWinIsKeptWhateverIsPressedBeforeTheResult) {
     const json* result = resultOf(p.dump);
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE((*result)["state"]["lost"]);
+    EXPECT_EQ(e2e::findNode(*result, "reason"), nullptr) << "a won level has no reason line";
     const int rating = (*result)["state"]["stars"];
     EXPECT_EQ(p.dump["database"]["life"], 5);
     EXPECT_EQ(stars(p.dump), stars(won) + rating) << "the stars the win earned, none spent";

@@ -33,6 +33,8 @@ constexpr int kSlippingSwipes = 3;
 constexpr int kMostMovesInAFrame = 12;
 // How often the finger slips off the winning path onto a neighbour.
 constexpr double kSlipChance = 0.12;
+// A frame while the boy walks on with no finger down: his step takes 0.1 s.
+constexpr float kWalkFrameSeconds = 0.1f;
 
 template <typename Layer>
 class ShippedLevelsSwipe : public BoardFixture<Layer> {
@@ -140,9 +142,11 @@ protected:
             if (::testing::Test::HasFailure()) return this->game->getPlayState();
         }
         this->backend.touchUp(points.back().x, points.back().y);
-        // The boy walks what was drawn, until the level is decided or he stands at its end.
-        for (int f = 0; f < grid.tileCount() * 10 + 60; ++f) {
-            this->frame();
+        // The boy walks what was drawn, until the level is decided or he stands
+        // at its end. No finger is down now, so the frames may be long: one
+        // tenth of a second, a step of the boy each.
+        for (int f = 0; f < grid.tileCount() * 3 + 20; ++f) {
+            this->director().stepFrame(kWalkFrameSeconds);
             expectTheRulesHold(grid, where);
             const int state = this->game->getPlayState();
             if (::testing::Test::HasFailure() || state == GamingLayer::kWon || state == GamingLayer::kLost) break;
