@@ -61,7 +61,7 @@ float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height;
 
 // --- creation ---------------------------------------------------------------------------
 
-GamingLayer::GamingLayer(const GameMode& mode) : mode(mode) {}
+GamingLayer::GamingLayer(const GameMode& modeRow) : mode(modeRow) {}
 GamingLayer::~GamingLayer() = default;
 
 bool GamingLayer::init() {
