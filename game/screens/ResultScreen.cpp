@@ -14,6 +14,7 @@
 #include "engine/Label.h"
 #include "flow/LevelLauncher.h"
 #include "flow/ScreenFlow.h"
+#include "layout/WindowShape.h"
 #include "rules/GameModes.h"
 #include "screens/ResultButtons.h"
 #include "screens/ScreenPieces.h"
@@ -112,7 +113,9 @@ void ResultScreen::buildSign() {
     float headlineBottom = headline->getPositionY() - boxHeight(headline) / 2;
     float reasonHeight = 0;
     if (const std::string why = lossLine(lossReason); !why.empty()) {
-        if (engine::Label* reason = captionLabel(why, H / 22)) {
+        // Sized by the window's short side, as the sign is: the same on a phone held either way.
+        const float fontSize = layout::WindowShape{W, H}.shortSide() / 22;
+        if (engine::Label* reason = captionLabel(why, fontSize)) {
             // Between the sides of the sign, on any window: a long line on a narrow sign is set smaller.
             const float inside = 0.9f * (sign.right->getPositionX() - sign.left->getPositionX() - boxWidth(sign.left));
             if (boxWidth(reason) > inside) reason->setScale(inside / boxWidth(reason));
