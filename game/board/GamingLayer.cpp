@@ -231,10 +231,14 @@ void GamingLayer::ButtonInit(float x) {
         *buttons[i].button = button;
     }
     // Asked in this order while a touch moves; only one can be under the finger.
-    columnButtons.add(undoButton, [this] { payAndRun(&GamingLayer::Undo); });
-    columnButtons.add(redoButton, [this] { payAndRun(&GamingLayer::Redo); });
-    columnButtons.add(resetButton, [this] { payAndRun(&GamingLayer::Reset); });
+    // A paying button asks the path when the finger lifts, not how it looked
+    // when pressed: a key may have done its command meanwhile.
+    columnButtons.add(undoButton, [this] { payAndRunIfPossible(&PathModel::canUndo, &GamingLayer::Undo); });
+    columnButtons.add(redoButton, [this] { payAndRunIfPossible(&PathModel::canRedo, &GamingLayer::Redo); });
+    columnButtons.add(resetButton, [this] { payAndRunIfPossible(&PathModel::canReset, &GamingLayer::Reset); });
     columnButtons.add(menuButton, [this] {
+        // A level that is over goes to its result, which records it.
+        if (!levelInPlay()) return;
         pause();
         screenMakers().showLevelSelection(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
     });
@@ -277,11 +281,11 @@ void GamingLayer::payAndRunIfPossible(bool (PathModel::*possible)() const, void 
 void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
     // Once the level is won or lost its path is final: the buttons only click,
     // and no star goes on a command that could not change the result.
-    const bool inPlay = playState == kPlaying || playState == kPathComplete;
-    if (inPlay && payOneStar()) (this->*command)();
+    if (levelInPlay() && payOneStar()) (this->*command)();
 }
 
 void GamingLayer::openPauseOverlay() {
+    if (!levelInPlay()) return;
     pause();
     addOverlay(screenMakers().pauseOverlay(mapFolder(), level), 0);
 }
@@ -320,8 +324,10 @@ void GamingLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void GamingLayer::onKeyReleased(int keyCode) {
+    // The half second between a win or a loss and the result keeps what the player has heard.
+    if (!levelInPlay()) return;
     if (keyCode == engine::KEY_BACK) {
-        lose();
+        lose(LossReason::GaveUp);
         return;
     }
     // The keyboard plays exactly when a finger could: the arrows draw, the
@@ -371,6 +377,7 @@ void GamingLayer::stepOnto(Cell* tile) {
                     break;
                 }
         }
+        afterStep();
     } else if (dynamic_cast<CellReady*>(tile)) {
         tile->setPassed(true);
         currentCell = tile;
@@ -443,8 +450,8 @@ void GamingLayer::updateTiles(float dt) {
 void GamingLayer::finishLevel() {
     // The result overlay takes the level over from here; the board stands still under it.
     const float boardSize = float(levelMap.size() * levelMap.front().size());
-    ScreenLayer* result =
-        screenMakers().resultOverlay({level, elapsed, boardSize, playState == kLost, mapFolder(), Rating()});
+    ScreenLayer* result = screenMakers().resultOverlay(
+        {level, elapsed, boardSize, playState == kLost, getLossReason(), mapFolder(), Rating()});
     if (result) addOverlay(result, 0, ChildName::kResult);
     pause();
 }
@@ -463,7 +470,8 @@ void GamingLayer::setPlayState(int state, const char* sound) {
     engine::Audio::getInstance().playEffect(sound);
 }
 
-void GamingLayer::lose() {
+void GamingLayer::lose(LossReason why) {
+    lossReason = why;
     setPlayState(kLost, kLoseSound);
 }
 
@@ -500,7 +508,7 @@ void GamingLayer::walkBoy() {
 }
 
 void GamingLayer::applyDeadEndRule() {
-    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && freeNeighboursOfHead() == 0) lose();
+    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && freeNeighboursOfHead() == 0) lose(LossReason::DeadEnd);
 }
 
 int GamingLayer::freeNeighboursOfHead() {
@@ -522,7 +530,7 @@ void GamingLayer::applyArrivalRule() {
     if (int(path.length()) == tileCount)
         setPlayState(kWon, kWinSound);
     else
-        lose();
+        lose(LossReason::ArrivedEarly);
 }
 
 bool GamingLayer::paidCommandPossible(bool (PathModel::*possible)() const, int stars) const {
@@ -612,6 +620,7 @@ void GamingLayer::dumpFields(engine::DumpWriter& out) const {
 
 void GamingLayer::dumpState(engine::DumpWriter& state) const {
     state.field("playState", playState);
+    state.field("lossReason", lossReasonName(getLossReason()));
     state.field("elapsed", double(elapsed));
     state.field("tileCount", tileCount);
     state.field("level", level);
