@@ -66,7 +66,9 @@ bool PlayerFiles::startSession() {
     nextTry_ = 0;
     int error = 0;
     anotherCopy_ = !engine::Files::getInstance().lockWritablePath(&error) && error == EWOULDBLOCK;
-    if (anotherCopy_) {
+    // Said once for a folder, however often a session starts on it.
+    if (anotherCopy_ && toldAnotherCopyFor_ != folder_) {
+        toldAnotherCopyFor_ = folder_;
         engine::EventLog::getInstance().write("save-off", {{"reason", "another copy"}});
         engine::messageBox("Another copy of the game is playing with this progress. This one plays without saving.",
                            kBoxTitle);

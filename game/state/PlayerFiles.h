@@ -68,6 +68,7 @@ private:
     std::map<std::string, std::string> known_;                  // the last text read or saved
     std::set<std::string> unreadable_;
     bool anotherCopy_ = false;
+    std::string toldAnotherCopyFor_;
     bool toldFailure_ = false;
     double nextTry_ = 0;
 };

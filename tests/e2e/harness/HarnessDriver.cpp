@@ -25,6 +25,7 @@ GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::stri
     std::string command = "cd " + shellQuote(dir.string()) + " && env TZ=UTC";
     for (const auto& variable : setup.environment) command += " " + shellQuote(variable);
     for (const auto& word : launcher) command += " " + shellQuote(word);
+    for (const auto& word : setup.launcher) command += " " + shellQuote(word);
     if (setup.killAfterSeconds > 0) command += " timeout -s KILL " + std::to_string(setup.killAfterSeconds);
     command += " " + shellQuote(SUGARTRAIL_BINARY);
     for (const auto& arg : args) command += " " + shellQuote(arg);
