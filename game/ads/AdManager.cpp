@@ -1,7 +1,7 @@
 #include "ads/AdManager.h"
 
-#include "app/ScreenFlow.h"
 #include "engine/EventLog.h"
+#include "flow/ScreenFlow.h"
 #include "state/Database.h"
 
 AdManager& AdManager::getInstance() {

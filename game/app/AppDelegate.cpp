@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "ads/AdManager.h"
-#include "app/ScreenFlow.h"
 #include "engine/Director.h"
 #include "engine/Texture.h"
+#include "flow/ScreenFlow.h"
 #include "screens/SplashScreen.h"
 #include "state/PlayerSession.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "board/GameModes.h"
+#include "rules/GameModes.h"
 #include "common/TextHelpers.h"
 #include "state/Database.h"
 #include "state/PlayerFiles.h"

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "RecordFixture.h"
-#include "board/GameModes.h"
+#include "rules/GameModes.h"
 #include "common/FileHelpers.h"
 #include "state/LevelProgress.h"
 #include "state/PlayerSession.h"
