@@ -153,17 +153,19 @@ bool PlayerFiles::flush() {
         int error = 0;
         if (!files.writeFileAtomically(getFilePath(name), text, &error)) {
             nextTry_ = steadyNow() + kRetrySeconds;
-            if (!toldFailure_) {
-                toldFailure_ = true;
-                engine::messageBox("Your progress cannot be saved: " + saveProblemWords(error) +
-                                       ". The game keeps it and saves it as soon as it can.",
-                                   kBoxTitle);
-            }
+            tellCannotSave(saveProblemWords(error));
             return false;
         }
         pending_.erase(pending_.begin());
     }
     // Saving works again: a later failure is news to the player again.
-    toldFailure_ = false;
+    savingWorks();
     return true;
+}
+
+void PlayerFiles::tellCannotSave(const std::string& why) {
+    if (toldFailure_) return;
+    toldFailure_ = true;
+    engine::messageBox("Your progress cannot be saved: " + why + ". The game keeps it and saves it as soon as it can.",
+                       kBoxTitle);
 }

@@ -43,6 +43,14 @@ public:
     // what could not be saved.
     void retryWhenDue();
 
+    // Tells the player that progress cannot be saved and why, in a few words
+    // ("the disk is full"), once until saving works again. Failed writes of
+    // this class come here; so may a host whose own storage fails after the
+    // game's writes (the browser's), which then reports savingWorks() once it
+    // stores again.
+    void tellCannotSave(const std::string& why);
+    void savingWorks() { toldFailure_ = false; }
+
     bool hasUnsaved() const { return !pending_.empty(); }
     // Whether a save of `name` waits for its turn to reach the disk.
     bool isWaiting(const std::string& name) const;

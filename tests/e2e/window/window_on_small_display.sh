@@ -63,6 +63,11 @@ check_window_inside() {
 # 1. The whole screen is free.
 start_game
 AREA_X=0 AREA_Y=0 AREA_W=800 AREA_H=600 check_window_inside
+# The icon may reach the window a moment after the window appears (a busy machine).
+for _ in $(seq 50); do
+  xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" && break
+  sleep 0.1
+done
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the window has no icon"
 xdotool key --window "$window" space
 for _ in $(seq 100); do
