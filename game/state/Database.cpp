@@ -244,19 +244,19 @@ void Database::Update() {
     followClockChanges();
     PlayerFiles::getInstance().retryWhenDue();
     // The clock's own seconds: nothing in a frame asks the C library for local time.
-    const int64_t now = this->now();
+    const int64_t current = now();
 
-    // A clock set back must never cost a life nor hold back an ad life for
-    // longer than a minute: the time waited is taken as none, and the
-    // counting starts again from now.
+    // A timer ahead of the clock (a record from a clock that ran ahead, or set
+    // back before this game followed it) must never cost a life nor hold back
+    // an ad life for longer than a minute: the counting starts again from now.
     bool timersRestarted = false;
-    if (lifeAdTime.seconds() > now) {
-        lifeAdTime = RecordInstant::at(now);
+    if (lifeAdTime.seconds() > current) {
+        lifeAdTime = RecordInstant::at(current);
         timersRestarted = true;
     }
-    int64_t elapsed = now - lifeTime.seconds();
+    int64_t elapsed = current - lifeTime.seconds();
     if (elapsed < 0) {
-        lifeTime = RecordInstant::at(now);
+        lifeTime = RecordInstant::at(current);
         elapsed = 0;
         timersRestarted = true;
     }
@@ -269,7 +269,7 @@ void Database::Update() {
     if (life + count > maxLife - 1) {
         // A full set: the timer follows the clock. Nothing reads it until the
         // next life is spent, so this alone never reaches the file.
-        if (lifeTime.seconds() != now) lifeTime = RecordInstant::at(now);
+        if (lifeTime.seconds() != current) lifeTime = RecordInstant::at(current);
     } else if (count > 0) {
         // Move forward by whole intervals, keeping the part of the next one already waited.
         lifeTime = RecordInstant::at(lifeTime.seconds() + lifeInterval * count);

@@ -6,6 +6,7 @@
 #include <engine/EventLog.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "RecordFixture.h"
 #include "state/LevelProgress.h"
@@ -68,9 +69,11 @@ TEST_F(SaveTroubleTest, AFailedSaveIsKeptAndMadeAsSoonAsItCan) {
     EXPECT_EQ(recordLineOnDisk(16), "30");
     EXPECT_FALSE(PlayerFiles::getInstance().hasUnsaved());
 
-    // Saving works again: a new failure is news again.
-    std::filesystem::remove(recordPath());
-    std::filesystem::create_directory(recordPath());
+    // Saving works again: a new failure is news again (the first box may
+    // still be up: this one says another reason, so it is not the same box).
+    const std::string folder = data.path().substr(0, data.path().size() - 1);
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the data folder was";
     db.setMusicVol(20);
     EXPECT_EQ(messagesShown(), 1);
 }
