@@ -26,10 +26,7 @@
 #include "rules/BoyRoute.h"
 #include "rules/MapCheck.h"
 #include "rules/PointList.h"
-#include "rules/ScoreRules.h"
 #include "state/Database.h"
-#include "widgets/ButtonX.h"
-#include "widgets/SheetButton.h"
 
 namespace {
 
@@ -39,21 +36,12 @@ constexpr const char* kLoseSound = "Audio/lose.wav";
 constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
 // One tile of the boy's walk takes this long.
 constexpr float kStepSeconds = 0.1f;
-// A candy on the path is dimmed to this opacity; collected or undone it is whole again.
-constexpr uint8_t kDimmedCandy = 100;
-// The boy stands on a tile when his position matches its centre this closely.
-constexpr float kOnTileTolerance = 1e-3f;
 // The depth of the tiles: the ribbon of the path lies on them.
 constexpr int kRibbonZ = 2;
 // The candy bursts fly above everything on the board, under this name.
 constexpr int kBurstZ = 100;
 constexpr const char* kBurstName = "burst";
 
-bool samePlace(engine::Vec2 a, engine::Vec2 b) {
-    return std::fabs(a.x - b.x) <= kOnTileTolerance && std::fabs(a.y - b.y) <= kOnTileTolerance;
-}
-
-float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
 float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
 }  // namespace
@@ -116,7 +104,7 @@ void GamingLayer::createBoard() {
     addHangingRopes(this, win.height);
     addBaseAndCat(this, win.width, layout.layoutHeight);
     placeTiles();
-    buildStarCounter();
+    buttons.buildStarCounter(this, layout.layoutHeight, getChildByName("ttop"));
     buildCaptions();
 }
 
@@ -146,9 +134,7 @@ void GamingLayer::placeMapEntry(int row, int col, int code) {
     // Every kind keeps its state hook empty; the call is where a kind with
     // state of its own would set it up.
     tile->StateInit();
-    cells.pushBack(tile);
-
-    if (entry.candy) candies.pushBack(addCandy(this, tile->getPosition(), tileSide));
+    boardTiles.add(tile, entry.candy ? addCandy(this, tile->getPosition(), tileSide) : nullptr);
     if (entry.start) {
         currentCell = tile;
         tile->setPassed(true);
@@ -158,27 +144,6 @@ void GamingLayer::placeMapEntry(int row, int col, int code) {
     }
     if (entry.finish) girlHead = addGirlHead(this, tile->getPosition(), tileSide);
     afterEntryPlaced(entry);
-}
-
-void GamingLayer::buildStarCounter() {
-    const float H = layout.layoutHeight;
-    const engine::Node* top = getChildByName("ttop");
-
-    engine::Sprite* star = sheetSprite("star.png");
-    star->setScale((H / 10) / boxHeight(star));
-    star->setPosition(top->getPositionX() - boxWidth(top) / 2 + boxWidth(star), top->getPositionY());
-    engine::Sprite* border = sheetSprite("border.png");
-    border->setScale(H * 0.08f / boxHeight(border));
-    border->setPosition(star->getPositionX() + boxWidth(border) / 2.2f, star->getPositionY());
-    border->setColor(engine::Color::black());
-    starLabel = engine::Label::createWithTTF(integer2string(Database::getInstance().getMoney()), kCaptionFont,
-                                             boxHeight(border) / 2);
-    addChild(border, 5);
-    if (starLabel) {
-        starLabel->setPosition(border->getPosition());
-        addChild(starLabel, 7);
-    }
-    addChild(star, 6);
 }
 
 void GamingLayer::buildCaptions() {
@@ -201,87 +166,38 @@ void GamingLayer::buildCaptions() {
 // --- buttons ------------------------------------------------------------------------------------
 
 void GamingLayer::ButtonInit(float x) {
-    const float H = engine::Director::getInstance().getWindowSize().height;
-    const engine::Node* top = getChildByName("ttop");
-    const board::ButtonColumnLayout column = board::computeButtonColumn(x, H);
-    // The paying buttons are greyed while they cannot act; Menu and pause never are.
-    const struct {
-        ButtonX** button;
-        const char* normal;
-        const char* touched;
-        const char* disabled;
-    } buttons[] = {
-        {&undoButton, "Undo_Normal.png", "Undo_Touched.png", "Undo_Disabled.png"},
-        {&resetButton, "Reset_Normal.png", "Reset_Touched.png", "Reset_Disabled.png"},
-        {&redoButton, "Redo_Normal.png", "Redo_Touched.png", "Redo_Disabled.png"},
-        {&menuButton, "Menu_Normal.png", "Menu_Touched.png", nullptr},
-        {&pauseButton, "freeze.png", "freeze_.png", nullptr},
-    };
-    for (std::size_t i = 0; i < 5; ++i) {
-        ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, column.side, column.side);
-        if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
-        button->setPosition(column.x, column.y[i]);
-        addChild(button, 3);
-        *buttons[i].button = button;
-    }
-    // Asked in this order while a touch moves; only one can be under the finger.
-    columnButtons.add(undoButton, [this] { payAndRun(&GamingLayer::Undo); });
-    columnButtons.add(redoButton, [this] { payAndRun(&GamingLayer::Redo); });
-    columnButtons.add(resetButton, [this] { payAndRun(&GamingLayer::Reset); });
-    columnButtons.add(menuButton, [this] {
-        pause();
-        screenMakers().showLevelSelection(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
-    });
-    columnButtons.add(pauseButton, [this] { openPauseOverlay(); });
-
-    // The sound toggle rides on the right end of the top bar; touched means music off.
-    soundButton = sheetButton("sound_on.png", "sound_off.png", boxHeight(top) * 0.8f, 0);
-    soundButton->setPosition(top->getPositionX() + boxWidth(top) / 2, top->getPositionY());
-    soundButton->setTouch(!Database::getInstance().getMusic(), false);
-    addChild(soundButton, 5, "sound");
+    buttons.build(this, x, getChildByName("ttop"),
+                  {[this] { payAndRun(&GamingLayer::Undo); }, [this] { payAndRun(&GamingLayer::Redo); },
+                   [this] { payAndRun(&GamingLayer::Reset); },
+                   [this] {
+                       pause();
+                       screenMakers().showLevelSelection(mapFolder(), ChildName::kSelect,
+                                                         engine::TransitionKind::TurnOffTiles, 0.3f);
+                   },
+                   [this] { openPauseOverlay(); }});
 }
 
 void GamingLayer::TouchButtonControl(const engine::Touch& touch) {
-    columnButtons.press(touch);
-}
-
-bool GamingLayer::payOneStar() {
-    Database& record = Database::getInstance();
-    board::StarBalance balance{record.getMoneyReal(), record.getMoneyActive()};
-    if (!board::payStars(balance, 1)) return false;
-    record.setMoneyReal(balance.real);
-    record.setMoneyActive(balance.active);
-    if (starLabel) starLabel->setString(integer2string(balance.total()));
-    return true;
+    buttons.press(touch);
 }
 
 void GamingLayer::payAndRunIfPossible(bool (PathModel::*possible)() const, void (GamingLayer::*command)()) {
     // Asked of the path as it is now, not of the button's look of the last
     // frame: two chords within one frame must not pay for a command that the
     // first one left with nothing to do.
-    if (paidCommandPossible(possible, Database::getInstance().getMoney())) payAndRun(command);
+    if (ButtonColumn::commandPossible(possible, path, Database::getInstance().getMoney())) payAndRun(command);
 }
 
 void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
     // Once the level is won or lost its path is final: the buttons only click,
     // and no star goes on a command that could not change the result.
     const bool inPlay = playState == kPlaying || playState == kPathComplete;
-    if (inPlay && payOneStar()) (this->*command)();
+    if (inPlay && buttons.payOneStar()) (this->*command)();
 }
 
 void GamingLayer::openPauseOverlay() {
     pause();
     addOverlay(screenMakers().pauseOverlay(mapFolder(), level), 0);
-}
-
-void GamingLayer::runButtonActions(const engine::Touch& touch) {
-    if (soundButton && isTouched(touch, soundButton)) {
-        const bool on = soundButton->isTouching();
-        soundButton->setTouch(!on, true);
-        Database::getInstance().setMusic(on);
-        return;
-    }
-    columnButtons.release();
 }
 
 // --- touches and keys -------------------------------------------------------------------------------
@@ -304,7 +220,7 @@ void GamingLayer::onTouchMoved(const engine::Touch& touch) {
 
 void GamingLayer::onTouchEnded(const engine::Touch& touch) {
     if (auto* particle = dynamic_cast<engine::ParticleSystem*>(getChildByName("particle"))) particle->stopSystem();
-    runButtonActions(touch);
+    buttons.release(touch);
 }
 
 void GamingLayer::onKeyReleased(int keyCode) {
@@ -331,14 +247,14 @@ void GamingLayer::onKeyReleased(int keyCode) {
 
 void GamingLayer::TouchCellControl(const engine::Touch& touch) {
     if (playState != kPlaying) return;
-    for (Cell* tile : cells)
+    for (Cell* tile : boardTiles.tiles())
         if (isTouched(touch, tile)) stepOnto(tile);
 }
 
 void GamingLayer::stepTowards(int direction) {
     if (playState != kPlaying || !currentCell) return;
     const board::TileBox head = currentCell->tileBox();
-    for (Cell* tile : cells) {
+    for (Cell* tile : boardTiles.tiles()) {
         if (board::stepDirection(head, tile->tileBox()) != direction) continue;
         stepOnto(tile);
         return;
@@ -346,24 +262,10 @@ void GamingLayer::stepTowards(int direction) {
 }
 
 void GamingLayer::stepOnto(Cell* tile) {
-    if (!path.empty()) {
-        if (!tile->Pass(currentCell)) return;
-        currentCell = tile;
-        path.extend(tile->getPosition());
-        if (dynamic_cast<CellFinish*>(tile)) {
-            playState = kPathComplete;
-        } else {
-            for (engine::Sprite* candy : candies)
-                if (candy->getPosition() == tile->getPosition()) {
-                    candy->setOpacity(kDimmedCandy);
-                    break;
-                }
-        }
-    } else if (dynamic_cast<CellReady*>(tile)) {
-        tile->setPassed(true);
-        currentCell = tile;
-        path.extend(tile->getPosition());
-    }
+    if (path.empty() ? !dynamic_cast<CellReady*>(tile) : !tile->Pass(currentCell)) return;
+    path.extend(tile->getPosition());
+    currentCell = boardTiles.showPath(path, this);
+    if (dynamic_cast<CellFinish*>(tile)) playState = kPathComplete;
 }
 
 int GamingLayer::NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles) {
@@ -399,11 +301,10 @@ void GamingLayer::Update(float dt) {
                 applyDeadEndRule();
         }
         // The record's balance, which the star label shows: two sums, not a parse of the label's text.
-        enablePayingButtons(Database::getInstance().getMoney());
+        buttons.enablePaying(path, Database::getInstance().getMoney());
         applyArrivalRule();
         updateTiles(dt);
-        columnButtons.update(dt);
-        if (soundButton) soundButton->Update(dt);
+        buttons.update(dt);
     } else if (boyHead) {
         showArrival();
         if (resultTimer < resultDelay) {
@@ -419,13 +320,13 @@ void GamingLayer::Update(float dt) {
 void GamingLayer::followPath() {
     if (!ribbon) return;
     ribbon->follow(path, [this](engine::Vec2 point) {
-        const Cell* tile = cellAt(point);
+        const Cell* tile = boardTiles.at(point);
         return tile && tileHidden(tile);
     });
 }
 
 void GamingLayer::updateTiles(float dt) {
-    for (Cell* tile : cells) tile->Update(dt);
+    for (Cell* tile : boardTiles.tiles()) tile->Update(dt);
 }
 
 void GamingLayer::finishLevel() {
@@ -456,34 +357,22 @@ void GamingLayer::lose() {
 }
 
 void GamingLayer::collectCandyUnderBoy() {
-    const engine::Vec2 boy = boyHead->getPosition();
     // Only a tile of the path gives up its candy: the boy also crosses undone
     // tiles on his way back, and their candies wait for the path to come again.
-    if (indexOfPoint(path.points(), boy) < 0) return;
-    for (engine::Sprite* candy : candies) {
-        if (candy->getPosition() != boy || !isChild(candy)) continue;
-        if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, kBurstZ, kBurstName);
-        removeChild(candy, true);
-        engine::Audio::getInstance().playEffect(kCollectedSound);
-        return;
-    }
-}
-
-Cell* GamingLayer::cellAt(engine::Vec2 position) const {
-    for (Cell* tile : cells)
-        if (tile->getPosition() == position) return tile;
-    return nullptr;
+    const Cell* tile = boardTiles.under(boyHead->getPosition());
+    engine::Sprite* candy = boardTiles.candyOn(tile);
+    if (!candy || !tile->getPassed() || !isChild(candy)) return;
+    if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, kBurstZ, kBurstName);
+    removeChild(candy, true);
+    engine::Audio::getInstance().playEffect(kCollectedSound);
 }
 
 void GamingLayer::walkBoy() {
-    const engine::Vec2 boy = boyHead->getPosition();
-    for (Cell* tile : cells) {
-        if (!samePlace(tile->getPosition(), boy)) continue;
-        if (const auto target = boyRoute.nextStep(tile->getPosition(), path.points(), path.redoList())) {
-            boyRoute.stepTaken(*target);
-            boyHead->runAction(engine::MoveTo::create(kStepSeconds, *target));
-        }
-        return;
+    const Cell* tile = boardTiles.under(boyHead->getPosition());
+    if (!tile) return;
+    if (const auto target = boyRoute.nextStep(tile->getPosition(), path.points(), path.redoList())) {
+        boyRoute.stepTaken(*target);
+        boyHead->runAction(engine::MoveTo::create(kStepSeconds, *target));
     }
 }
 
@@ -497,7 +386,7 @@ int GamingLayer::freeNeighboursOfHead() {
     if (headFreedom.count < 0 || headFreedom.revision != path.revision() || headFreedom.head != currentCell) {
         headFreedom.revision = path.revision();
         headFreedom.head = currentCell;
-        headFreedom.count = NumAvailablilityCell(currentCell, cells);
+        headFreedom.count = NumAvailablilityCell(currentCell, boardTiles.tiles());
     }
     return headFreedom.count;
 }
@@ -513,19 +402,6 @@ void GamingLayer::applyArrivalRule() {
         lose();
 }
 
-bool GamingLayer::paidCommandPossible(bool (PathModel::*possible)() const, int stars) const {
-    return stars > 0 && (path.*possible)();
-}
-
-void GamingLayer::enablePayingButtons(int stars) {
-    const auto want = [](ButtonX* button, bool enabled) {
-        if (button && button->isDisable() == enabled) button->setDisable(!enabled);
-    };
-    want(resetButton, paidCommandPossible(&PathModel::canReset, stars));
-    want(redoButton, paidCommandPossible(&PathModel::canRedo, stars));
-    want(undoButton, paidCommandPossible(&PathModel::canUndo, stars));
-}
-
 void GamingLayer::showArrival() {
     if (!girlHead || boyHead->getPosition() != girlHead->getPosition()) return;
     if (boyHead->getScaleX() != 0 || boyHead->getScaleY() != 0) boyHead->setScale(0);
@@ -537,57 +413,34 @@ void GamingLayer::showArrival() {
 // --- path commands -------------------------------------------------------------------------------------
 
 void GamingLayer::Undo() {
-    const std::optional<engine::Vec2> undone = path.undo();
-    if (!undone) return;
-    for (Cell* tile : cells)
-        if (tile->getPosition() == *undone) tile->Reset();
-    for (engine::Sprite* candy : candies) {
-        if (candy->getPosition() != *undone) continue;
-        candy->setOpacity(255);
-        if (!isChild(candy)) addChild(candy, 3);
-    }
-    currentCell = cellAt(*path.head());
-    if (currentCell) currentCell->Undo();
+    if (!path.undo()) return;
+    currentCell = boardTiles.showPath(path, this);
     // The path no longer reaches the girl: drawing goes on.
     if (playState == kPathComplete) playState = kPlaying;
 }
 
 void GamingLayer::Redo() {
-    const std::optional<engine::Vec2> next = path.redo();
-    if (!next) return;
-    if (Cell* tile = cellAt(*next)) {
-        tile->Pass(currentCell);
-        currentCell = tile;
-    }
-    for (engine::Sprite* candy : candies)
-        if (candy->getPosition() == *next) candy->setOpacity(kDimmedCandy);
+    if (!path.redo()) return;
+    currentCell = boardTiles.showPath(path, this);
     if (playState == kPlaying && dynamic_cast<CellFinish*>(currentCell)) playState = kPathComplete;
 }
 
 void GamingLayer::Reset() {
-    for (Cell* tile : cells) tile->Reset();
-    for (engine::Sprite* candy : candies) {
-        if (isChild(candy)) removeChild(candy, true);
-        addChild(candy, 3);
-        candy->setOpacity(255);
-    }
-    for (Cell* tile : cells) {
-        if (!dynamic_cast<CellReady*>(tile)) continue;
-        currentCell = tile;
-        tile->setPassed(true);
-        path.begin(tile->getPosition());
-        break;
-    }
-    if (boyHead && !path.empty()) {
+    if (path.empty()) return;
+    const engine::Vec2 start = path.points().front();
+    path.begin(start);
+    currentCell = boardTiles.showPath(path, this);
+    // The boy is back on the start at once, even halfway through a step.
+    if (boyHead) {
         boyHead->stopAllActions();
-        boyHead->setPosition(path.points().front());
-        boyRoute.reset(path.points().front());
+        boyHead->setPosition(start);
     }
+    boyRoute.reset(start);
     if (playState == kPathComplete) playState = kPlaying;
 }
 
 int GamingLayer::Rating() {
-    return board::arcadeStars(tileCount, elapsed);
+    return mode.rating(tileCount, elapsed);
 }
 
 // --- dump -------------------------------------------------------------------------------------------------

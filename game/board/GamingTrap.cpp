@@ -8,7 +8,6 @@
 #include "common/TextHelpers.h"
 #include "engine/EventLog.h"
 #include "engine/Utils.h"
-#include "rules/ScoreRules.h"
 
 namespace {
 constexpr const char* kNoticeFont = "fonts/Marker Felt.ttf";
@@ -42,11 +41,12 @@ GamingLayer::MapEntry GamingTrap::makeEntry(int code, bool startTaken, engine::S
 void GamingTrap::afterEntryPlaced(const MapEntry& entry) {
     if (!entry.start) return;
     // A quarter of a tile wide; placed beside the boy from the first frame on.
-    const float w = boyHead->getBoundingBox().size.width / 4;
+    const float w = getBoyHead()->getBoundingBox().size.width / 4;
     notiSprite = sheetSprite("noti.png");
     notiSprite->setScale(w / notiSprite->getBoundingBox().size.width);
     addChild(notiSprite, kNoticeZ);
-    notiLabel = engine::Label::createWithTTF(integer2string(NumAvailablilityCell(currentCell, cells)), kNoticeFont, w);
+    const int free = NumAvailablilityCell(getCurrentCell(), getCells());
+    notiLabel = engine::Label::createWithTTF(integer2string(free), kNoticeFont, w);
     if (notiLabel) addChild(notiLabel, kNoticeNumberZ);
 }
 
@@ -55,7 +55,7 @@ void GamingTrap::beforeWalk(float dt) {
     const int free = freeNeighboursOfHead();
     if (notiSprite) {
         const engine::Size box = notiSprite->getBoundingBox().size;
-        const engine::Vec2 boy = boyHead->getPosition();
+        const engine::Vec2 boy = getBoyHead()->getPosition();
         notiSprite->setPosition(float(double(boy.x) + 1.7 * double(box.width)),
                                 float(double(boy.y) + 1.7 * double(box.height)));
         if (notiLabel) {
@@ -64,12 +64,9 @@ void GamingTrap::beforeWalk(float dt) {
         }
     }
     // Without waiting for the boy: each rule that fires plays the lose sound.
-    if (!dynamic_cast<CellFinish*>(currentCell) && free == 0) lose();
-    if (isFakeCandy(currentCell)) lose();
-}
-
-int GamingTrap::Rating() {
-    return board::trapStars(tileCount, elapsed);
+    const Cell* head = getCurrentCell();
+    if (!dynamic_cast<const CellFinish*>(head) && free == 0) lose();
+    if (isFakeCandy(head)) lose();
 }
 
 void GamingTrap::dumpState(engine::DumpWriter& state) const {
