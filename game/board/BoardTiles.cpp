@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rules/TileGeometry.h"
+
 namespace {
 
 // A candy on the path is dimmed to this opacity; collected or undone it is whole again.
@@ -62,4 +64,13 @@ Cell* BoardTiles::showPath(const PathModel& path, engine::Node* layer) const {
         if (!onPath && !layer->isChild(candy)) layer->addChild(candy, kCandyZ);
     }
     return head;
+}
+
+int BoardTiles::countFreeNeighbours(const Cell* cell, const engine::RefList<Cell>& tiles,
+                                    bool (*walkable)(const Cell*)) {
+    if (!cell) return 0;
+    std::vector<board::NeighbourCandidate> candidates;
+    candidates.reserve(tiles.size());
+    for (Cell* t : tiles) candidates.push_back({t->tileBox(), t->getPassed(), walkable(t)});
+    return board::countFreeNeighbours(cell->tileBox(), candidates);
 }

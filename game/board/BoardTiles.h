@@ -32,6 +32,11 @@ public:
     // undone. Answers the tile at the head of the path (null for no path).
     Cell* showPath(const PathModel& path, engine::Node* layer) const;
 
+    // Tiles of `tiles` next to `cell`, not on the path, that `walkable` lets
+    // the path go on into (each mode says which kinds are walkable).
+    static int countFreeNeighbours(const Cell* cell, const engine::RefList<Cell>& tiles,
+                                   bool (*walkable)(const Cell*));
+
 private:
     engine::RefList<Cell> cells;
     engine::RefList<engine::Sprite> candySprites;

@@ -1,7 +1,5 @@
 #include "board/GamingLayer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -9,40 +7,26 @@
 #include "board/CandyBurst.h"
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
-#include "board/CellReady.h"
 #include "board/PathRibbon.h"
 #include "common/FileHelpers.h"
 #include "common/PictureHelpers.h"
-#include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
-#include "engine/Action.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
-#include "engine/Particles.h"
 #include "flow/ScreenFlow.h"
 #include "flow/ScreenMakers.h"
 #include "rules/BoardLayout.h"
-#include "rules/BoyRoute.h"
 #include "rules/MapCheck.h"
 #include "rules/PointList.h"
 #include "state/Database.h"
 
 namespace {
 
-constexpr const char* kCollectedSound = "Audio/collected.wav";
 constexpr const char* kWinSound = "Audio/win.wav";
 constexpr const char* kLoseSound = "Audio/lose.wav";
-constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
-// One tile of the boy's walk takes this long.
-constexpr float kStepSeconds = 0.1f;
 // The depth of the tiles: the ribbon of the path lies on them.
 constexpr int kRibbonZ = 2;
-// The candy bursts fly above everything on the board, under this name.
-constexpr int kBurstZ = 100;
-constexpr const char* kBurstName = "burst";
-
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
 }  // namespace
 
@@ -61,11 +45,7 @@ bool GamingLayer::init() {
     resultDelay = 0.5f;
     resultTimer = 0;
 
-    // The fire trail under the finger: stopped until a touch begins.
-    if (auto* particle = engine::ParticleSystem::create("FireParticle.plist")) {
-        particle->stopSystem();
-        addChild(particle, 100, "particle");
-    }
+    addTouchTrail(this);
     return true;
 }
 
@@ -105,7 +85,7 @@ void GamingLayer::createBoard() {
     addBaseAndCat(this, win.width, layout.layoutHeight);
     placeTiles();
     buttons.buildStarCounter(this, layout.layoutHeight, getChildByName("ttop"));
-    buildCaptions();
+    if (girlHead) captions = addArrivalCaptions(this, girlHead, tileSide);
 }
 
 engine::Size GamingLayer::computeLayout() {
@@ -126,7 +106,7 @@ GamingLayer::MapEntry GamingLayer::makeEntry(int code, bool startTaken, engine::
 
 void GamingLayer::placeMapEntry(int row, int col, int code) {
     engine::SpriteFrame* floor = floorBeforeEntry(code);
-    const MapEntry entry = makeEntry(code, boyHead != nullptr, floor);
+    const MapEntry entry = makeEntry(code, boy.head() != nullptr, floor);
     Cell* tile = entry.tile;
     if (!tile) return;
     if (entry.counted) ++tileCount;
@@ -138,134 +118,11 @@ void GamingLayer::placeMapEntry(int row, int col, int code) {
     if (entry.start) {
         currentCell = tile;
         tile->setPassed(true);
-        boyHead = addBoyHead(this, tile->getPosition(), tileSide);
+        boy.place(this, tile->getPosition(), tileSide);
         path.begin(tile->getPosition());
-        boyRoute.reset(tile->getPosition());
     }
     if (entry.finish) girlHead = addGirlHead(this, tile->getPosition(), tileSide);
     afterEntryPlaced(entry);
-}
-
-void GamingLayer::buildCaptions() {
-    if (!girlHead) return;
-    adultLabel = engine::Label::createWithTTF("18+", kCaptionFont, tileSide / 3);
-    childLabel = engine::Label::createWithTTF("not for child", kCaptionFont, tileSide / 6);
-    if (!adultLabel || !childLabel) return;
-    for (engine::Label* caption : {adultLabel, childLabel}) caption->setTextColor(kArrivalCaptionColour);
-    const float a = boxHeight(adultLabel);
-    const float b = boxHeight(childLabel);
-    const float gap = (tileSide - a - b) / 2;
-    adultLabel->setPosition(girlHead->getPositionX(), girlHead->getPositionY() + tileSide / 2 - gap - a / 2);
-    childLabel->setPosition(adultLabel->getPositionX(), adultLabel->getPositionY() - a / 2 - b / 2);
-    adultLabel->setScale(0);
-    childLabel->setScale(0);
-    addChild(adultLabel, 9);
-    addChild(childLabel, 9);
-}
-
-// --- buttons ------------------------------------------------------------------------------------
-
-void GamingLayer::ButtonInit(float x) {
-    buttons.build(this, x, getChildByName("ttop"),
-                  {[this] { payAndRun(&GamingLayer::Undo); }, [this] { payAndRun(&GamingLayer::Redo); },
-                   [this] { payAndRun(&GamingLayer::Reset); },
-                   [this] {
-                       pause();
-                       screenMakers().showLevelSelection(mapFolder(), ChildName::kSelect,
-                                                         engine::TransitionKind::TurnOffTiles, 0.3f);
-                   },
-                   [this] { openPauseOverlay(); }});
-}
-
-void GamingLayer::TouchButtonControl(const engine::Touch& touch) {
-    buttons.press(touch);
-}
-
-void GamingLayer::payAndRunIfPossible(bool (PathModel::*possible)() const, void (GamingLayer::*command)()) {
-    // Asked of the path as it is now, not of the button's look of the last
-    // frame: two chords within one frame must not pay for a command that the
-    // first one left with nothing to do.
-    if (ButtonColumn::commandPossible(possible, path, Database::getInstance().getMoney())) payAndRun(command);
-}
-
-void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
-    // Once the level is won or lost its path is final: the buttons only click,
-    // and no star goes on a command that could not change the result.
-    const bool inPlay = playState == kPlaying || playState == kPathComplete;
-    if (inPlay && buttons.payOneStar()) (this->*command)();
-}
-
-void GamingLayer::openPauseOverlay() {
-    pause();
-    addOverlay(screenMakers().pauseOverlay(mapFolder(), level), 0);
-}
-
-// --- touches and keys -------------------------------------------------------------------------------
-
-bool GamingLayer::onTouchBegan(const engine::Touch& touch) {
-    if (touchesActive()) {
-        TouchCellControl(touch);
-        TouchButtonControl(touch);
-        TouchParticleControl(touch, this, true);
-    }
-    return true;
-}
-
-void GamingLayer::onTouchMoved(const engine::Touch& touch) {
-    if (!touchesActive()) return;
-    TouchCellControl(touch);
-    TouchButtonControl(touch);
-    TouchParticleControl(touch, this, false);
-}
-
-void GamingLayer::onTouchEnded(const engine::Touch& touch) {
-    if (auto* particle = dynamic_cast<engine::ParticleSystem*>(getChildByName("particle"))) particle->stopSystem();
-    buttons.release(touch);
-}
-
-void GamingLayer::onKeyReleased(int keyCode) {
-    if (keyCode == engine::KEY_BACK) {
-        lose();
-        return;
-    }
-    // The keyboard plays exactly when a finger could: the arrows draw, the
-    // chords are the paying buttons and Space or P the pause button.
-    if (!touchesActive()) return;
-    switch (keyCode) {
-        case engine::KEY_LEFT: stepTowards(board::kLeft); break;
-        case engine::KEY_RIGHT: stepTowards(board::kRight); break;
-        case engine::KEY_UP: stepTowards(board::kUp); break;
-        case engine::KEY_DOWN: stepTowards(board::kDown); break;
-        case engine::KEY_CTRL | engine::KEY_Z: payAndRunIfPossible(&PathModel::canUndo, &GamingLayer::Undo); break;
-        case engine::KEY_CTRL | engine::KEY_Y: payAndRunIfPossible(&PathModel::canRedo, &GamingLayer::Redo); break;
-        case engine::KEY_CTRL | engine::KEY_R: payAndRunIfPossible(&PathModel::canReset, &GamingLayer::Reset); break;
-        case engine::KEY_SPACE:
-        case engine::KEY_P: openPauseOverlay(); break;
-        default: break;
-    }
-}
-
-void GamingLayer::TouchCellControl(const engine::Touch& touch) {
-    if (playState != kPlaying) return;
-    for (Cell* tile : boardTiles.tiles())
-        if (isTouched(touch, tile)) stepOnto(tile);
-}
-
-void GamingLayer::stepTowards(int direction) {
-    if (playState != kPlaying || !currentCell) return;
-    const board::TileBox head = currentCell->tileBox();
-    for (Cell* tile : boardTiles.tiles()) {
-        if (board::stepDirection(head, tile->tileBox()) != direction) continue;
-        stepOnto(tile);
-        return;
-    }
-}
-
-void GamingLayer::stepOnto(Cell* tile) {
-    if (path.empty() ? !dynamic_cast<CellReady*>(tile) : !tile->Pass(currentCell)) return;
-    path.extend(tile->getPosition());
-    currentCell = boardTiles.showPath(path, this);
-    if (dynamic_cast<CellFinish*>(tile)) playState = kPathComplete;
 }
 
 int GamingLayer::NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles) {
@@ -276,27 +133,19 @@ int GamingLayer::NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& t
     });
 }
 
-int GamingLayer::countFreeNeighbours(const Cell* cell, const engine::RefList<Cell>& tiles,
-                                     bool (*walkable)(const Cell*)) {
-    if (!cell) return 0;
-    std::vector<board::NeighbourCandidate> candidates;
-    candidates.reserve(tiles.size());
-    for (Cell* t : tiles) candidates.push_back({t->tileBox(), t->getPassed(), walkable(t)});
-    return board::countFreeNeighbours(cell->tileBox(), candidates);
-}
-
 // --- the play loop ------------------------------------------------------------------------------------
 
 void GamingLayer::Update(float dt) {
     // Whatever changed the path this frame (a touch, a key, a button) shows before the frame is drawn.
     followPath();
-    if (boyHead && (playState == kPlaying || playState == kPathComplete)) {
+    if (!boy.head()) return;
+    if (playState == kPlaying || playState == kPathComplete) {
         elapsed += dt;
         beforeWalk(dt);
-        if (boyHead->getNumberOfRunningActions() == 0) {
-            collectCandyUnderBoy();
-            if (!path.empty() && boyHead->getPosition() != *path.head())
-                walkBoy();
+        if (!boy.walking()) {
+            boy.eatCandy(this, boardTiles);
+            if (!boy.atHeadOf(path))
+                boy.walkOn(boardTiles, path);
             else
                 applyDeadEndRule();
         }
@@ -305,13 +154,13 @@ void GamingLayer::Update(float dt) {
         applyArrivalRule();
         updateTiles(dt);
         buttons.update(dt);
-    } else if (boyHead) {
-        showArrival();
+    } else {
+        if (girlHead && boy.head()->getPosition() == girlHead->getPosition()) showArrival(boy.head(), girlHead, captions);
         if (resultTimer < resultDelay) {
             resultTimer += dt;
         } else if (!levelFinished) {
             levelFinished = true;
-            removeCandyBursts();
+            removeCandyBursts(this);
             finishLevel();
         }
     }
@@ -338,15 +187,6 @@ void GamingLayer::finishLevel() {
     pause();
 }
 
-void GamingLayer::removeCandyBursts() {
-    // The layer pauses under the result overlay, and a burst still flying
-    // would hang there in mid-air: the ones left go with the board's last frame.
-    std::vector<engine::Node*> bursts;
-    for (engine::Node* child : getChildren())
-        if (child->getName() == kBurstName) bursts.push_back(child);
-    for (engine::Node* burst : bursts) removeChild(burst, true);
-}
-
 void GamingLayer::setPlayState(int state, const char* sound) {
     playState = state;
     engine::Audio::getInstance().playEffect(sound);
@@ -354,26 +194,6 @@ void GamingLayer::setPlayState(int state, const char* sound) {
 
 void GamingLayer::lose() {
     setPlayState(kLost, kLoseSound);
-}
-
-void GamingLayer::collectCandyUnderBoy() {
-    // Only a tile of the path gives up its candy: the boy also crosses undone
-    // tiles on his way back, and their candies wait for the path to come again.
-    const Cell* tile = boardTiles.under(boyHead->getPosition());
-    engine::Sprite* candy = boardTiles.candyOn(tile);
-    if (!candy || !tile->getPassed() || !isChild(candy)) return;
-    if (engine::ParticleSystem* burst = createCandyBurst(candy)) addChild(burst, kBurstZ, kBurstName);
-    removeChild(candy, true);
-    engine::Audio::getInstance().playEffect(kCollectedSound);
-}
-
-void GamingLayer::walkBoy() {
-    const Cell* tile = boardTiles.under(boyHead->getPosition());
-    if (!tile) return;
-    if (const auto target = boyRoute.nextStep(tile->getPosition(), path.points(), path.redoList())) {
-        boyRoute.stepTaken(*target);
-        boyHead->runAction(engine::MoveTo::create(kStepSeconds, *target));
-    }
 }
 
 void GamingLayer::applyDeadEndRule() {
@@ -392,7 +212,7 @@ int GamingLayer::freeNeighboursOfHead() {
 }
 
 void GamingLayer::applyArrivalRule() {
-    if (!girlHead || boyHead->getPosition() != girlHead->getPosition()) return;
+    if (!girlHead || boy.head()->getPosition() != girlHead->getPosition()) return;
     // A boy who steps onto the girl after the step to her was undone only
     // passes by on his way back: the level goes on.
     if (path.empty() || *path.head() != girlHead->getPosition()) return;
@@ -400,14 +220,6 @@ void GamingLayer::applyArrivalRule() {
         setPlayState(kWon, kWinSound);
     else
         lose();
-}
-
-void GamingLayer::showArrival() {
-    if (!girlHead || boyHead->getPosition() != girlHead->getPosition()) return;
-    if (boyHead->getScaleX() != 0 || boyHead->getScaleY() != 0) boyHead->setScale(0);
-    if (girlHead->getScaleX() != 0 || girlHead->getScaleY() != 0) girlHead->setScale(0);
-    for (engine::Label* caption : {adultLabel, childLabel})
-        if (caption && caption->getScaleX() == 0) caption->setScale(1);
 }
 
 // --- path commands -------------------------------------------------------------------------------------
@@ -430,12 +242,7 @@ void GamingLayer::Reset() {
     const engine::Vec2 start = path.points().front();
     path.begin(start);
     currentCell = boardTiles.showPath(path, this);
-    // The boy is back on the start at once, even halfway through a step.
-    if (boyHead) {
-        boyHead->stopAllActions();
-        boyHead->setPosition(start);
-    }
-    boyRoute.reset(start);
+    if (boy.head()) boy.backTo(start);
     if (playState == kPathComplete) playState = kPlaying;
 }
 

@@ -12,13 +12,13 @@
 
 #include "board/BoardPieces.h"
 #include "board/BoardTiles.h"
+#include "board/BoyWalk.h"
 #include "board/ButtonColumn.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "flow/ScreenLayer.h"
 #include "rules/BoardLayout.h"
-#include "rules/BoyRoute.h"
 #include "rules/GameModes.h"
 #include "rules/LevelMap.h"
 #include "rules/PathModel.h"
@@ -77,7 +77,7 @@ public:
     const engine::RefList<engine::Sprite>& getCandies() const { return boardTiles.candies(); }
     const LevelRows& getLevelMap() const { return levelMap; }
     Cell* getCurrentCell() const { return currentCell; }
-    engine::Sprite* getBoyHead() const { return boyHead; }
+    engine::Sprite* getBoyHead() const { return boy.head(); }
     engine::Sprite* getGirlHead() const { return girlHead; }
     engine::Label* getStarLabel() const { return buttons.starCounter(); }
     ButtonX* getUndoButton() const { return buttons.undo(); }
@@ -144,7 +144,9 @@ protected:
     void lose();
     // Tiles of `tiles` next to `cell`, not on the path, that `walkable` lets the path go on into.
     static int countFreeNeighbours(const Cell* cell, const engine::RefList<Cell>& tiles,
-                                   bool (*walkable)(const Cell*));
+                                   bool (*walkable)(const Cell*)) {
+        return BoardTiles::countFreeNeighbours(cell, tiles, walkable);
+    }
 
 private:
     // --- steps of building the board, in createBoard's order ------------------------
@@ -154,18 +156,12 @@ private:
     // One tile (and its candy, boy or girl) per map entry, in reading order.
     void placeTiles();
     void placeMapEntry(int row, int col, int code);
-    void buildCaptions();
 
     // --- steps of a frame of play -------------------------------------------------
-    void collectCandyUnderBoy();
-    void walkBoy();
     void applyDeadEndRule();
     void applyArrivalRule();
-    void showArrival();
     // The ribbon brought in line with the path (laid anew only when the path changed).
     void followPath();
-    // Takes the candy bursts still running off the board, before it pauses for good.
-    void removeCandyBursts();
     // The pause button's action: the layer pauses under the pause overlay.
     void openPauseOverlay();
     // Undo, Redo or Reset, for one star, while the level is being played.
@@ -195,11 +191,11 @@ private:
     PathRibbon* ribbon = nullptr;
     // The tiles in reading order and their candies, which follow the path after every change to it.
     BoardTiles boardTiles;
-    engine::Sprite* boyHead = nullptr;
+    // The boy, walking the path behind its head.
+    BoyWalk boy;
     engine::Sprite* girlHead = nullptr;
     Cell* currentCell = nullptr;
-    engine::Label* adultLabel = nullptr;
-    engine::Label* childLabel = nullptr;
+    ArrivalCaptions captions;
     LevelRows levelMap;
     // The buttons beside the board, the star counter and the sound toggle.
     ButtonColumn buttons;
@@ -207,8 +203,6 @@ private:
     // Where the frame and the tiles of the built board go, and the tile side.
     board::BoardLayout layout;
     float tileSide = 0;
-    // Where the boy walks next.
-    BoyRoute boyRoute;
     bool levelFinished = false;
     // The last free-neighbour count of the head, for the path revision and head it was counted for.
     struct {
