@@ -10,8 +10,7 @@
 #include "rules/BoardLayout.h"
 
 // "Background.png" filling the window behind the board, centred, z-order 0,
-// "background": stretched onto a landscape window, covering an upright one
-// undistorted.
+// "background": covering the window undistorted.
 void addBoardBackground(engine::Node* layer, engine::Size window);
 // The four bars around the tiles: the picture "Bottom.png" is the bar above
 // the board ("ttop"), "Top.png" the one below ("tbot").
