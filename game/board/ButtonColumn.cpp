@@ -5,6 +5,7 @@
 #include "common/TextHelpers.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "layout/WindowShape.h"
 #include "rules/BoardLayout.h"
 #include "rules/ScoreRules.h"
 #include "state/Database.h"
@@ -20,9 +21,8 @@ float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height;
 
 }  // namespace
 
-void ButtonColumn::build(engine::Node* layer, float width, const engine::Node* topBar, Actions actions) {
-    const float H = engine::Director::getInstance().getWindowSize().height;
-    const board::ButtonColumnLayout column = board::computeButtonColumn(width, H);
+void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places, const engine::Node* topBar,
+                         Actions actions) {
     // The paying buttons are greyed while they cannot act; Menu and pause never are.
     const struct {
         ButtonX** button;
@@ -37,9 +37,9 @@ void ButtonColumn::build(engine::Node* layer, float width, const engine::Node* t
         {&pauseButton, "freeze.png", "freeze_.png", nullptr},
     };
     for (std::size_t i = 0; i < 5; ++i) {
-        ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, column.side, column.side);
+        ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, places.side, places.side);
         if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
-        button->setPosition(column.x, column.y[i]);
+        button->setPosition(places.centres[i]);
         layer->addChild(button, 3);
         *buttons[i].button = button;
     }
@@ -51,14 +51,21 @@ void ButtonColumn::build(engine::Node* layer, float width, const engine::Node* t
     columnButtons.add(pauseButton, std::move(actions.pause));
 
     // The sound toggle rides on the right end of the top bar; touched means music off.
-    soundButton = sheetButton("sound_on.png", "sound_off.png", boxHeight(topBar) * 0.8f, 0);
-    soundButton->setPosition(topBar->getPositionX() + boxWidth(topBar) / 2, topBar->getPositionY());
+    // As wide as 0.8 of a full bar on a window held across, also over a
+    // narrower board or the thinner bars of a 9 x 9 one.
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const layout::WindowShape window{win.width, win.height};
+    soundButton = sheetButton("sound_on.png", "sound_off.png", window.shortSide() / 7 * 0.8f, 0);
+    // Where the frame fills the width (held upright) the end of the bar is
+    // the window's edge: the toggle moves in just far enough to be whole.
+    soundButton->setPosition(layout::keepInside({topBar->getPositionX() + boxWidth(topBar) / 2, topBar->getPositionY()},
+                                                soundButton->getBoundingBox().size, window));
     soundButton->setTouch(!Database::getInstance().getMusic(), false);
     layer->addChild(soundButton, 5, "sound");
 }
 
-void ButtonColumn::buildStarCounter(engine::Node* layer, float layoutHeight, const engine::Node* topBar) {
-    const float H = layoutHeight;
+void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const engine::Node* topBar) {
+    const float H = shortSide;
     engine::Sprite* star = sheetSprite("star.png");
     star->setScale((H / 10) / boxHeight(star));
     star->setPosition(topBar->getPositionX() - boxWidth(topBar) / 2 + boxWidth(star), topBar->getPositionY());

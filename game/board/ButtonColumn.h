@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "rules/BoardLayout.h"
 #include "rules/PathModel.h"
 #include "widgets/ButtonGroup.h"
 
@@ -22,12 +23,12 @@ public:
         ButtonGroup::Action undo, redo, reset, menu, pause;
     };
 
-    // The five buttons in a column `width` wide down the left of the window,
-    // and the sound toggle riding on the right end of `topBar`, added to `layer`.
-    void build(engine::Node* layer, float width, const engine::Node* topBar, Actions actions);
+    // The five buttons at `places`, and the sound toggle riding on the right
+    // end of `topBar`, added to `layer`.
+    void build(engine::Node* layer, const board::ButtonPlaces& places, const engine::Node* topBar, Actions actions);
     // The star, its border and the player's balance at the left end of
-    // `topBar`, sized for a board layout `layoutHeight` high.
-    void buildStarCounter(engine::Node* layer, float layoutHeight, const engine::Node* topBar);
+    // `topBar`, sized against the window's short side.
+    void buildStarCounter(engine::Node* layer, float shortSide, const engine::Node* topBar);
 
     // The pressed look of the column buttons while a touch begins or moves.
     void press(const engine::Touch& touch) const;

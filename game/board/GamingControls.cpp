@@ -7,6 +7,7 @@
 #include "board/CellFinish.h"
 #include "board/CellReady.h"
 #include "common/PictureHelpers.h"
+#include "engine/Director.h"
 #include "flow/ScreenFlow.h"
 #include "flow/ScreenMakers.h"
 #include "state/Database.h"
@@ -14,7 +15,8 @@
 // --- buttons ------------------------------------------------------------------------------------
 
 void GamingLayer::ButtonInit(float x) {
-    buttons.build(this, x, getChildByName("ttop"),
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    buttons.build(this, board::buttonPlaces(layout, win.width, win.height, x), getChildByName("ttop"),
                   {[this] { payAndRun(&GamingLayer::Undo); }, [this] { payAndRun(&GamingLayer::Redo); },
                    [this] { payAndRun(&GamingLayer::Reset); },
                    [this] {

@@ -16,6 +16,7 @@
 #include "engine/EventLog.h"
 #include "flow/ScreenFlow.h"
 #include "flow/ScreenMakers.h"
+#include "layout/WindowShape.h"
 #include "rules/BoardLayout.h"
 #include "rules/MapCheck.h"
 #include "rules/PointList.h"
@@ -80,17 +81,20 @@ void GamingLayer::createBoard() {
     addFrameBars(this, layout);
     addFrameTies(this);
     afterFrameBuilt();
-    ButtonInit(addLongRope(this, win.height, layout.layoutHeight));
+    // The buttons, the counters and the toggle keep their size against the
+    // window's short side, whatever room the board leaves.
+    ButtonInit(addLongRope(this, win.height, layout::WindowShape{win.width, win.height}.shortSide()));
     addHangingRopes(this, win.height);
     addBaseAndCat(this, win.width, layout.layoutHeight);
     placeTiles();
-    buttons.buildStarCounter(this, layout.layoutHeight, getChildByName("ttop"));
+    buttons.buildStarCounter(this, layout::WindowShape{win.width, win.height}.shortSide(), getChildByName("ttop"));
     if (girlHead) captions = addArrivalCaptions(this, girlHead, tileSide);
 }
 
 engine::Size GamingLayer::computeLayout() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    layout = board::computeBoardLayout(win.width, win.height, int(levelMap.size()), int(levelMap.front().size()));
+    layout = board::computeBoardLayout(win.width, win.height, int(levelMap.size()), int(levelMap.front().size()),
+                                       board::boardPlacementFor(win.width, win.height));
     tileSide = layout.tileSide;
     return win;
 }
