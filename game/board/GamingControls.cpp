@@ -17,9 +17,14 @@
 void GamingLayer::ButtonInit(float x) {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     buttons.build(this, board::buttonPlaces(layout, win.width, win.height, x), getChildByName("ttop"),
-                  {[this] { payAndRun(&GamingLayer::Undo); }, [this] { payAndRun(&GamingLayer::Redo); },
-                   [this] { payAndRun(&GamingLayer::Reset); },
+                  // A paying button asks the path when the finger lifts, not how it looked
+                  // when pressed: a key may have done its command meanwhile.
+                  {[this] { payAndRunIfPossible(&PathModel::canUndo, &GamingLayer::Undo); },
+                   [this] { payAndRunIfPossible(&PathModel::canRedo, &GamingLayer::Redo); },
+                   [this] { payAndRunIfPossible(&PathModel::canReset, &GamingLayer::Reset); },
                    [this] {
+                       // A level that is over goes to its result, which records it.
+                       if (!levelInPlay()) return;
                        pause();
                        screenMakers().showLevelSelection(mapFolder(), ChildName::kSelect,
                                                          engine::TransitionKind::TurnOffTiles, 0.3f);
@@ -41,11 +46,11 @@ void GamingLayer::payAndRunIfPossible(bool (PathModel::*possible)() const, void 
 void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
     // Once the level is won or lost its path is final: the buttons only click,
     // and no star goes on a command that could not change the result.
-    const bool inPlay = playState == kPlaying || playState == kPathComplete;
-    if (inPlay && buttons.payOneStar()) (this->*command)();
+    if (levelInPlay() && buttons.payOneStar()) (this->*command)();
 }
 
 void GamingLayer::openPauseOverlay() {
+    if (!levelInPlay()) return;
     pause();
     addOverlay(screenMakers().pauseOverlay(mapFolder(), level), 0);
 }
@@ -74,8 +79,10 @@ void GamingLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void GamingLayer::onKeyReleased(int keyCode) {
+    // The half second between a win or a loss and the result keeps what the player has heard.
+    if (!levelInPlay()) return;
     if (keyCode == engine::KEY_BACK) {
-        lose();
+        lose(LossReason::GaveUp);
         return;
     }
     // The keyboard plays exactly when a finger could: the arrows draw, the
@@ -112,8 +119,11 @@ void GamingLayer::stepTowards(int direction) {
 }
 
 void GamingLayer::stepOnto(Cell* tile) {
-    if (path.empty() ? !dynamic_cast<CellReady*>(tile) : !tile->Pass(currentCell)) return;
+    const bool first = path.empty();
+    if (first ? !dynamic_cast<CellReady*>(tile) : !tile->Pass(currentCell)) return;
     path.extend(tile->getPosition());
     currentCell = boardTiles.showPath(path, this);
+    if (first) return;
     if (dynamic_cast<CellFinish*>(tile)) playState = kPathComplete;
+    afterStep();
 }

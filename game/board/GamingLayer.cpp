@@ -33,7 +33,7 @@ constexpr int kRibbonZ = 2;
 
 // --- creation ---------------------------------------------------------------------------
 
-GamingLayer::GamingLayer(const GameMode& mode) : mode(mode) {}
+GamingLayer::GamingLayer(const GameMode& modeRow) : mode(modeRow) {}
 GamingLayer::~GamingLayer() = default;
 
 bool GamingLayer::init() {
@@ -143,7 +143,7 @@ void GamingLayer::Update(float dt) {
     // Whatever changed the path this frame (a touch, a key, a button) shows before the frame is drawn.
     followPath();
     if (!boy.head()) return;
-    if (playState == kPlaying || playState == kPathComplete) {
+    if (levelInPlay()) {
         elapsed += dt;
         beforeWalk(dt);
         if (!boy.walking()) {
@@ -185,8 +185,8 @@ void GamingLayer::updateTiles(float dt) {
 void GamingLayer::finishLevel() {
     // The result overlay takes the level over from here; the board stands still under it.
     const float boardSize = float(levelMap.size() * levelMap.front().size());
-    ScreenLayer* result =
-        screenMakers().resultOverlay({level, elapsed, boardSize, playState == kLost, mapFolder(), Rating()});
+    ScreenLayer* result = screenMakers().resultOverlay(
+        {level, elapsed, boardSize, playState == kLost, getLossReason(), mapFolder(), Rating()});
     if (result) addOverlay(result, 0, ChildName::kResult);
     pause();
 }
@@ -196,12 +196,13 @@ void GamingLayer::setPlayState(int state, const char* sound) {
     engine::Audio::getInstance().playEffect(sound);
 }
 
-void GamingLayer::lose() {
+void GamingLayer::lose(LossReason why) {
+    lossReason = why;
     setPlayState(kLost, kLoseSound);
 }
 
 void GamingLayer::applyDeadEndRule() {
-    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && freeNeighboursOfHead() == 0) lose();
+    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && freeNeighboursOfHead() == 0) lose(LossReason::DeadEnd);
 }
 
 int GamingLayer::freeNeighboursOfHead() {
@@ -223,7 +224,7 @@ void GamingLayer::applyArrivalRule() {
     if (int(path.length()) == tileCount)
         setPlayState(kWon, kWinSound);
     else
-        lose();
+        lose(LossReason::ArrivedEarly);
 }
 
 // --- path commands -------------------------------------------------------------------------------------
@@ -264,6 +265,7 @@ void GamingLayer::dumpFields(engine::DumpWriter& out) const {
 
 void GamingLayer::dumpState(engine::DumpWriter& state) const {
     state.field("playState", playState);
+    state.field("lossReason", lossReasonName(getLossReason()));
     state.field("elapsed", double(elapsed));
     state.field("tileCount", tileCount);
     state.field("level", level);

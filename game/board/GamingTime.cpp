@@ -52,7 +52,7 @@ void GamingTime::beforeWalk(float dt) {
     if (timeLabel) timeLabel->setString(integer2string(board::clockSeconds(timeLeft)));
     // The rest of the frame still runs: a boy reaching the girl in this very
     // frame is judged by the arrival rule after this.
-    if (timeLeft <= 0) lose();
+    if (timeLeft <= 0) lose(LossReason::ClockRanOut);
 }
 
 void GamingTime::dumpState(engine::DumpWriter& state) const {

@@ -59,7 +59,6 @@ void GamingTrap::afterEntryPlaced(const MapEntry& entry) {
 
 void GamingTrap::beforeWalk(float dt) {
     (void)dt;
-    const int free = freeNeighboursOfHead();
     if (notiSprite) {
         const engine::Size box = notiSprite->getBoundingBox().size;
         const engine::Vec2 boy = getBoyHead()->getPosition();
@@ -69,15 +68,25 @@ void GamingTrap::beforeWalk(float dt) {
         const double extra = std::max(0.0, double(box.width) - quarter);
         notiSprite->setPosition(float(double(boy.x) + 1.7 * double(box.width) - 1.2 * extra),
                                 float(double(boy.y) + 1.7 * double(box.height) - 1.2 * extra));
-        if (notiLabel) {
-            notiLabel->setString(integer2string(free));
-            notiLabel->setPosition(notiSprite->getPosition());
-        }
+        if (notiLabel) notiLabel->setPosition(notiSprite->getPosition());
     }
-    // Without waiting for the boy: each rule that fires plays the lose sound.
+    judgeHead();
+}
+
+void GamingTrap::afterStep() {
+    // Judged at once: a second move in the same frame must not carry the
+    // path over a fake candy, or on out of a dead end onto one.
+    judgeHead();
+}
+
+void GamingTrap::judgeHead() {
+    const int free = freeNeighboursOfHead();
+    if (notiLabel) notiLabel->setString(integer2string(free));
+    // Without waiting for the boy: each rule that fires plays the lose sound,
+    // and a fake candy is what the player is told about.
     const Cell* head = getCurrentCell();
-    if (!dynamic_cast<const CellFinish*>(head) && free == 0) lose();
-    if (isFakeCandy(head)) lose();
+    if (!dynamic_cast<const CellFinish*>(head) && free == 0) lose(LossReason::DeadEnd);
+    if (isFakeCandy(head)) lose(LossReason::FakeCandy);
 }
 
 void GamingTrap::dumpState(engine::DumpWriter& state) const {
