@@ -110,7 +110,7 @@ GamingLayer::MapEntry GamingLayer::makeEntry(int code, bool startTaken, engine::
 
 void GamingLayer::placeMapEntry(int row, int col, int code) {
     engine::SpriteFrame* floor = floorBeforeEntry(code);
-    const MapEntry entry = makeEntry(code, boy.head() != nullptr, floor);
+    const MapEntry entry = makeEntry(code, boyWalk.head() != nullptr, floor);
     Cell* tile = entry.tile;
     if (!tile) return;
     if (entry.counted) ++tileCount;
@@ -122,7 +122,7 @@ void GamingLayer::placeMapEntry(int row, int col, int code) {
     if (entry.start) {
         currentCell = tile;
         tile->setPassed(true);
-        boy.place(this, tile->getPosition(), tileSide);
+        boyWalk.place(this, tile->getPosition(), tileSide);
         path.begin(tile->getPosition());
     }
     if (entry.finish) girlHead = addGirlHead(this, tile->getPosition(), tileSide);
@@ -142,14 +142,14 @@ int GamingLayer::NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& t
 void GamingLayer::Update(float dt) {
     // Whatever changed the path this frame (a touch, a key, a button) shows before the frame is drawn.
     followPath();
-    if (!boy.head()) return;
+    if (!boyWalk.head()) return;
     if (levelInPlay()) {
         elapsed += dt;
         beforeWalk(dt);
-        if (!boy.walking()) {
-            boy.eatCandy(this, boardTiles);
-            if (!boy.atHeadOf(path))
-                boy.walkOn(boardTiles, path);
+        if (!boyWalk.walking()) {
+            boyWalk.eatCandy(this, boardTiles);
+            if (!boyWalk.atHeadOf(path))
+                boyWalk.walkOn(boardTiles, path);
             else
                 applyDeadEndRule();
         }
@@ -159,7 +159,7 @@ void GamingLayer::Update(float dt) {
         updateTiles(dt);
         buttons.update(dt);
     } else {
-        if (girlHead && boy.head()->getPosition() == girlHead->getPosition()) showArrival(boy.head(), girlHead, captions);
+        if (girlHead && boyWalk.head()->getPosition() == girlHead->getPosition()) showArrival(boyWalk.head(), girlHead, captions);
         if (resultTimer < resultDelay) {
             resultTimer += dt;
         } else if (!levelFinished) {
@@ -217,7 +217,7 @@ int GamingLayer::freeNeighboursOfHead() {
 }
 
 void GamingLayer::applyArrivalRule() {
-    if (!girlHead || boy.head()->getPosition() != girlHead->getPosition()) return;
+    if (!girlHead || boyWalk.head()->getPosition() != girlHead->getPosition()) return;
     // A boy who steps onto the girl after the step to her was undone only
     // passes by on his way back: the level goes on.
     if (path.empty() || *path.head() != girlHead->getPosition()) return;
@@ -247,7 +247,7 @@ void GamingLayer::Reset() {
     const engine::Vec2 start = path.points().front();
     path.begin(start);
     currentCell = boardTiles.showPath(path, this);
-    if (boy.head()) boy.backTo(start);
+    if (boyWalk.head()) boyWalk.backTo(start);
     if (playState == kPathComplete) playState = kPlaying;
 }
 

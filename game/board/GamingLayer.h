@@ -80,7 +80,7 @@ public:
     const engine::RefList<engine::Sprite>& getCandies() const { return boardTiles.candies(); }
     const LevelRows& getLevelMap() const { return levelMap; }
     Cell* getCurrentCell() const { return currentCell; }
-    engine::Sprite* getBoyHead() const { return boy.head(); }
+    engine::Sprite* getBoyHead() const { return boyWalk.head(); }
     engine::Sprite* getGirlHead() const { return girlHead; }
     engine::Label* getStarLabel() const { return buttons.starCounter(); }
     ButtonX* getUndoButton() const { return buttons.undo(); }
@@ -203,7 +203,7 @@ private:
     // The tiles in reading order and their candies, which follow the path after every change to it.
     BoardTiles boardTiles;
     // The boy, walking the path behind its head.
-    BoyWalk boy;
+    BoyWalk boyWalk;
     engine::Sprite* girlHead = nullptr;
     Cell* currentCell = nullptr;
     ArrivalCaptions captions;
