@@ -24,7 +24,7 @@ set(SERVICE_WORKER ${SITE}/sw.js)
 add_custom_command(OUTPUT ${SERVICE_WORKER}
   COMMAND ${CMAKE_COMMAND} -DSITE=${SITE} -DTEMPLATE=${PAGE}/sw.js -DOUT=${SERVICE_WORKER}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/ServiceWorker.cmake
-  DEPENDS sugartrail_web ${ICONS} ${PAGE}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/ServiceWorker.cmake
+  DEPENDS sugartrail_web ${ICONS} ${ASSET_PACKS} ${PAGE}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/ServiceWorker.cmake
           ${PAGE}/index.html ${PAGE}/page.css ${PAGE}/page.js ${PAGE}/manifest.webmanifest
   COMMENT "Listing the site's files for the service worker" VERBATIM)
 add_custom_target(site ALL DEPENDS ${SERVICE_WORKER})

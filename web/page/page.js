@@ -62,7 +62,10 @@
     const going = Module._sugartrail_frame(seconds);
     const ended = performance.now();
     frameTimes.push(ended - started);
-    if (firstFrameAt === null) firstFrameAt = ended;
+    if (firstFrameAt === null) {
+      firstFrameAt = ended;
+      if (partsToCome) fetchTheRest();
+    }
     if (frameTimes.length > kFramesKept) frameTimes.shift();
     Module.playerFolder.keepInStep();
     if (going) {
@@ -101,20 +104,53 @@
     if (running) Module.playerFolder.keepInStep();
   });
 
+  // The program comes with the opening's pictures only; the rest of the
+  // assets and then the sounds are fetched once the first frame is up (the
+  // studio logo stays until the assets are in), and the service worker keeps
+  // the site for offline play after that, so that nothing else shares the
+  // connection before the first frame.
+  let partsToCome = false;
+  async function fetchTheRest() {
+    try {
+      await Module.fetchAssetPack('assets.pack');
+    } catch (e) {
+      fail('its files did not arrive (' + (e && e.message ? e.message : e) + ')');
+      return;
+    }
+    Module._sugartrail_assets_arrived();
+    try {
+      await Module.fetchAssetPack('sounds.pack');
+    } catch (e) {
+      console.warn('the game plays without sound: ' + (e && e.message ? e.message : e));
+    }
+    Module._sugartrail_sounds_arrived();
+    keepForOfflinePlay();
+  }
+
+  function keepForOfflinePlay() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('no offline play: ' + e); });
+  }
+
   async function start() {
     if (!graphics) throw new Error('this browser has no WebGL');
     await Module.prepareWebAssets('/assets');
+    // A level opened at once needs every asset before its first frame.
+    const open = levelToOpen();
+    if (open) await Promise.all([Module.fetchAssetPack('assets.pack'), Module.fetchAssetPack('sounds.pack')]);
+    partsToCome = !open;
     if (!(await Module.playerFolder.mount())) {
       notice.textContent = 'This browser keeps no saved games for this page: progress lasts until it is closed.';
       notice.hidden = false;
     }
     const size = viewSize();
-    const status = Module.ccall('sugartrail_start', 'number', ['number', 'number', 'string'],
-                                [size.width, size.height, levelToOpen()]);
+    const status = Module.ccall('sugartrail_start', 'number', ['number', 'number', 'string', 'number'],
+                                [size.width, size.height, open, partsToCome ? 1 : 0]);
     if (status !== 0) throw new Error('the game did not launch (status ' + status + ')');
     loading.hidden = true;
     running = true;
     requestAnimationFrame(frame);
+    if (!partsToCome) keepForOfflinePlay();
   }
 
   window.Module = {
@@ -152,9 +188,4 @@
     running: function () { return running; },
   });
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('no offline play: ' + e); });
-    });
-  }
 })();

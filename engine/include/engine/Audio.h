@@ -21,6 +21,13 @@ public:
     void playEffect(const std::string& file);  // once, pitch 1, pan 0, gain 1
     void setEffectsVolume(float volume0to100);
     float getEffectsVolume() const;
+
+    // A host that brings the sounds after the game has started (a page fetches
+    // them after its first frame) says so at start, and says when they are in:
+    // meanwhile a missing sound is not reported, and once they are in, what
+    // the game preloaded is loaded and its music plays (or waits paused).
+    void soundsArriveLater();
+    void soundsArrived();
 };
 
 }  // namespace engine

@@ -36,10 +36,16 @@ public:
     // file untouched on any failure. Logged as a "write" event.
     bool writeFileAtomically(const std::string& fullPath, const std::string& contents) const;
 
+    // A host that brings most assets after the first frame (a page shows the
+    // studio logo while they download) says so; the opening waits for them.
+    void setAssetsArriving(bool arriving) { assetsArriving_ = arriving; }
+    bool assetsArriving() const { return assetsArriving_; }
+
 private:
     std::vector<std::string> roots_;
     std::vector<std::string> subPaths_;
     std::string writable_;
+    bool assetsArriving_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
+#include "engine/Audio.h"
+#include "engine/Files.h"
 #include "engine/HostedRun.h"
 #include "engine/Utils.h"
 
@@ -31,10 +33,16 @@ engine::HostedRun& hostedRun() {
 
 // Starts the game on a view of width x height (the page's size at launch, on
 // its side: the game is made for a screen held across). `openLevel` is a level
-// to open at once ("arcade:3"), or empty. Returns 0 when the game launched,
-// otherwise the exit status (the reason is on the console).
-extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, const char* openLevel) {
+// to open at once ("arcade:3"), or empty. With `partsToCome` the page fetches
+// the rest of the assets and then the sounds after the first frame, and says
+// when each is in (below). Returns 0 when the game launched, otherwise the
+// exit status (the reason is on the console).
+extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, const char* openLevel, int partsToCome) {
     engine::debugLog("main", __func__);
+    if (partsToCome) {
+        engine::Files::getInstance().setAssetsArriving(true);
+        engine::Audio::getInstance().soundsArriveLater();
+    }
     std::vector<std::string> args = {"--size",      std::to_string(width) + "x" + std::to_string(height),
                                      "--assets",    kAssets,
                                      "--data-dir",  kPlayerFolder,
@@ -63,6 +71,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sugartrail_dump() {
     json = hostedRun().dump();
     return json.c_str();
 }
+
+// The rest of the assets are in the file system, their fonts and pictures
+// prepared: the opening may go on to the title.
+extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_assets_arrived() { engine::Files::getInstance().setAssetsArriving(false); }
+
+// The sounds are in the file system (or will not come): what the game asked
+// for meanwhile is heard from now on.
+extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_sounds_arrived() { engine::Audio::getInstance().soundsArrived(); }
 
 // Ends the run; returns its exit status.
 extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_finish() { return hostedRun().finish(); }

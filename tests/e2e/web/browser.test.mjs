@@ -103,11 +103,12 @@ test('a first visit plays Arcade level 0 with the keys and a finger, and its pro
   try {
     const game = await GamePage.open(context, server.url);
     const menu = await toMainMenu(game, {firstRun: true});
-    // The music plays, and every sound the game loads was decoded by the browser.
+    // The music plays, and every sound the game loads was decoded by the
+    // browser, from the Ogg Vorbis files the page fetched after its first frame.
     const sound = await game.sound();
     assert.equal(sound.context, 'running');
-    assert.deepEqual(sound.music, {file: '/assets/Audio/nhac_nen.wav', state: 'playing', loop: true});
-    assert.ok(sound.decoded.includes('/assets/Audio/win.wav'), 'the sounds are decoded');
+    assert.deepEqual(sound.music, {file: '/assets/Audio/nhac_nen.ogg', state: 'playing', loop: true});
+    assert.ok(sound.decoded.includes('/assets/Audio/win.ogg'), 'the sounds are decoded');
     const level = await openArcadeLevel0(game, menu);
     assert.equal(GamePage.find(level, (n) => n.name === 'gaming').state.level, 0);
 

@@ -56,7 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "runs past the end"},
         SoundCase{"no samples", wavBytes(header([](WavHeader& h) { h.samplesBytes = 0; })), "no samples"},
         SoundCase{"cut inside its header", wavBytes().substr(0, 16), "no format chunk"},
-        SoundCase{"not a WAV at all", "OggS and the rest", "not a WAV sound"}));
+        SoundCase{"Ogg Vorbis, as the page's sounds are", oggBytes(2, 44100), nullptr},
+        SoundCase{"Ogg Vorbis of no channels", oggBytes(0, 44100), "0 channels"},
+        SoundCase{"Ogg Vorbis of no rate", oggBytes(1, 0), "rate is 0 Hz"},
+        SoundCase{"an Ogg stream of another codec", oggBytes(1, 48000, "OpusHead"), "not Vorbis"},
+        SoundCase{"Ogg Vorbis cut inside its first page", oggBytes(1, 44100).substr(0, 40), "cut short"},
+        SoundCase{"neither at all", "OggS and the rest", "first Ogg page is damaged"},
+        SoundCase{"no sound at all", "ID3 and the rest", "neither a WAV nor an Ogg Vorbis sound"}));
 
 }  // namespace
 }  // namespace engine
