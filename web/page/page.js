@@ -27,11 +27,22 @@
     return {width: Math.max(Math.max(w, h), kMinimum.width), height: Math.max(Math.min(w, h), kMinimum.height)};
   }
 
-  // ?open=arcade:5 skips the opening screens and opens that level, as the
-  // desktop's --open does (for measurements and for people making levels).
+  // ?open=arcade:5 skips the opening screens and opens that level, if the
+  // player has it open (for measurements and for people making levels); the
+  // game says why another does not open, and starts on its title.
   function levelToOpen() {
     const open = new URLSearchParams(window.location.search).get('open');
-    return open && /^[a-z]+:\d+$/.test(open) ? open : '';
+    return open ? open.slice(0, 64) : '';
+  }
+
+  // The line at the bottom: what the player should know (no saved games, a
+  // level that did not open), one sentence a line.
+  const notices = [];
+  function tell(text) {
+    if (notices.includes(text)) return;
+    notices.push(text);
+    notice.textContent = notices.join('\n');
+    notice.hidden = false;
   }
 
   function show(text, button) {
@@ -140,13 +151,14 @@
     if (open) await Promise.all([Module.fetchAssetPack('assets.pack'), Module.fetchAssetPack('sounds.pack')]);
     partsToCome = !open;
     if (!(await Module.playerFolder.mount())) {
-      notice.textContent = 'This browser keeps no saved games for this page: progress lasts until it is closed.';
-      notice.hidden = false;
+      tell('This browser keeps no saved games for this page: progress lasts until it is closed.');
     }
     const size = viewSize();
     const status = Module.ccall('sugartrail_start', 'number', ['number', 'number', 'string', 'number'],
                                 [size.width, size.height, open, partsToCome ? 1 : 0]);
     if (status !== 0) throw new Error('the game did not launch (status ' + status + ')');
+    const note = Module.UTF8ToString(Module._sugartrail_launch_note());
+    if (note) tell(note);
     loading.hidden = true;
     running = true;
     requestAnimationFrame(frame);

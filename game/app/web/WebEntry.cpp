@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
+#include "app/LevelLauncher.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/HostedRun.h"
@@ -23,6 +25,11 @@ namespace {
 
 constexpr const char* kAssets = "/assets";
 constexpr const char* kPlayerFolder = "/data";
+
+std::string& launchNote() {
+    static std::string note;
+    return note;
+}
 
 engine::HostedRun& hostedRun() {
     static engine::HostedRun run(engine::HostView::Window);
@@ -39,6 +46,7 @@ engine::HostedRun& hostedRun() {
 // exit status (the reason is on the console).
 extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, const char* openLevel, int partsToCome) {
     engine::debugLog("main", __func__);
+    launchNote().clear();
     if (partsToCome) {
         engine::Files::getInstance().setAssetsArriving(true);
         engine::Audio::getInstance().soundsArriveLater();
@@ -47,20 +55,50 @@ extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, cons
                                      "--assets",    kAssets,
                                      "--data-dir",  kPlayerFolder,
                                      "--ads",       "house"};
-    if (openLevel && *openLevel) args.insert(args.end(), {"--open", openLevel});
     CommandLine commandLine;
     std::string error;
     if (!parseCommandLine(args, commandLine, error)) {
         std::fprintf(stderr, "sugartrail: %s\n", error.c_str());
         return engine::kRunBadInput;
     }
+    // The level the address asks for, if it names one the player has open;
+    // anything else is said, and the game opens on its title as ever.
+    const std::string request = openLevel ? openLevel : "";
+    std::optional<LevelToOpen> level;
+    bool guide = false;
+    if (!request.empty()) {
+        CommandLine asked;
+        if (!parseCommandLine({"--open", request}, asked, error))
+            launchNote() = "The address asks for the level \"" + request + "\", which is no level of the game";
+        level = asked.open;
+        guide = asked.openGuide;
+    }
     installAdKitNamed(commandLine.ads);
     if (!engine::HostedRun::application()) engine::HostedRun::adoptApplication(std::make_unique<AppDelegate>());
     engine::RunOptions& options = prepareLaunch(commandLine, kAssets);
     // A page has no window icon: its icon is the manifest's.
     options.windowIcon.clear();
-    return hostedRun().start(options);
+    if (guide) options.afterLaunch = openGuideAtLaunch;
+    if (level) {
+        // Checked once the game has launched: the player's progress is read then.
+        options.afterLaunch = [level = *level] {
+            const std::string why = whyLevelIsNotOpen(level.mode, level.level);
+            if (why.empty()) return openLevelAtLaunch(level.mode, level.level);
+            launchNote() = "The address asks for " + level.mode + ":" + std::to_string(level.level) + ", but " + why;
+            return int(engine::kRunOk);
+        };
+    }
+    const int status = hostedRun().start(options);
+    if (!launchNote().empty()) {
+        launchNote() += ": the game opens on its title.";
+        std::fprintf(stderr, "sugartrail: %s\n", launchNote().c_str());
+    }
+    return status;
 }
+
+// What the page should tell the player about the start (a level asked for
+// that did not open), or empty; valid until the next start.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sugartrail_launch_note() { return launchNote().c_str(); }
 
 // One frame of that many seconds; 0 once the game has ended.
 extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_frame(double seconds) { return hostedRun().frame(seconds) ? 1 : 0; }

@@ -195,7 +195,8 @@ test('a file removed while it is being asked for is a 404, never the server\'s e
   running = false;
   await churn;
   assert.ok(changes > 0);
-  for (const status of seen) assert.ok([200, 206, 404].includes(status), `status ${status}`);
+  // 416: a range asked of the file at the moment it was empty.
+  for (const status of seen) assert.ok([200, 206, 404, 416].includes(status), `status ${status}`);
   await assertStillServing();
 });
 
