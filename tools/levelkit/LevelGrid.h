@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/LevelMap.h"
+#include "rules/LevelMap.h"
 
 struct GridPos {
     int row = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/GameModes.h"
+#include "rules/GameModes.h"
 
 using LevelMode = ModeId;
 

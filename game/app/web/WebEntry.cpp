@@ -15,7 +15,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
-#include "app/LevelLauncher.h"
+#include "flow/LevelLauncher.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/HostedRun.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "OpeningScreensFixture.h"
-#include "app/ScreenFlow.h"
 #include "engine/Files.h"
+#include "flow/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
 #include "screens/SplashLayout.h"
 #include "screens/SplashScreen.h"
