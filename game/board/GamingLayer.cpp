@@ -274,6 +274,11 @@ void GamingLayer::openPauseOverlay() {
     addOverlay(screenMakers().pauseOverlay(mapFolder(), level), 0);
 }
 
+void GamingLayer::onForeground() {
+    const bool inPlay = playState == kPlaying || playState == kPathComplete;
+    if (inPlay && !isPaused()) openPauseOverlay();
+}
+
 void GamingLayer::runButtonActions(const engine::Touch& touch) {
     if (soundButton && isTouched(touch, soundButton)) {
         const bool on = soundButton->isTouching();

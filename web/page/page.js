@@ -38,11 +38,20 @@
   // The line at the bottom: what the player should know (no saved games, a
   // level that did not open), one sentence a line.
   const notices = [];
+  function showNotices() {
+    notice.textContent = notices.join('\n');
+    notice.hidden = notices.length === 0;
+  }
   function tell(text) {
     if (notices.includes(text)) return;
     notices.push(text);
-    notice.textContent = notices.join('\n');
-    notice.hidden = false;
+    showNotices();
+  }
+  function forget(text) {
+    const at = notices.indexOf(text);
+    if (at < 0) return;
+    notices.splice(at, 1);
+    showNotices();
   }
 
   function show(text, button) {
@@ -150,6 +159,13 @@
     const open = levelToOpen();
     if (open) await Promise.all([Module.fetchAssetPack('assets.pack'), Module.fetchAssetPack('sounds.pack')]);
     partsToCome = !open;
+    // Saving that starts to fail is said once, until a store works again.
+    let trouble = null;
+    Module.playerFolder.onTrouble = function (text) {
+      if (trouble) forget(trouble);
+      trouble = text;
+      if (text) tell(text);
+    };
     if (!(await Module.playerFolder.mount())) {
       tell('This browser keeps no saved games for this page: progress lasts until it is closed.');
     }
