@@ -23,7 +23,7 @@ import {join, resolve} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {serve} from '../../web/serve.mjs';
-import {launchBrowser} from '../../tests/e2e/web/GamePage.mjs';
+import {launchBrowser, storeFolder} from '../../tests/e2e/web/GamePage.mjs';
 
 const repo = resolve(new URL('../..', import.meta.url).pathname);
 const site = join(repo, 'build-web/site');
@@ -63,6 +63,10 @@ async function pageTimes(browser, url) {
   for (let run = 0; run < kRuns; ++run) {
     const context = await browser.newContext({viewport: {width: 960, height: 540}});
     const page = await context.newPage();
+    // Every Arcade level open, as a player who got there has it: the page
+    // opens only levels the player has open.
+    await page.goto(url + 'no-such-page');
+    await storeFolder(page, {'/data/Maps/arcade/Level.txt': Array(64).fill('0').join('\n') + '\n'});
     await page.goto(url + '?open=' + kLevel);
     await page.waitForFunction(() => window.sugarTrail.firstFrameAt() !== null, null, {timeout: 30000});
     firstFrames.push(await page.evaluate(() => window.sugarTrail.firstFrameAt()));

@@ -120,6 +120,29 @@
     Module.closeWebAudio();
     show('The browser took back the graphics of this page. Your progress is saved.', true);
   });
+  // The phone's back gesture and the browser's back button. A phone has no
+  // Escape key, so inside the game they are the game's back key: the page
+  // keeps one history entry of its own above the page's, and a back that
+  // takes it away presses the back key and puts it back. On the studio logo,
+  // the title and the main menu, where the back key would end the game, the
+  // back goes on and leaves the page, as it leaves an app. The entry is put
+  // in place at a touch or a key (browsers let a back pass over entries a
+  // page added before the player did anything).
+  const kBackEntry = 'sugartrail-back';
+  function holdBackEntry() {
+    if (running && !(history.state && history.state[kBackEntry])) history.pushState({[kBackEntry]: true}, '');
+  }
+  window.addEventListener('pointerup', holdBackEntry, true);
+  window.addEventListener('keyup', holdBackEntry, true);
+  window.addEventListener('popstate', function () {
+    if (!running || (history.state && history.state[kBackEntry])) return;
+    if (Module._sugartrail_back_leaves()) {
+      history.back();
+      return;
+    }
+    Module.ccall('sugartrail_web_key', 'number', ['string', 'number', 'number'], ['Escape', 0, 1]);
+    holdBackEntry();
+  });
   window.addEventListener('pagehide', function () {
     if (running) Module.playerFolder.keepInStep();
   });

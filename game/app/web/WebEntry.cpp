@@ -16,9 +16,14 @@
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
 #include "flow/LevelLauncher.h"
+#include "screens/LoadingScreen.h"
+#include "screens/SplashScreen.h"
+#include "screens/StartScreen.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/HostedRun.h"
+#include "engine/Layer.h"
+#include "engine/Director.h"
 #include "engine/Utils.h"
 
 namespace {
@@ -117,6 +122,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_assets_arrived() { engine::Files
 // The sounds are in the file system (or will not come): what the game asked
 // for meanwhile is heard from now on.
 extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_sounds_arrived() { engine::Audio::getInstance().soundsArrived(); }
+
+// 1 when the running screen is one where the game's back key ends the game
+// (the studio logo, the title, the main menu): there the phone's back gesture
+// may leave the page, as it leaves an app. 0 inside the game.
+extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_back_leaves() {
+    const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (!scene) return 1;
+    for (const engine::Node* child : scene->getChildren())
+        if (dynamic_cast<const SplashScreen*>(child) || dynamic_cast<const LoadingScreen*>(child) ||
+            dynamic_cast<const StartScreen*>(child))
+            return 1;
+    return 0;
+}
 
 // Ends the run; returns its exit status.
 extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_finish() { return hostedRun().finish(); }

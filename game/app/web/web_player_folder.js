@@ -75,6 +75,7 @@ var PlayerFolder = {
   // Puts one stored entry into /data; throws what is wrong with a damaged one.
   restore: function(path, entry) {
     var root = PlayerFolder.root;
+    if (path === root) return;  // the folder itself, there already
     if (typeof path !== 'string' || path.indexOf(root + '/') !== 0 || /(^|\/)\.\.?(\/|$)/.test(path.slice(root.length + 1)))
       throw new Error('it is not a path in the folder');
     if (!entry || typeof entry.mode !== 'number') throw new Error('it is neither a file nor a folder');

@@ -12,7 +12,7 @@ import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {serve} from '../../../web/serve.mjs';
-import {GamePage, launchBrowser} from './GamePage.mjs';
+import {GamePage, launchBrowser, levelButton, openArcadeLevel0, toArcadeLevels, toMainMenu} from './GamePage.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 const site = resolve(process.env.SUGARTRAIL_SITE || join(repo, 'build-web/site'));
@@ -66,33 +66,6 @@ function tileCentre([w, h], [row, col], rows, cols) {
 // The arrow key of one step between neighbouring tiles (rows grow downwards).
 function arrowKey([r0, c0], [r1, c1]) {
   return r1 < r0 ? 'ArrowUp' : r1 > r0 ? 'ArrowDown' : c1 < c0 ? 'ArrowLeft' : 'ArrowRight';
-}
-
-// From the title through the lesson of a first run (left with the back key),
-// or straight on for a returning player, to the main menu.
-async function toMainMenu(game, {firstRun}) {
-  const title = await game.waitForScreen('LoadingScreen');
-  await game.click(GamePage.centre(GamePage.find(title, (n) => n.name === 'tap')));
-  if (firstRun) {
-    await game.waitForScreen('GuideArcade');
-    await game.page.keyboard.press('Escape');
-  }
-  return game.waitForScreen('StartScreen');
-}
-
-async function toArcadeLevels(game, menu) {
-  await game.click(GamePage.centre(GamePage.find(menu, (n) => n.name === 'arcade')));
-  return game.waitForScreen('SelectLevelScreen');
-}
-
-function levelButton(select, level) {
-  return GamePage.find(select, (n) => n.type === 'ButtonWithStar' && n.state.label === String(level));
-}
-
-async function openArcadeLevel0(game, menu) {
-  const select = await toArcadeLevels(game, menu);
-  await game.click(GamePage.centre(levelButton(select, 0)));
-  return game.waitForScreen('GamingArcade');
 }
 
 // Line n (from 1) of a file's text, as a number.
@@ -181,13 +154,15 @@ test('after its first load the page plays offline, has a name and icon for the h
       const icons = await Promise.all(parsed.icons.map(async (icon) => {
         const picture = await fetch(new URL(icon.src, response.url));
         const bitmap = await createImageBitmap(await picture.blob());
-        return {sizes: icon.sizes, drawn: `${bitmap.width}x${bitmap.height}`};
+        return {sizes: icon.sizes, purpose: icon.purpose || 'any', drawn: `${bitmap.width}x${bitmap.height}`};
       }));
       return {name: parsed.name, display: parsed.display, icons};
     });
     assert.equal(manifest.name, 'Sugar Trail');
     assert.equal(manifest.display, 'fullscreen');
-    assert.deepEqual(manifest.icons, [{sizes: '192x192', drawn: '192x192'}, {sizes: '512x512', drawn: '512x512'}]);
+    assert.deepEqual(manifest.icons, [{sizes: '192x192', purpose: 'any', drawn: '192x192'},
+                                      {sizes: '512x512', purpose: 'any', drawn: '512x512'},
+                                      {sizes: '512x512', purpose: 'maskable', drawn: '512x512'}]);
 
     // A phone taking the page's graphics back stops the game with a word, not a blank page.
     await game.page.evaluate(() => document.getElementById('canvas').getContext('webgl')
