@@ -26,7 +26,7 @@ set(MASKABLE_ICON ${SITE}/icons/icon-maskable-512.png)
 add_custom_command(OUTPUT ${MASKABLE_ICON}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE}/icons
   COMMAND ${RSVG_CONVERT} --format=png --width=288 --height=288 --keep-aspect-ratio --page-width=512 --page-height=512
-          --left=112 --top=112 --background-color=#f7b733 --output=${MASKABLE_ICON} ${ICON_SVG}
+          --left=112 --top=112 "--background-color=\#f7b733" --output=${MASKABLE_ICON} ${ICON_SVG}
   DEPENDS ${ICON_SVG}
   COMMENT "Drawing the page's maskable icon" VERBATIM)
 list(APPEND ICONS ${MASKABLE_ICON})
