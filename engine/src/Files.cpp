@@ -118,8 +118,11 @@ std::string Files::fullPathForFilename(const std::string& name) const {
     static const std::vector<std::string> currentFolder{""};
     for (const auto& root : roots_.empty() ? currentFolder : roots_) {
         if (isRegularFile(root + name)) return root + name;
-        for (const auto& sub : subPaths_)
-            if (isRegularFile(root + sub + name)) return root + sub + name;
+        for (const auto& sub : subPaths_) {
+            std::string path = root;
+            path.append(sub).append(name);
+            if (isRegularFile(path)) return path;
+        }
     }
     return {};
 }

@@ -161,7 +161,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
 
         const auto option = valueOptions().find(name);
         if (option == valueOptions().end()) {
-            error = name.rfind("-", 0) == 0 ? "unknown option " + name
+            error = name.rfind('-', 0) == 0 ? "unknown option " + name
                                             : "unexpected argument \"" + name + "\"";
             return false;
         }
@@ -173,7 +173,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         }
         const std::string value = inlineValue ? *inlineValue : args[++i];
         if (value.empty() || !store(value, out)) {
-            error = name + " \"" + value + "\": expected " + expected;
+            error = name;
+            error.append(" \"").append(value).append("\": expected ").append(expected);
             return false;
         }
     }

@@ -22,6 +22,7 @@
 #include "engine/Particles.h"
 #include "flow/ScreenFlow.h"
 #include "flow/ScreenMakers.h"
+#include "layout/WindowShape.h"
 #include "rules/BoardLayout.h"
 #include "rules/BoyRoute.h"
 #include "rules/MapCheck.h"
@@ -60,7 +61,7 @@ float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height;
 
 // --- creation ---------------------------------------------------------------------------
 
-GamingLayer::GamingLayer(const GameMode& mode) : mode(mode) {}
+GamingLayer::GamingLayer(const GameMode& modeRow) : mode(modeRow) {}
 GamingLayer::~GamingLayer() = default;
 
 bool GamingLayer::init() {
@@ -112,7 +113,9 @@ void GamingLayer::createBoard() {
     addFrameBars(this, layout);
     addFrameTies(this);
     afterFrameBuilt();
-    ButtonInit(addLongRope(this, win.height, layout.layoutHeight));
+    // The buttons, the counters and the toggle keep their size against the
+    // window's short side, whatever room the board leaves.
+    ButtonInit(addLongRope(this, win.height, layout::WindowShape{win.width, win.height}.shortSide()));
     addHangingRopes(this, win.height);
     addBaseAndCat(this, win.width, layout.layoutHeight);
     placeTiles();
@@ -122,7 +125,8 @@ void GamingLayer::createBoard() {
 
 engine::Size GamingLayer::computeLayout() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    layout = board::computeBoardLayout(win.width, win.height, int(levelMap.size()), int(levelMap.front().size()));
+    layout = board::computeBoardLayout(win.width, win.height, int(levelMap.size()), int(levelMap.front().size()),
+                                       board::boardPlacementFor(win.width, win.height));
     tileSide = layout.tileSide;
     return win;
 }
@@ -161,7 +165,8 @@ void GamingLayer::placeMapEntry(int row, int col, int code) {
 }
 
 void GamingLayer::buildStarCounter() {
-    const float H = layout.layoutHeight;
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const float H = layout::WindowShape{win.width, win.height}.shortSide();
     const engine::Node* top = getChildByName("ttop");
 
     engine::Sprite* star = sheetSprite("star.png");
@@ -201,9 +206,9 @@ void GamingLayer::buildCaptions() {
 // --- buttons ------------------------------------------------------------------------------------
 
 void GamingLayer::ButtonInit(float x) {
-    const float H = engine::Director::getInstance().getWindowSize().height;
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
     const engine::Node* top = getChildByName("ttop");
-    const board::ButtonColumnLayout column = board::computeButtonColumn(x, H);
+    const board::ButtonPlaces places = board::buttonPlaces(layout, win.width, win.height, x);
     // The paying buttons are greyed while they cannot act; Menu and pause never are.
     const struct {
         ButtonX** button;
@@ -218,25 +223,35 @@ void GamingLayer::ButtonInit(float x) {
         {&pauseButton, "freeze.png", "freeze_.png", nullptr},
     };
     for (std::size_t i = 0; i < 5; ++i) {
-        ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, column.side, column.side);
+        ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, places.side, places.side);
         if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
-        button->setPosition(column.x, column.y[i]);
+        button->setPosition(places.centres[i]);
         addChild(button, 3);
         *buttons[i].button = button;
     }
     // Asked in this order while a touch moves; only one can be under the finger.
-    columnButtons.add(undoButton, [this] { payAndRun(&GamingLayer::Undo); });
-    columnButtons.add(redoButton, [this] { payAndRun(&GamingLayer::Redo); });
-    columnButtons.add(resetButton, [this] { payAndRun(&GamingLayer::Reset); });
+    // A paying button asks the path when the finger lifts, not how it looked
+    // when pressed: a key may have done its command meanwhile.
+    columnButtons.add(undoButton, [this] { payAndRunIfPossible(&PathModel::canUndo, &GamingLayer::Undo); });
+    columnButtons.add(redoButton, [this] { payAndRunIfPossible(&PathModel::canRedo, &GamingLayer::Redo); });
+    columnButtons.add(resetButton, [this] { payAndRunIfPossible(&PathModel::canReset, &GamingLayer::Reset); });
     columnButtons.add(menuButton, [this] {
+        // A level that is over goes to its result, which records it.
+        if (!levelInPlay()) return;
         pause();
         screenMakers().showLevelSelection(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
     });
     columnButtons.add(pauseButton, [this] { openPauseOverlay(); });
 
     // The sound toggle rides on the right end of the top bar; touched means music off.
-    soundButton = sheetButton("sound_on.png", "sound_off.png", boxHeight(top) * 0.8f, 0);
-    soundButton->setPosition(top->getPositionX() + boxWidth(top) / 2, top->getPositionY());
+    // As wide as 0.8 of a full bar on a window held across, also over a
+    // narrower board or the thinner bars of a 9 x 9 one.
+    soundButton = sheetButton("sound_on.png", "sound_off.png",
+                              layout::WindowShape{win.width, win.height}.shortSide() / 7 * 0.8f, 0);
+    // Where the frame fills the width (held upright) the end of the bar is
+    // the window's edge: the toggle moves in just far enough to be whole.
+    soundButton->setPosition(layout::keepInside({top->getPositionX() + boxWidth(top) / 2, top->getPositionY()},
+                                                soundButton->getBoundingBox().size, {win.width, win.height}));
     soundButton->setTouch(!Database::getInstance().getMusic(), false);
     addChild(soundButton, 5, "sound");
 }
@@ -265,11 +280,11 @@ void GamingLayer::payAndRunIfPossible(bool (PathModel::*possible)() const, void 
 void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
     // Once the level is won or lost its path is final: the buttons only click,
     // and no star goes on a command that could not change the result.
-    const bool inPlay = playState == kPlaying || playState == kPathComplete;
-    if (inPlay && payOneStar()) (this->*command)();
+    if (levelInPlay() && payOneStar()) (this->*command)();
 }
 
 void GamingLayer::openPauseOverlay() {
+    if (!levelInPlay()) return;
     pause();
     addOverlay(screenMakers().pauseOverlay(mapFolder(), level), 0);
 }
@@ -313,8 +328,10 @@ void GamingLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void GamingLayer::onKeyReleased(int keyCode) {
+    // The half second between a win or a loss and the result keeps what the player has heard.
+    if (!levelInPlay()) return;
     if (keyCode == engine::KEY_BACK) {
-        lose();
+        lose(LossReason::GaveUp);
         return;
     }
     // The keyboard plays exactly when a finger could: the arrows draw, the
@@ -364,6 +381,7 @@ void GamingLayer::stepOnto(Cell* tile) {
                     break;
                 }
         }
+        afterStep();
     } else if (dynamic_cast<CellReady*>(tile)) {
         tile->setPassed(true);
         currentCell = tile;
@@ -436,8 +454,8 @@ void GamingLayer::updateTiles(float dt) {
 void GamingLayer::finishLevel() {
     // The result overlay takes the level over from here; the board stands still under it.
     const float boardSize = float(levelMap.size() * levelMap.front().size());
-    ScreenLayer* result =
-        screenMakers().resultOverlay({level, elapsed, boardSize, playState == kLost, mapFolder(), Rating()});
+    ScreenLayer* result = screenMakers().resultOverlay(
+        {level, elapsed, boardSize, playState == kLost, getLossReason(), mapFolder(), Rating()});
     if (result) addOverlay(result, 0, ChildName::kResult);
     pause();
 }
@@ -456,7 +474,8 @@ void GamingLayer::setPlayState(int state, const char* sound) {
     engine::Audio::getInstance().playEffect(sound);
 }
 
-void GamingLayer::lose() {
+void GamingLayer::lose(LossReason why) {
+    lossReason = why;
     setPlayState(kLost, kLoseSound);
 }
 
@@ -493,7 +512,7 @@ void GamingLayer::walkBoy() {
 }
 
 void GamingLayer::applyDeadEndRule() {
-    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && freeNeighboursOfHead() == 0) lose();
+    if (currentCell && !dynamic_cast<CellFinish*>(currentCell) && freeNeighboursOfHead() == 0) lose(LossReason::DeadEnd);
 }
 
 int GamingLayer::freeNeighboursOfHead() {
@@ -515,7 +534,7 @@ void GamingLayer::applyArrivalRule() {
     if (int(path.length()) == tileCount)
         setPlayState(kWon, kWinSound);
     else
-        lose();
+        lose(LossReason::ArrivedEarly);
 }
 
 bool GamingLayer::paidCommandPossible(bool (PathModel::*possible)() const, int stars) const {
@@ -605,6 +624,7 @@ void GamingLayer::dumpFields(engine::DumpWriter& out) const {
 
 void GamingLayer::dumpState(engine::DumpWriter& state) const {
     state.field("playState", playState);
+    state.field("lossReason", lossReasonName(getLossReason()));
     state.field("elapsed", double(elapsed));
     state.field("tileCount", tileCount);
     state.field("level", level);

@@ -19,6 +19,7 @@
 #include "rules/BoyRoute.h"
 #include "rules/GameModes.h"
 #include "rules/LevelMap.h"
+#include "rules/LossReason.h"
 #include "rules/PathModel.h"
 #include "widgets/ButtonGroup.h"
 
@@ -69,6 +70,8 @@ public:
 
     // --- read access, for the screens that follow a level and for tests --------
     int getPlayState() const { return playState; }
+    // Why the level was lost; None while it is not.
+    LossReason getLossReason() const { return playState == kLost ? lossReason : LossReason::None; }
     float getElapsed() const { return elapsed; }
     int getTileCount() const { return tileCount; }
     int getLevel() const { return level; }
@@ -120,6 +123,10 @@ protected:
     // A frame of play (playing or path complete):
     // Right after the play time has grown, before the boy walks.
     virtual void beforeWalk(float dt) { (void)dt; }
+    // Right after the path took a step, in the middle of the frame's touches
+    // and keys: a rule that judges each step (Trap's fakes) acts here, before
+    // the next step of the same frame.
+    virtual void afterStep() {}
     // After the arrival rule: every tile's own per-frame update.
     virtual void updateTiles(float dt);
     // Whether the tile lies out of sight under a cover (Dark), for the ribbon
@@ -137,7 +144,10 @@ protected:
     // when the path has changed since the last time it was asked.
     int freeNeighboursOfHead();
     // The level is lost, with its sound.
-    void lose();
+    void lose(LossReason why);
+    // Playing or path complete: the outcome is still open. Once it is won or
+    // lost, nothing the player does changes it.
+    bool levelInPlay() const { return playState == kPlaying || playState == kPathComplete; }
     // Tiles of `tiles` next to `cell`, not on the path, that `walkable` lets the path go on into.
     static int countFreeNeighbours(const Cell* cell, const engine::RefList<Cell>& tiles,
                                    bool (*walkable)(const Cell*));
@@ -189,6 +199,7 @@ protected:
     int level = 1;
     float elapsed = 0;
     int playState = kPlaying;
+    LossReason lossReason = LossReason::None;
     float resultDelay = 0.5f;
     float resultTimer = 0;
     // The path and the redo list.

@@ -47,7 +47,9 @@ std::vector<std::string> getFiles(const std::string& prefix, const std::string& 
     auto& files = engine::Files::getInstance();
     std::vector<std::string> found;
     for (int k = 0;; ++k) {
-        const std::string path = files.fullPathForFilename(prefix + integer2string(k) + "." + extension);
+        std::string name = prefix;
+        name.append(integer2string(k)).append(".").append(extension);
+        const std::string path = files.fullPathForFilename(name);
         if (path.empty()) break;
         found.push_back(path);
     }

@@ -21,7 +21,7 @@ std::string integer2string(int value, int width) {
     return built;
 }
 
-std::vector<std::string> Split(std::string text, char separator) {
+std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     std::string piece;
     for (char c : text) {

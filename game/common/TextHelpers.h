@@ -15,7 +15,7 @@ std::string integer2string(int value, int width);
 
 // The non-empty pieces of the text between separators: "1\t\t2" gives "1", "2";
 // an empty text gives no piece.
-std::vector<std::string> Split(std::string text, char separator);
+std::vector<std::string> Split(const std::string& text, char separator);
 
 // Remove leading, trailing or both kinds of whitespace (the C library's test).
 std::string ltrim(std::string text);

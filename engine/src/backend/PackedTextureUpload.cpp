@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// The bytes come by value because a backend that keeps them packed moves them
+// into its texture; this one only reads them.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 uint32_t Backend::createPackedTexture(std::string packed, int width, int height, std::string& error) {
     const uint32_t handle = createEmptyTexture(width, height);
     if (handle == 0) {

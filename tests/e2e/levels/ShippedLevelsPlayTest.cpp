@@ -95,7 +95,9 @@ TEST_P(ShippedLevelsPlay, TheSolversPathWinsInTheGame) {
     EXPECT_EQ((*game)["state"]["playState"], 1) << open << " not won";
     EXPECT_EQ((*game)["state"]["tileCount"], grid.tileCount()) << open;
     EXPECT_EQ((*game)["state"]["path"].size(), path.size()) << open;
-    if (shipped.mode == LevelMode::Time) EXPECT_GT((*game)["state"]["timeLeft"].get<double>(), 0) << open;
+    if (shipped.mode == LevelMode::Time) {
+        EXPECT_GT((*game)["state"]["timeLeft"].get<double>(), 0) << open;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, ShippedLevelsPlay, ::testing::ValuesIn(shippedLevels()),

@@ -119,7 +119,9 @@ TEST_P(LifeTimerTest, UpdateGivesBackLivesThatAreDue) {
     EXPECT_EQ(db.getLife(), c.lifeAfter);
     EXPECT_EQ(recordOnDisk() != before, c.written);
     db.Write();
-    if (c.lifeAfter < 5) EXPECT_EQ(timerAgeOnDisk(), c.timerAgeAfter);
+    if (c.lifeAfter < 5) {
+        EXPECT_EQ(timerAgeOnDisk(), c.timerAgeAfter);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
