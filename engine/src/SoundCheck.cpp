@@ -67,11 +67,13 @@ bool isPlayableOgg(const std::string& bytes, std::string& error) {
     std::size_t body = 0;
     for (std::size_t i = 0; i < segments; ++i) body += uint8_t(bytes[kOggPageHeader + i]);
     const std::size_t packet = kOggPageHeader + segments;
-    if (body < kVorbisIdentification || body > bytes.size() - packet) return refuse(error, "its first Ogg page is cut short");
+    if (body < kVorbisIdentification || body > bytes.size() - packet)
+        return refuse(error, "its first Ogg page is cut short");
     if (bytes.compare(packet, 7, "\x01vorbis") != 0) return refuse(error, "its Ogg stream is not Vorbis");
     const uint32_t channels = uint8_t(bytes[packet + 11]);
     const uint32_t rate = littleEndian(bytes, packet + 12, 4);
-    if (channels < 1 || channels > kMostChannels) return refuse(error, "it has " + std::to_string(channels) + " channels");
+    if (channels < 1 || channels > kMostChannels)
+        return refuse(error, "it has " + std::to_string(channels) + " channels");
     if (rate < 1 || rate > kHighestRate) return refuse(error, "its rate is " + std::to_string(rate) + " Hz");
     return true;
 }

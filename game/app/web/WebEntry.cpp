@@ -56,10 +56,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, cons
         engine::Files::getInstance().setAssetsArriving(true);
         engine::Audio::getInstance().soundsArriveLater();
     }
-    std::vector<std::string> args = {"--size",      std::to_string(width) + "x" + std::to_string(height),
-                                     "--assets",    kAssets,
-                                     "--data-dir",  kPlayerFolder,
-                                     "--ads",       "house"};
+    std::vector<std::string> args = {"--size",     std::to_string(width) + "x" + std::to_string(height),
+                                     "--assets",   kAssets,
+                                     "--data-dir", kPlayerFolder,
+                                     "--ads",      "house"};
     CommandLine commandLine;
     std::string error;
     if (!parseCommandLine(args, commandLine, error)) {
@@ -117,7 +117,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sugartrail_dump() {
 
 // The rest of the assets are in the file system, their fonts and pictures
 // prepared: the opening may go on to the title.
-extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_assets_arrived() { engine::Files::getInstance().setAssetsArriving(false); }
+extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_assets_arrived() {
+    engine::Files::getInstance().setAssetsArriving(false);
+}
 
 // The sounds are in the file system (or will not come): what the game asked
 // for meanwhile is heard from now on.

@@ -64,7 +64,8 @@ TEST(TimeLevel, AQuickPathWinsInsideTheAllowance) {
 // Away, the clock stands still; back, the level waits under the pause
 // overlay until the player goes on, and only then does the clock run out.
 TEST(TimeLevel, TheClockStandsStillWhileTheGameIsAwayAndComesBackPaused) {
-    const Played p = play("tap " + at(1) + "\ndump before.json\nbackground\nwait 5s\nforeground\nwait 3s\n"
+    const Played p = play("tap " + at(1) +
+                          "\ndump before.json\nbackground\nwait 5s\nforeground\nwait 3s\n"
                           "dump after.json\nkey back\nwait 3s\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     const json beforeDump = p.dumpFile("before.json"), afterDump = p.dumpFile("after.json");

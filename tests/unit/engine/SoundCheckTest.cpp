@@ -39,18 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
     Headers, SoundHeaders,
     testing::Values(
         SoundCase{"mono 16-bit, as the game's sounds are", wavBytes(), nullptr},
-        SoundCase{"stereo 32-bit float", wavBytes(header([](WavHeader& h) {
-                      h.format = 3, h.channels = 2, h.bits = 32, h.blockAlign = 8;
-                  })),
+        SoundCase{"stereo 32-bit float",
+                  wavBytes(header([](WavHeader& h) { h.format = 3, h.channels = 2, h.bits = 32, h.blockAlign = 8; })),
                   nullptr},
         SoundCase{"no channels", wavBytes(header([](WavHeader& h) { h.channels = 0, h.blockAlign = 0; })),
                   "0 channels"},
         SoundCase{"no rate", wavBytes(header([](WavHeader& h) { h.rate = 0; })), "rate is 0 Hz"},
-        SoundCase{"samples of no bits", wavBytes(header([](WavHeader& h) { h.bits = 0, h.blockAlign = 0; })),
-                  "0 bits"},
+        SoundCase{"samples of no bits", wavBytes(header([](WavHeader& h) { h.bits = 0, h.blockAlign = 0; })), "0 bits"},
         SoundCase{"12-bit samples", wavBytes(header([](WavHeader& h) { h.bits = 12; })), "12 bits"},
-        SoundCase{"a block size that does not fit the samples", wavBytes(header([](WavHeader& h) { h.blockAlign = 3; })),
-                  "block size 3"},
+        SoundCase{"a block size that does not fit the samples",
+                  wavBytes(header([](WavHeader& h) { h.blockAlign = 3; })), "block size 3"},
         SoundCase{"compressed samples", wavBytes(header([](WavHeader& h) { h.format = 2; })), "format 2"},
         SoundCase{"data longer than the file", wavBytes(header([](WavHeader& h) { h.declaredDataBytes = 1 << 20; })),
                   "runs past the end"},

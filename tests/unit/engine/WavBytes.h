@@ -43,7 +43,7 @@ inline std::string oggBytes(int channels, uint32_t rate, const std::string& code
     packet.append(4, '\0');  // Vorbis version
     packet.push_back(char(channels));
     for (int i = 0; i < 4; ++i) packet.push_back(char((rate >> (8 * i)) & 0xFF));
-    packet.append(12, '\0');  // bit rates
+    packet.append(12, '\0');       // bit rates
     packet.push_back(char(0xB8));  // block sizes
     packet.push_back(1);           // framing
     std::string page = std::string("OggS\0\x02", 6) + std::string(20, '\0');
