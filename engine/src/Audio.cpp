@@ -192,4 +192,14 @@ void Audio::soundsArrived() {
     if (!s.musicPlaying) b->pauseMusic();
 }
 
+void Audio::prepareMusic(const std::string& file) {
+    std::string path = resolve(file);
+    if (Backend* b = device(); b && !path.empty()) b->loadMusic(path);
+}
+
+void Audio::prepareEffect(const std::string& file) {
+    std::string path = resolve(file);
+    if (Backend* b = device(); b && !path.empty()) b->loadEffect(path);
+}
+
 }  // namespace engine

@@ -28,6 +28,14 @@ public:
     // the game preloaded is loaded and its music plays (or waits paused).
     void soundsArriveLater();
     void soundsArrived();
+
+    // Readies a sound before the game asks for it: its file is checked, the
+    // sound device opened and the sound loaded, with nothing written to the
+    // event log, so that the game's own preload or play of it later finds it
+    // ready. For screens that have frames to spare while the next one's
+    // sounds wait (the splash before the title).
+    void prepareMusic(const std::string& file);
+    void prepareEffect(const std::string& file);
 };
 
 }  // namespace engine
