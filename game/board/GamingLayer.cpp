@@ -86,6 +86,11 @@ bool GamingLayer::MapInit(int levelNumber) {
     level = levelNumber;
     std::vector<std::string> lines;
     readAllLine(mapFolder() + integer2string(levelNumber) + ".txt", lines);
+    // A board the level tool would refuse is refused here too, before a row of it is built.
+    if (const std::string tooBig = levelMapSizeProblem(lines); !tooBig.empty()) {
+        std::fprintf(stderr, "sugartrail: level %s%d: %s\n", mapFolder().c_str(), levelNumber, tooBig.c_str());
+        return false;
+    }
     levelMap = readLevelMapLines(lines);
     if (!isPlayableLevelMap(levelMap)) {
         std::fprintf(stderr, "sugartrail: level %s%d has no board (missing or empty file, or no start and finish)\n",

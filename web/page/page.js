@@ -184,10 +184,12 @@
     partsToCome = !open;
     // Saving that starts to fail is said once, until a store works again.
     let trouble = null;
+    // The game says it too, in its own words, as when a save of its own fails.
     Module.playerFolder.onTrouble = function (text) {
       if (trouble) forget(trouble);
       trouble = text;
       if (text) tell(text);
+      if (running) Module.ccall('sugartrail_saving_trouble', null, ['string'], [text ? 'the browser refuses to store it' : '']);
     };
     if (!(await Module.playerFolder.mount())) {
       tell('This browser keeps no saved games for this page: progress lasts until it is closed.');

@@ -15,21 +15,21 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/HostedRun.h"
+#include "engine/Layer.h"
+#include "engine/Utils.h"
 #include "flow/LevelLauncher.h"
 #include "screens/LoadingScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartScreen.h"
-#include "engine/Audio.h"
-#include "engine/Files.h"
-#include "engine/HostedRun.h"
-#include "engine/Layer.h"
-#include "engine/Director.h"
-#include "engine/Utils.h"
+#include "state/PlayerFiles.h"
 
 namespace {
 
 constexpr const char* kAssets = "/assets";
-constexpr const char* kPlayerFolder = "/data";
 
 std::string& launchNote() {
     static std::string note;
@@ -56,10 +56,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, cons
         engine::Files::getInstance().setAssetsArriving(true);
         engine::Audio::getInstance().soundsArriveLater();
     }
-    std::vector<std::string> args = {"--size",     std::to_string(width) + "x" + std::to_string(height),
-                                     "--assets",   kAssets,
-                                     "--data-dir", kPlayerFolder,
-                                     "--ads",      "house"};
+    // The page's assets are under /assets, the player's files under /data; a
+    // level the address asks for is judged below, not handed to the command line.
+    const std::vector<std::string> args = pageArguments(width, height, "");
     CommandLine commandLine;
     std::string error;
     if (!parseCommandLine(args, commandLine, error)) {
@@ -136,6 +135,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_back_leaves() {
             dynamic_cast<const StartScreen*>(child))
             return 1;
     return 0;
+}
+
+// The page's store of the player's folder in the browser's storage failed
+// (`why` in a few words) or, with an empty `why`, works again: the game tells
+// the player as it does when a save of its own fails.
+extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_saving_trouble(const char* why) {
+    if (why && *why)
+        PlayerFiles::getInstance().tellCannotSave(why);
+    else
+        PlayerFiles::getInstance().savingWorks();
 }
 
 // Ends the run; returns its exit status.
