@@ -1,9 +1,9 @@
-#include "LevelGenerator.h"
+#include "puzzle/LevelGenerator.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "FrontierCounter.h"
+#include "puzzle/FrontierCounter.h"
 
 namespace {
 
@@ -71,9 +71,9 @@ std::optional<LevelGrid> LevelGenerator::scatterBlocked(const GenerateRequest& r
         for (int c = 0; c < request.cols; ++c) places.push_back({r, c});
     }
     shuffle(places);
-    for (int i = 0; i < request.blocked; ++i) grid.setCode(places[static_cast<size_t>(i)], MapBrick);
+    for (int i = 0; i < request.blocked; ++i) grid.setCode(places[static_cast<size_t>(i)], TileBlocked);
     if (!walkableConnected(grid)) return std::nullopt;
-    if (request.mode == LevelMode::Trap) {
+    if (request.mode == PuzzleMode::Trap) {
         // A fake candy tempts only where the path passes by it, best from two sides.
         for (int i = 0; i < request.blocked; ++i) {
             if (walkableNeighbours(grid, places[static_cast<size_t>(i)]) < 2) return std::nullopt;
