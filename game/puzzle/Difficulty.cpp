@@ -19,19 +19,31 @@ bool solvesWithoutGuess(PersonSolver& solver, int grade) {
 }
 
 struct ForkCount {
-    long long forks = 0;
+    long long guesses = 0;
     long long states = 0;
 };
 
-// Every way the full set of deductions leaves open is tried; on each, the
-// forks that following the head alone does not settle are counted.
-void countForks(PersonSolver& solver, ForkCount& count) {
+// The walk of the player through the board: where following the head leaves
+// a choice, the weakest deduction that settles it says what it costs (the
+// forced tiles 1, the chains 2, connectivity 3, look-ahead 4); where none
+// does, every way open is tried in turn, each for the cost of a real guess.
+void countGuesses(PersonSolver& solver, ForkCount& count) {
     if (solver.over() || count.states >= guessCap) return;
     ++count.states;
-    if (solver.ways(followHeadGrade).size() > 1) ++count.forks;
-    for (GridPos next : solver.ways(lookAheadGrade)) {
+    std::vector<GridPos> ways = solver.ways(followHeadGrade);
+    if (ways.size() > 1) {
+        int grade = forcedTilesGrade;
+        for (; grade <= lookAheadGrade; ++grade) {
+            ways = solver.ways(grade);
+            if (ways.size() <= 1) break;
+        }
+        const bool settled = grade <= lookAheadGrade;
+        count.guesses += settled ? grade - followHeadGrade
+                                 : (guessGrade - followHeadGrade) * static_cast<long long>(ways.size());
+    }
+    for (GridPos next : ways) {
         solver.step(next);
-        countForks(solver, count);
+        countGuesses(solver, count);
         solver.undo();
         if (count.states >= guessCap) return;
     }
@@ -43,7 +55,9 @@ int unsettledFakes(PersonSolver& solver, const LevelGrid& grid, const std::vecto
     for (size_t i = 0; i + 1 < winningPath.size(); ++i) {
         const std::vector<GridPos> ways = solver.ways(lookAheadGrade);
         const bool fakeOpen = std::any_of(ways.begin(), ways.end(), [&grid](GridPos at) { return !grid.walkable(at); });
-        unsettled += fakeOpen ? 1 : 0;
+        // A fake taken for a real candy can also rule out the right step.
+        const bool misled = std::find(ways.begin(), ways.end(), winningPath[i + 1]) == ways.end();
+        unsettled += fakeOpen || misled ? 1 : 0;
         solver.step(winningPath[i + 1]);
     }
     return unsettled;
@@ -62,8 +76,9 @@ Difficulty measureDifficulty(const LevelGrid& grid, PuzzleMode mode, const std::
     }
     solver.restart();
     ForkCount count;
-    countForks(solver, count);
-    result.guesses = count.states >= guessCap ? std::max(count.forks, guessCap) : count.forks;
+    countGuesses(solver, count);
+    result.guesses = count.guesses;
+    result.capped = count.states >= guessCap;
     if (mode == PuzzleMode::Trap && !winningPath.empty()) result.unsettledChoices = unsettledFakes(solver, grid, winningPath);
     result.secondsPerDecision =
         timeSecondsPerTile * grid.tileCount() / static_cast<double>(std::max<long long>(1, result.guesses));

@@ -116,10 +116,12 @@ void PersonSolver::ensureLearnt() {
 }
 
 // Every tile looks like a candy. The tiles of the path are real (a fake would
-// have lost), the finish is the girl. Each head of the path so far showed how
-// many of its neighbours not yet on the path then were real; where those
-// numbers leave no doubt, and where a tile could not be passed through if it
-// were real, the player knows.
+// have lost), the finish is the girl, and a candy the path has not yet come
+// near is taken for real, as a player does: this can mislead, which is what
+// makes an unfair Trap level. Each head of the path so far showed how many of
+// its neighbours not yet on the path then were real; where those numbers
+// leave no doubt, and where a tile could not be passed through if it were
+// real, the player knows.
 void PersonSolver::learnTrap() {
     struct Notice {
         int cells[directions];
@@ -143,9 +145,18 @@ void PersonSolver::learnTrap() {
         }
         notices.push_back(notice);
     }
+    // A candy that no notice has spoken of looks like any other: the player
+    // takes it for real. Only those next to a head of the path are in doubt.
+    std::vector<uint8_t> inDoubt(real_.size(), 0);
+    for (const Notice& notice : notices) {
+        for (int k = 0; k < notice.count; ++k) inDoubt[static_cast<size_t>(notice.cells[k])] = 1;
+    }
+    for (size_t c = 0; c < seen_.size(); ++c) {
+        if ((!inDoubt[c] && takeUnseenForReal_) || onPath_[c]) seen_[c] = Seen::Tile;
+    }
     seen_[static_cast<size_t>(finish_)] = Seen::Tile;
     for (int c : pathCells_) {
-        if (real_[static_cast<size_t>(c)]) seen_[static_cast<size_t>(c)] = Seen::Tile;
+        if (!real_[static_cast<size_t>(c)]) seen_[static_cast<size_t>(c)] = Seen::Blocked;
     }
     const int head = pathCells_.back();
     for (bool changed = true; changed;) {
@@ -347,7 +358,9 @@ bool PersonSolver::connectedAfter(int next) const {
     }
     const bool nextRequired = seen_[static_cast<size_t>(next)] == Seen::Tile;
     if (requiredReached != requiredLeft_ - (nextRequired ? 1 : 0)) return false;
-    if (anyUnknown_) return true;  // the colours cannot be counted on a board not fully seen
+    // The colours cannot be counted on a board not fully seen, nor where any
+    // candy may be a fake.
+    if (anyUnknown_ || mode_ == PuzzleMode::Trap) return true;
     // From the new head to the finish the path alternates the colours.
     const int tilesLeft = requiredReached + 1;
     balance += colour(pos(next));
@@ -385,6 +398,19 @@ bool PersonSolver::survivesLookAhead(int next) {
 }
 
 std::vector<int> PersonSolver::waysAt(int grade) {
+    std::vector<int> ways = waysAsSeen(grade);
+    if (!ways.empty() || mode_ != PuzzleMode::Trap || frozen_ || !takeUnseenForReal_) return ways;
+    // Taking every candy not yet met for real has led nowhere: one of them
+    // must be a fake, so the player doubts them all and thinks again.
+    takeUnseenForReal_ = false;
+    learnt_ = false;
+    ways = waysAsSeen(grade);
+    takeUnseenForReal_ = true;
+    learnt_ = false;
+    return ways;
+}
+
+std::vector<int> PersonSolver::waysAsSeen(int grade) {
     ensureLearnt();
     std::vector<int> ways;
     if (!waysFromHead(ways)) return {};

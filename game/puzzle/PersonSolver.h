@@ -6,7 +6,8 @@
 // sees: in Dark the tiles the head has passed next to (and the start and the
 // finish), in Trap every tile as a candy, with the notice's number at every
 // head of the path so far; a fake candy is known only when those numbers and
-// the board settle it.
+// the board settle it, and a candy no notice has spoken of is taken for real
+// until that leads nowhere.
 //
 // The deductions, by grade (each grade uses the ones below it too):
 //  1 follow the head: step where the head has one free neighbour, and never
@@ -82,6 +83,7 @@ private:
     bool connectedAfter(int next) const;
     bool survivesLookAhead(int next);
     std::vector<int> waysAt(int grade);
+    std::vector<int> waysAsSeen(int grade);
 
     LevelGrid grid_;
     PuzzleMode mode_;
@@ -98,6 +100,7 @@ private:
     std::vector<Seen> seen_;       // what the player knows, for the current path
     bool learnt_ = false;
     bool frozen_ = false;          // trying steps in the head: nothing new is seen
+    bool takeUnseenForReal_ = true;  // Trap: a candy no notice spoke of counts as real
     int requiredLeft_ = 0;         // known tiles still to visit, the finish included
     bool anyUnknown_ = false;
 

@@ -23,6 +23,9 @@ namespace {
 constexpr double easiestShare = 0.2;
 constexpr double hardestShare = 0.8;
 
+// Rounds of candidates made for one size at most, so a run stays bounded.
+constexpr size_t maxRounds = 4;
+
 uint64_t candidateSeed(uint64_t seed, LevelMode mode, size_t band, size_t index) {
     uint64_t mixed = seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(mode) * 0xD1B54A32D192ED03ULL;
     mixed ^= (static_cast<uint64_t>(band) << 40) ^ static_cast<uint64_t>(index);
@@ -37,24 +40,26 @@ bool writeIfChanged(const fs::path& file, const std::string& text, std::string& 
 
 // Every candidate of one size, made and measured on several threads; each
 // candidate has its own seed, so the order the threads finish in changes nothing.
-std::vector<CampaignLevel> makeCandidates(const CampaignRequest& request, size_t bandIndex, const CampaignBand& band) {
+std::vector<CampaignLevel> makeCandidates(const CampaignRequest& request, size_t bandIndex, const CampaignBand& band,
+                                          size_t first) {
     const size_t wanted = static_cast<size_t>(band.levels * request.candidatesPerLevel);
     std::vector<std::optional<CampaignLevel>> made(wanted);
     std::atomic<size_t> next{0};
     const auto work = [&] {
-        for (size_t i = next++; i < wanted; i = next++) {
+        for (size_t n = next++; n < wanted; n = next++) {
+            const size_t i = first + n;
             GenerateRequest generate;
             generate.mode = puzzleMode(request.mode);
             generate.rows = band.rows;
             generate.cols = band.cols;
             generate.blocked = band.minBlocked + static_cast<int>(i % static_cast<size_t>(band.maxBlocked - band.minBlocked + 1));
             generate.unique = true;
-            generate.attempts = 60;
+            generate.attempts = 150;
             LevelGenerator generator(candidateSeed(request.seed, request.mode, bandIndex, i));
             const std::optional<LevelGrid> grid = generator.generate(generate);
             if (!grid) continue;
             if (request.mode == LevelMode::Time && grid->tileCount() > timeModeMaxTiles) continue;
-            made[i] = CampaignLevel{*grid, measureDifficulty(*grid, generate.mode, findWinningPath(*grid))};
+            made[n] = CampaignLevel{*grid, measureDifficulty(*grid, generate.mode, findWinningPath(*grid))};
         }
     };
     std::vector<std::thread> threads;
@@ -115,19 +120,20 @@ std::vector<CampaignLevel> pickSpread(const std::vector<CampaignLevel>& pool, in
 }  // namespace
 
 std::vector<CampaignBand> campaignBands(LevelMode mode) {
-    // Warm-ups first, then the sizes a player grows into.
-    std::vector<CampaignBand> bands = {{3, 3, 1, 1, 1}, {3, 4, 2, 1, 2}, {4, 4, 7, 1, 3}};
+    // A few warm-ups first (small boards are few, and no two may look alike
+    // across the modes), then the sizes a player grows into.
+    std::vector<CampaignBand> bands = {{3, 3, 1, 1, 1}, {3, 4, 1, 1, 2}, {4, 4, 3, 1, 4}};
     if (mode == LevelMode::Time) {
         // 0.4 s a tile: the 6 x 6 boards keep at least four bricks to stay within 32 tiles.
-        bands.insert(bands.end(), {{5, 5, 30, 1, 4}, {5, 6, 30, 2, 5}, {6, 6, 30, 4, 6}});
+        bands.insert(bands.end(), {{5, 5, 32, 1, 5}, {5, 6, 32, 2, 6}, {6, 6, 32, 4, 7}});
         return bands;
     }
-    bands.insert(bands.end(), {{5, 5, 28, 1, 4}, {6, 6, 28, 2, 6}, {7, 7, 28, 3, 7}, {8, 8, 28, 4, 9}, {9, 9, 28, 5, 11}});
+    bands.insert(bands.end(), {{5, 5, 30, 1, 5}, {6, 6, 30, 2, 7}, {7, 7, 30, 4, 9}, {8, 8, 30, 6, 12}, {9, 9, 30, 8, 14}});
     return bands;
 }
 
 bool fitsCampaign(LevelMode mode, int position, const Difficulty& difficulty) {
-    if (difficulty.guesses == 0 || difficulty.guesses >= guessCap) return false;
+    if (difficulty.guesses == 0 || difficulty.capped) return false;
     if (mode == LevelMode::Time && difficulty.grade > 2) return false;
     if (mode == LevelMode::Trap) {
         const int allowed = position <= 29 ? 0 : 1;
@@ -145,9 +151,13 @@ std::vector<CampaignLevel> buildCampaign(const CampaignRequest& request,
         const CampaignBand& band = bands[b];
         const int firstPosition = static_cast<int>(levels.size());
         std::vector<CampaignLevel> pool;
-        for (CampaignLevel& candidate : makeCandidates(request, b, band)) {
-            // The strictest rule of any place in the size holds for the whole size.
-            if (fitsCampaign(request.mode, firstPosition, candidate.difficulty)) pool.push_back(std::move(candidate));
+        // More rounds of candidates where few fit (large boards, Trap's fair ones).
+        const size_t perRound = static_cast<size_t>(band.levels * request.candidatesPerLevel);
+        for (size_t round = 0; round < maxRounds && pool.size() < static_cast<size_t>(band.levels) * 4; ++round) {
+            for (CampaignLevel& candidate : makeCandidates(request, b, band, round * perRound)) {
+                // The strictest rule of any place in the size holds for the whole size.
+                if (fitsCampaign(request.mode, firstPosition, candidate.difficulty)) pool.push_back(std::move(candidate));
+            }
         }
         std::stable_sort(pool.begin(), pool.end(), [](const CampaignLevel& a, const CampaignLevel& c) {
             if (a.difficulty.guesses != c.difficulty.guesses) return a.difficulty.guesses < c.difficulty.guesses;
