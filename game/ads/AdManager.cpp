@@ -1,6 +1,6 @@
 #include "ads/AdManager.h"
 
-#include "app/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
 #include "state/Database.h"
 
 AdManager& AdManager::getInstance() {

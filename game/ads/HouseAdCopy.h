@@ -1,7 +1,7 @@
 #pragma once
 // What the game's own ads say about each mode: the poster of the full-screen
 // ad, the candy of the banner and the two lines a player reads.
-#include "board/GameModes.h"
+#include "rules/GameModes.h"
 
 struct HouseAdCopy {
     const char* poster;    // the full-screen ad's picture, "ad_time.png"

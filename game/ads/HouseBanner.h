@@ -3,8 +3,8 @@
 // the candy and the name of one of the game's modes, a line about it and the
 // "Ad" tag. It lies above the game and keeps the touches that land on it, as a
 // banner of any kit does; it has nothing to open, so they do nothing.
-#include "board/GameModes.h"
 #include "engine/Node.h"
+#include "rules/GameModes.h"
 
 class HouseBanner : public engine::Node {
 public:

@@ -9,6 +9,7 @@
 #include "ads/HouseAdCopy.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
+#include "layout/WindowShape.h"
 #include "engine/EventLog.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"
@@ -43,7 +44,7 @@ bool HouseFullScreenAd::initForMode(ModeId which) {
 
     // The game's own sky covers the game completely, as a device's ad does.
     engine::Sprite* backdrop = sheetSprite("Background.png");
-    scaleContentTo(backdrop, win.width, win.height);
+    backdrop->setScale(layout::coverScale(backdrop->getContentSize(), {win.width, win.height}));
     backdrop->setPosition(win.width / 2, win.height / 2);
     addChild(backdrop, 0, "backdrop");
 

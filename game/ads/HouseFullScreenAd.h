@@ -5,9 +5,9 @@
 // button or the back key then closes the ad. While it is up it takes every
 // touch and key, and the game beneath stands still, as under a device's ad.
 // Closing it reports the ad closed through the same path a device's kit uses.
-#include "board/GameModes.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "rules/GameModes.h"
 #include "widgets/ButtonGroup.h"
 #include "widgets/ButtonX.h"
 

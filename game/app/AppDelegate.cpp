@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <iterator>
 
-#include "app/ScreenFlow.h"
 #include "engine/Director.h"
 #include "engine/Texture.h"
+#include "flow/ScreenFlow.h"
 #include "screens/SplashScreen.h"
 
 #ifndef SUGARTRAIL_TEXTURE_KEY

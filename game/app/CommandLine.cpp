@@ -8,8 +8,8 @@
 
 #include <engine/Director.h>
 
-#include "board/GameModes.h"
 #include "engine/Utils.h"
+#include "rules/GameModes.h"
 
 namespace {
 

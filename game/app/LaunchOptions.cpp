@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "ads/AdKit.h"
-#include "app/LevelLauncher.h"
+#include "flow/LevelLauncher.h"
 #include "state/Database.h"
 
 namespace {

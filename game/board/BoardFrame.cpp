@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/CatPlacement.h"
 #include "common/SheetPictures.h"
+#include "layout/WindowShape.h"
+#include "rules/CatPlacement.h"
 
 namespace {
 float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
@@ -13,15 +14,9 @@ float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height;
 
 void addBoardBackground(engine::Node* layer, engine::Size win) {
     engine::Sprite* background = sheetSprite("Background.png");
-    if (win.height > win.width) {
-        // The landscape picture stretched onto an upright window would stand
-        // its clouds and lollipops on end: it covers the window undistorted instead.
-        const engine::Size picture = background->getContentSize();
-        const float cover = std::max(win.width / picture.width, win.height / picture.height);
-        background->setScale(cover);
-    } else {
-        scaleContentTo(background, win.width, win.height);
-    }
+    // Stretched, the picture would turn its lollipops into ovals on any window
+    // but 16:9: it covers the window undistorted instead.
+    background->setScale(layout::coverScale(background->getContentSize(), {win.width, win.height}));
     background->setPosition(win.width / 2, win.height / 2);
     layer->addChild(background, 0, "background");
 }

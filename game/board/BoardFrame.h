@@ -5,13 +5,12 @@
 // "rop1", "rop2", "meo", "tbas"). Each builder is one step of the board's
 // construction, so a mode can slip its own pieces in between (a clock on the
 // top bar, for instance).
-#include "board/BoardLayout.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "rules/BoardLayout.h"
 
 // "Background.png" filling the window behind the board, centred, z-order 0,
-// "background": stretched onto a landscape window, covering an upright one
-// undistorted.
+// "background": covering the window undistorted.
 void addBoardBackground(engine::Node* layer, engine::Size window);
 // The four bars around the tiles: the picture "Bottom.png" is the bar above
 // the board ("ttop"), "Top.png" the one below ("tbot").
@@ -25,7 +24,7 @@ float addLongRope(engine::Node* layer, float windowHeight, float layoutHeight);
 void addHangingRopes(engine::Node* layer, float windowHeight);
 // Where the cat stands on the ground: at the window's bottom right corner with
 // 30 pixels of it beyond the edge, moved out (and made smaller) just enough
-// where the frame would cover its face (the game layers, board/CatPlacement.h),
+// where the frame would cover its face (the game layers, rules/CatPlacement.h),
 // or just right of the frame's right bar, 30 pixels from it (the tutorial,
 // whose cat tells the lesson).
 enum class CatStand { WindowCorner, BesideFrame };

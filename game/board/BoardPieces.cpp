@@ -4,9 +4,9 @@
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
 #include "board/CellReady.h"
-#include "board/LevelMap.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
+#include "rules/LevelMap.h"
 
 MapEntry makeArcadeEntry(int code, bool startTaken, engine::SpriteFrame* floor) {
     MapEntry entry;

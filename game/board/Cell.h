@@ -4,8 +4,8 @@
 #include <new>
 #include <string>
 
-#include "board/TileGeometry.h"
 #include "engine/Sprite.h"
+#include "rules/TileGeometry.h"
 
 class Cell : public engine::Sprite {
 public:

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "board/GameModes.h"
+#include "rules/GameModes.h"
 
 GamingArcade::GamingArcade() : GamingLayer(gameMode(ModeId::Arcade)) {}
 

@@ -6,10 +6,10 @@
 #include "board/CellBlock.h"
 #include "board/CellFinish.h"
 #include "board/CellReady.h"
-#include "board/ScoreRules.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "engine/EventLog.h"
+#include "rules/ScoreRules.h"
 
 namespace {
 // Above the candies (3), the boy and the girl (4) and the frame's ties (5).

@@ -5,30 +5,28 @@
 #include <cstdio>
 #include <new>
 
-#include "board/BoardLayout.h"
-#include "common/SheetPictures.h"
 #include "board/BoardFrame.h"
-#include "board/BoyRoute.h"
 #include "board/CandyBurst.h"
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
 #include "board/CellReady.h"
-#include "board/MapCheck.h"
 #include "board/PathRibbon.h"
-#include "board/PointList.h"
-#include "board/ScoreRules.h"
-#include "app/ScreenFlow.h"
 #include "common/FileHelpers.h"
 #include "common/PictureHelpers.h"
+#include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
 #include "engine/Action.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Particles.h"
-#include "screens/PauseScreen.h"
-#include "screens/ResultScreen.h"
-#include "screens/SelectLevelScreen.h"
+#include "flow/ScreenFlow.h"
+#include "flow/ScreenMakers.h"
+#include "rules/BoardLayout.h"
+#include "rules/BoyRoute.h"
+#include "rules/MapCheck.h"
+#include "rules/PointList.h"
+#include "rules/ScoreRules.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
 #include "widgets/SheetButton.h"
@@ -232,7 +230,7 @@ void GamingLayer::ButtonInit(float x) {
     columnButtons.add(resetButton, [this] { payAndRun(&GamingLayer::Reset); });
     columnButtons.add(menuButton, [this] {
         pause();
-        SelectLevelScreen::show(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
+        screenMakers().showLevelSelection(mapFolder(), ChildName::kSelect, engine::TransitionKind::TurnOffTiles, 0.3f);
     });
     columnButtons.add(pauseButton, [this] { openPauseOverlay(); });
 
@@ -273,9 +271,7 @@ void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
 
 void GamingLayer::openPauseOverlay() {
     pause();
-    PauseScreen* overlay = PauseScreen::create();
-    if (overlay) overlay->dataInit(mapFolder(), level);
-    addOverlay(overlay, 0);
+    addOverlay(screenMakers().pauseOverlay(mapFolder(), level), 0);
 }
 
 void GamingLayer::runButtonActions(const engine::Touch& touch) {
@@ -434,12 +430,10 @@ void GamingLayer::updateTiles(float dt) {
 
 void GamingLayer::finishLevel() {
     // The result overlay takes the level over from here; the board stands still under it.
-    ResultScreen* result = ResultScreen::create();
-    if (result) {
-        const float boardSize = float(levelMap.size() * levelMap.front().size());
-        result->DataInit(level, elapsed, boardSize, playState == kLost, mapFolder(), Rating());
-        addOverlay(result, 0, ChildName::kResult);
-    }
+    const float boardSize = float(levelMap.size() * levelMap.front().size());
+    ScreenLayer* result =
+        screenMakers().resultOverlay({level, elapsed, boardSize, playState == kLost, mapFolder(), Rating()});
+    if (result) addOverlay(result, 0, ChildName::kResult);
     pause();
 }
 

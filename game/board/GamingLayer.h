@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardLayout.h"
 #include "board/BoardPieces.h"
-#include "board/BoyRoute.h"
-#include "board/GameModes.h"
-#include "board/LevelMap.h"
-#include "board/PathModel.h"
-#include "app/ScreenLayer.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "flow/ScreenLayer.h"
+#include "rules/BoardLayout.h"
+#include "rules/BoyRoute.h"
+#include "rules/GameModes.h"
+#include "rules/LevelMap.h"
+#include "rules/PathModel.h"
 #include "widgets/ButtonGroup.h"
 
 class Cell;

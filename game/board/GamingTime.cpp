@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "board/ClockRules.h"
-#include "board/ScoreRules.h"
 #include "common/TextHelpers.h"
 #include "engine/EventLog.h"
+#include "rules/ClockRules.h"
+#include "rules/ScoreRules.h"
 
 namespace {
 constexpr const char* kClockFont = "fonts/SFUVAGRoundedRegular.TTF";

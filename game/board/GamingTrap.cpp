@@ -4,11 +4,11 @@
 
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
-#include "board/ScoreRules.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
 #include "engine/EventLog.h"
 #include "engine/Utils.h"
+#include "rules/ScoreRules.h"
 
 namespace {
 constexpr const char* kNoticeFont = "fonts/Marker Felt.ttf";

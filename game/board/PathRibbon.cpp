@@ -3,11 +3,11 @@
 #include <cmath>
 #include <new>
 
-#include "board/PointList.h"
-#include "board/RibbonShape.h"
 #include "common/SheetPictures.h"
 #include "engine/EventLog.h"
 #include "engine/Sprite.h"
+#include "rules/PointList.h"
+#include "rules/RibbonShape.h"
 
 namespace {
 

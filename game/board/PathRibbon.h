@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "board/PathModel.h"
 #include "engine/Node.h"
+#include "rules/PathModel.h"
 
 class PathRibbon : public engine::Node {
 public:

@@ -33,6 +33,13 @@ engine::Sprite* sheetSprite(const std::string& frameName) {
     return sprite;
 }
 
+engine::Size sheetPictureSize(const std::string& frameName) {
+    const engine::SpriteFrame* frame = sheetFrame(frameName);
+    const engine::Size size = frame ? frame->getOriginalSize() : engine::Size();
+    if (size.width <= 0 || size.height <= 0) return {kPlaceholderSide, kPlaceholderSide};
+    return size;
+}
+
 engine::SpriteFrame* cutFrame(engine::SpriteFrame* frame, const engine::Rect& part) {
     if (!frame) return nullptr;
     // The game's sheet keeps every picture upright and untrimmed, so the part

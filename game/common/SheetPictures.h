@@ -12,6 +12,8 @@
 engine::SpriteFrame* sheetFrame(const std::string& frameName);
 // A sprite of that frame; an empty placeholder square when it is missing.
 engine::Sprite* sheetSprite(const std::string& frameName);
+// The size a sprite of the picture has before scaling (a missing picture's stand-in size).
+engine::Size sheetPictureSize(const std::string& frameName);
 // The part of a frame's picture inside `part`, a rectangle in the frame's own
 // pixels with (0, 0) at its top left: a star filled to some height, a volume
 // bar cut to some length. Null for a null frame.

@@ -18,6 +18,9 @@ bool solvesWithoutGuess(PersonSolver& solver, int grade) {
     return solver.won();
 }
 
+// Off the winning line, a player tries a way only so far before undoing it.
+constexpr long long statesTriedOffTheLine = 300;
+
 struct ForkCount {
     long long guesses = 0;
     long long states = 0;
@@ -26,9 +29,11 @@ struct ForkCount {
 // The walk of the player through the board: where following the head leaves
 // a choice, the weakest deduction that settles it says what it costs (the
 // forced tiles 1, the chains 2, connectivity 3, look-ahead 4); where none
-// does, every way open is tried in turn, each for the cost of a real guess.
-void countGuesses(PersonSolver& solver, ForkCount& count) {
+// does, every way open is tried in turn, each for the cost of a real guess,
+// a wrong way for a bounded number of steps.
+void countGuesses(PersonSolver& solver, const std::vector<GridPos>& line, ForkCount& count, long long* offLineLeft) {
     if (solver.over() || count.states >= guessCap) return;
+    if (offLineLeft && (*offLineLeft)-- <= 0) return;
     ++count.states;
     std::vector<GridPos> ways = solver.ways(followHeadGrade);
     if (ways.size() > 1) {
@@ -41,16 +46,22 @@ void countGuesses(PersonSolver& solver, ForkCount& count) {
         count.guesses += settled ? grade - followHeadGrade
                                  : (guessGrade - followHeadGrade) * static_cast<long long>(ways.size());
     }
+    const size_t depth = solver.path().size();
+    const bool onLine = offLineLeft == nullptr;
     for (GridPos next : ways) {
+        const bool stays = onLine && depth < line.size() && line[depth] == next;
+        long long budget = statesTriedOffTheLine;
         solver.step(next);
-        countGuesses(solver, count);
+        countGuesses(solver, line, count, stays ? nullptr : (onLine ? &budget : offLineLeft));
         solver.undo();
         if (count.states >= guessCap) return;
     }
 }
 
-int unsettledFakes(PersonSolver& solver, const LevelGrid& grid, const std::vector<GridPos>& winningPath) {
-    solver.restart();
+}  // namespace
+
+int unsettledChoices(const LevelGrid& grid, const std::vector<GridPos>& winningPath) {
+    PersonSolver solver(grid, PuzzleMode::Trap);
     int unsettled = 0;
     for (size_t i = 0; i + 1 < winningPath.size(); ++i) {
         const std::vector<GridPos> ways = solver.ways(lookAheadGrade);
@@ -63,8 +74,6 @@ int unsettledFakes(PersonSolver& solver, const LevelGrid& grid, const std::vecto
     return unsettled;
 }
 
-}  // namespace
-
 Difficulty measureDifficulty(const LevelGrid& grid, PuzzleMode mode, const std::vector<GridPos>& winningPath) {
     PersonSolver solver(grid, mode);
     Difficulty result;
@@ -76,10 +85,10 @@ Difficulty measureDifficulty(const LevelGrid& grid, PuzzleMode mode, const std::
     }
     solver.restart();
     ForkCount count;
-    countGuesses(solver, count);
+    countGuesses(solver, winningPath, count, nullptr);
     result.guesses = count.guesses;
     result.capped = count.states >= guessCap;
-    if (mode == PuzzleMode::Trap && !winningPath.empty()) result.unsettledChoices = unsettledFakes(solver, grid, winningPath);
+    if (mode == PuzzleMode::Trap && !winningPath.empty()) result.unsettledChoices = unsettledChoices(grid, winningPath);
     result.secondsPerDecision =
         timeSecondsPerTile * grid.tileCount() / static_cast<double>(std::max<long long>(1, result.guesses));
     return result;

@@ -7,7 +7,8 @@
 // step, the weakest deduction that does settle it costs its grade less one
 // (the forced tiles 1, up to the look-ahead 4); where none settles it, the
 // player tries the ways one after the other, each way tried costing 5, and
-// every fork met on a way tried counts too.
+// every fork met on a way tried counts too (on a wrong way, for the first few
+// hundred steps tried).
 #include <vector>
 
 #include "puzzle/LevelGrid.h"
@@ -31,3 +32,7 @@ constexpr long long guessCap = 40000;
 
 // `winningPath` is the board's solution, start first (for the Trap figure).
 Difficulty measureDifficulty(const LevelGrid& grid, PuzzleMode mode, const std::vector<GridPos>& winningPath);
+
+// Trap: the unsettled choices alone, which are quick to count: steps of the
+// winning path at which the player cannot tell a fake from the right way.
+int unsettledChoices(const LevelGrid& grid, const std::vector<GridPos>& winningPath);

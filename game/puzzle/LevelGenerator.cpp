@@ -92,7 +92,7 @@ std::optional<LevelGrid> LevelGenerator::scatterBlocked(const GenerateRequest& r
     if (request.mode == PuzzleMode::Trap) {
         // A fake candy tempts only where the path passes by it, best from two sides.
         for (GridPos at : blocked) {
-            if (walkableNeighbours(grid, at) < 2) return std::nullopt;
+            if (walkableNeighbours(grid, at) < std::max(1, request.minFakeNeighbours)) return std::nullopt;
         }
     }
     return grid;

@@ -16,6 +16,9 @@ struct GenerateRequest {
     int blocked = 0;      // bricks, or fake candies in Trap levels
     bool unique = false;  // exactly one solution
     int attempts = 400;   // brick layouts tried before giving up
+    // Trap: the fewest real neighbours a fake candy may have. A fake with one
+    // is settled by the board (a real candy needs a way in and a way out).
+    int minFakeNeighbours = 2;
 };
 
 class LevelGenerator {

@@ -4,29 +4,14 @@
 
 namespace levelpages {
 
-int pageCount(int lineCount) { return (lineCount - 1) / kPerPage + 1; }
+int pageCount(int lineCount, int perPage) { return (lineCount - 1) / perPage + 1; }
 
-int openingPage(const std::vector<std::string>& progressLines) {
+int openingPage(const std::vector<std::string>& progressLines, int perPage) {
     const int open = firstOpenLevel(progressLines);
-    if (open < 0) return pageCount(int(progressLines.size()));
-    return open / kPerPage + 1;
+    if (open < 0) return pageCount(int(progressLines.size()), perPage);
+    return open / perPage + 1;
 }
 
-GridLayout gridLayout(float W, float H) {
-    GridLayout g;
-    g.column = W / 5;
-    g.rowOffset = int(H / 7);
-    g.buttonSide = float(0.9 * double(g.column));
-    g.pageLabelY = 3 * H / 7 - W / 5;
-    g.pageLabelSize = H / 7;
-    g.arrowSpan = (6 * H / 7 - 2 * W / 5) * 0.9f;
-    return g;
-}
-
-engine::Vec2 GridLayout::slotCentre(int slot, float windowHeight) const {
-    const double x = (slot % kPerRow + 0.5) * column;
-    const double y = windowHeight - (slot / kPerRow + 0.5) * column - rowOffset;
-    return {float(x), float(y)};
-}
+GridLayout gridLayout(float W, float H) { return layout::levelSelectLayout({W, H}); }
 
 }  // namespace levelpages

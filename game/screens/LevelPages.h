@@ -1,35 +1,27 @@
 #pragma once
-// The level selection's pages and grid, as plain arithmetic: ten levels a
-// page in two rows of five, the page it opens on, and where everything goes
-// on a window of W x H.
+// The level selection's pages, as plain arithmetic: how many pages, the page
+// it opens on and the level in each slot.
 #include <string>
 #include <vector>
 
-#include "engine/Types.h"
+#include "layout/LevelSelectLayout.h"
 
 namespace levelpages {
 
 inline constexpr int kPerPage = 10;
-inline constexpr int kPerRow = 5;
 
-// (lines - 1) div 10 + 1; a mode without lines has one empty page.
-int pageCount(int lineCount);
+// Ten levels a page on a window from 16:9 to 21:9; fewer where ten would not
+// fit at a size a finger can hit (the grid's perPage).
+// (lines - 1) div perPage + 1; a mode without lines has one empty page.
+int pageCount(int lineCount, int perPage = kPerPage);
 // The page of the first open level without stars, or the last page when no
 // level is open and unplayed.
-int openingPage(const std::vector<std::string>& progressLines);
-// The level in slot j (0 to 9) of a page counted from 1.
-inline int levelOf(int page, int slot) { return (page - 1) * kPerPage + slot; }
+int openingPage(const std::vector<std::string>& progressLines, int perPage = kPerPage);
+// The level in slot j of a page counted from 1.
+inline int levelOf(int page, int slot, int perPage = kPerPage) { return (page - 1) * perPage + slot; }
 
-struct GridLayout {
-    float column = 0;      // c = W / 5: the width of a column
-    int rowOffset = 0;     // r = the whole part of H / 7
-    float buttonSide = 0;  // 0.9 c
-    float pageLabelY = 0;  // 3 H / 7 - W / 5
-    float pageLabelSize = 0;  // font size H / 7
-    float arrowSpan = 0;   // b = (6 H / 7 - 2 W / 5) x 0.9; the arrows are 0.9 b wide
-    // The centre of grid slot j.
-    engine::Vec2 slotCentre(int slot, float windowHeight) const;
-};
+// The grid's figures for a window (layout/LevelSelectLayout.h).
+using GridLayout = layout::LevelGrid;
 GridLayout gridLayout(float windowWidth, float windowHeight);
 
 }  // namespace levelpages

@@ -3,19 +3,20 @@
 #include <new>
 
 #include "ads/AdKit.h"
-#include "app/ScreenFlow.h"
-#include "board/GuideArcade.h"
 #include "common/SheetPictures.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "flow/ScreenFlow.h"
+#include "layout/WindowShape.h"
 #include "screens/ScreenPieces.h"
 #include "screens/StartScreen.h"
 #include "state/Database.h"
+#include "tutorial/GuideArcade.h"
 
 namespace {
 
 constexpr const char* kTapFont = "fonts/SFUVAGRoundedRegular.TTF";
-constexpr float kTapFontSize = 50;
+constexpr float kTapFontSizeAt720 = 50;
 constexpr const char* kPressedSound = "Audio/button_pressed.wav";
 constexpr const char* kReleasedSound = "Audio/button_release.wav";
 
@@ -49,7 +50,8 @@ bool LoadingScreen::init() {
     Database& record = Database::getInstance();
     record.setMusic(record.getMusic());
 
-    tapLabel = engine::Label::createWithTTF("Tap to play", kTapFont, kTapFontSize);
+    tapLabel = engine::Label::createWithTTF("Tap to play", kTapFont,
+                                            layout::WindowShape{win.width, win.height}.scaled(kTapFontSizeAt720));
     if (tapLabel) {
         tapLabel->setTextColor(engine::Color::black());
         tapLabel->setPosition(win.width / 2, win.height / 2);
@@ -64,7 +66,14 @@ void LoadingScreen::addTitle() {
     const float cx = win.width / 2, cy = win.height / 2;
 
     engine::Sprite* title = sheetSprite("title.png");
-    scaleContentTo(title, win.width / 2, 0.3f * win.height);
+    // Held across, half the width and three tenths of the height; held upright
+    // the same shape as on a 16:9 window, across most of the width, so the
+    // letters are not squeezed.
+    const layout::WindowShape shape{win.width, win.height};
+    if (shape.upright())
+        scaleContentTo(title, 0.8f * win.width, 0.8f * win.width * 0.3f / (0.5f * 16 / 9));
+    else
+        scaleContentTo(title, win.width / 2, 0.3f * win.height);
     title->setPosition(cx, 10 * cy / 6);
     addChild(title, 1);
 

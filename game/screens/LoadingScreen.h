@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ScreenLayer.h"
 #include "engine/Label.h"
+#include "flow/ScreenLayer.h"
 
 class LoadingScreen : public ScreenLayer {
 public:

@@ -4,13 +4,14 @@
 #include <new>
 
 #include "ads/AdKit.h"
-#include "app/LevelLauncher.h"
-#include "app/ScreenFlow.h"
-#include "board/GameModes.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Utils.h"
+#include "flow/LevelLauncher.h"
+#include "flow/ScreenFlow.h"
+#include "layout/WindowShape.h"
+#include "rules/GameModes.h"
 #include "screens/ScreenPieces.h"
 #include "screens/StartScreen.h"
 #include "state/Database.h"
@@ -58,7 +59,7 @@ bool PauseScreen::init() {
     const float u = innerHeight / 9;
     const float y0 = sign.top->getPositionY() - boxHeight(sign.top) / 2 - 2.5f * u;
 
-    if (engine::Label* title = engine::Label::createWithTTF("PAUSE", kTitleFont, win.height / 8)) {
+    if (engine::Label* title = engine::Label::createWithTTF("PAUSE", kTitleFont, layout::WindowShape{win.width, win.height}.shortSide() / 8)) {
         title->enableShadow(kShadowGrey, engine::Size(2, -2), 0);
         title->setPosition(cx, y0 + 1.5f * u);
         addChild(title, 3);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ScreenLayer.h"
 #include "engine/Label.h"
+#include "flow/ScreenLayer.h"
 #include "screens/ScreenPieces.h"
 #include "screens/VolumeSlider.h"
 #include "widgets/ButtonGroup.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenLayer.h"
 #include "engine/Sprite.h"
+#include "flow/ScreenLayer.h"
 #include "widgets/ButtonGroup.h"
 
 class ButtonX;

@@ -2,12 +2,13 @@
 
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
+#include "layout/HangingSignLayout.h"
+#include "layout/WindowShape.h"
 
 namespace {
 
 constexpr uint8_t kDimmerOpacity = 150;
 
-float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
 float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
 engine::Sprite* stretchToWindow(engine::Node* layer, engine::Sprite* picture) {
@@ -21,7 +22,14 @@ engine::Sprite* stretchToWindow(engine::Node* layer, engine::Sprite* picture) {
 }  // namespace
 
 engine::Sprite* addBackground(engine::Node* layer) {
-    return stretchToWindow(layer, sheetSprite("Background.png"));
+    // Stretched, the picture would turn its lollipops into ovals on any window
+    // but 16:9: it covers the window undistorted instead.
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    engine::Sprite* background = sheetSprite("Background.png");
+    background->setScale(layout::coverScale(background->getContentSize(), {win.width, win.height}));
+    background->setPosition(win.width / 2, win.height / 2);
+    layer->addChild(background, 0, "background");
+    return background;
 }
 
 engine::Sprite* addDimmer(engine::Node* layer) {
@@ -58,43 +66,27 @@ void addRopePair(engine::Node* layer, float centreX, float halfGap, float hangY,
 
 HangingSign addHangingSign(engine::Node* layer, const SignDepths& depths) {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    const float cx = win.width / 2;
-    const float P = 0.9f * win.height;
-
-    engine::Sprite* top = sheetSprite("select_mode_bot.png");
+    const auto sizeOf = sheetPictureSize;
+    const layout::SignLayout l = layout::hangingSignLayout(
+        {win.width, win.height}, {.bar = sizeOf("select_mode_bot.png"), .left = sizeOf("Left.png"),
+                                  .right = sizeOf("Right.png"), .rope = sizeOf("Rope.png"), .base = sizeOf("Base.png")});
+    const auto place = [&](const char* picture, const layout::Placement& where, int z, const char* name) {
+        engine::Sprite* sprite = sheetSprite(picture);
+        sprite->setScale(where.scaleX, where.scaleY);
+        sprite->setPosition(where.at);
+        layer->addChild(sprite, z, name);
+        return sprite;
+    };
+    engine::Sprite* top = place("select_mode_bot.png", l.top, depths.bars, "top");
     top->setFlippedY(true);
-    const float s = P / top->getContentSize().width;
-    top->setScale(s);
-    top->setPosition(cx, P);
-    engine::Sprite* bottom = sheetSprite("select_mode_bot.png");
-    bottom->setScale(s);
-    bottom->setPosition(cx, boxHeight(bottom));
-
-    // The sides fill the height between the bars, tucked a little inside their ends.
-    const float sideHeight = P - 1.7f * boxHeight(top);
-    const float midY = (top->getPositionY() + bottom->getPositionY()) / 2;
-    engine::Sprite* left = sheetSprite("Left.png");
-    left->setScale(sideHeight / left->getContentSize().height);
-    left->setPosition(float(cx - double(boxWidth(top)) / 2.2 + boxWidth(left) / 1.4f), midY);
-    engine::Sprite* right = sheetSprite("Right.png");
-    const float r = sideHeight / right->getContentSize().height;
-    right->setScale(r);
-    right->setPosition(float(cx + double(boxWidth(top)) / 2.2 - boxWidth(right) / 1.4f), midY);
-
-    layer->addChild(top, depths.bars, "top");
-    layer->addChild(bottom, depths.bars, "bot");
-    layer->addChild(left, depths.sides, "lef");
-    layer->addChild(right, depths.sides, "rig");
-
-    const float tieScale = 0.7f * r;
-    addCornerTies(layer, left->getPositionX(), right->getPositionX(), top->getPositionY() - boxHeight(top) / 2,
-                  bottom->getPositionY() + boxHeight(top) / 2, tieScale, depths.ties, {"tie1", "tie2", "tie3", "tie4"});
-    addRopePair(layer, cx, P / 3, top->getPositionY(), tieScale, depths.ties, {"rop1", "rop2"});
-
-    engine::Sprite* base = sheetSprite("Base.png");
-    base->setScale((right->getPositionX() - left->getPositionX()) / base->getContentSize().width,
-                   (top->getPositionY() - bottom->getPositionY()) / base->getContentSize().height);
-    base->setPosition(top->getPositionX(), left->getPositionY());
-    layer->addChild(base, depths.base, "base");
+    engine::Sprite* bottom = place("select_mode_bot.png", l.bottom, depths.bars, "bot");
+    engine::Sprite* left = place("Left.png", l.left, depths.sides, "lef");
+    engine::Sprite* right = place("Right.png", l.right, depths.sides, "rig");
+    static const char* const kTieNames[] = {"tie1", "tie2", "tie3", "tie4"};
+    for (std::size_t i = 0; i < l.ties.size(); ++i)
+        place("Tie.png", l.ties[i], depths.ties, kTieNames[i])->setFlippedX(i % 2 == 0);
+    place("Rope.png", l.ropes[0], depths.ties, "rop1");
+    place("Rope.png", l.ropes[1], depths.ties, "rop2");
+    engine::Sprite* base = place("Base.png", l.base, depths.base, "base");
     return {top, bottom, left, right, base};
 }

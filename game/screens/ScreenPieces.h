@@ -8,7 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
-// "Background.png" stretched to the window, centred, z-order 0, "background".
+// "Background.png" covering the window undistorted, centred, z-order 0, "background".
 engine::Sprite* addBackground(engine::Node* layer);
 // The single texture "gray.jpg" stretched to the window at opacity 150,
 // centred, z-order 0, "background": the screen below shows through it.

@@ -4,14 +4,14 @@
 #include <new>
 
 #include "ads/AdKit.h"
-#include "app/LevelLauncher.h"
-#include "app/ScreenFlow.h"
-#include "board/GameModes.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
 #include "engine/EventLog.h"
 #include "engine/Utils.h"
+#include "flow/LevelLauncher.h"
+#include "flow/ScreenFlow.h"
+#include "rules/GameModes.h"
 #include "screens/LevelPages.h"
 #include "screens/ScreenPieces.h"
 #include "screens/StartScreen.h"
@@ -62,13 +62,15 @@ bool SelectLevelScreen::init() {
 void SelectLevelScreen::ModeInit(const std::string& folder) {
     mapFolder = folder;
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    if (engine::Label* caption = engine::Label::createWithTTF(upperCase(modeCaption(folder)), kCaptionFont, 50)) {
+    const levelpages::GridLayout grid = levelpages::gridLayout(win.width, win.height);
+    if (engine::Label* caption =
+            engine::Label::createWithTTF(upperCase(modeCaption(folder)), kCaptionFont, grid.captionSize)) {
         caption->setTextColor(engine::Color::black());
         caption->enableShadow(kShadowGrey, engine::Size(2, -2), 0);
         caption->setPosition(win.width / 2, win.height - 0.55f * caption->getBoundingBox().size.height);
         addChild(caption, 3, "label");
     }
-    GridInit(levelpages::openingPage(readProgress(folder)));
+    GridInit(levelpages::openingPage(readProgress(folder), grid.perPage));
 }
 
 void SelectLevelScreen::GridInit(int newPage) {
@@ -80,14 +82,14 @@ void SelectLevelScreen::GridInit(int newPage) {
     if (pageLabel && isChild(pageLabel)) removeChild(pageLabel, true);
     pageLabel = nullptr;
 
-    const std::vector<std::string> lines = readProgress(mapFolder);
-    page = newPage;
-    pageCount = levelpages::pageCount(int(lines.size()));
-
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const levelpages::GridLayout grid = levelpages::gridLayout(win.width, win.height);
-    for (int j = 0; j < levelpages::kPerPage; ++j) {
-        const int k = levelpages::levelOf(page, j);
+    const std::vector<std::string> lines = readProgress(mapFolder);
+    page = newPage;
+    pageCount = levelpages::pageCount(int(lines.size()), grid.perPage);
+
+    for (int j = 0; j < grid.perPage; ++j) {
+        const int k = levelpages::levelOf(page, j, grid.perPage);
         if (k >= int(lines.size())) break;
         ButtonWithStar* button =
             ButtonWithStar::createWithSpriteFrame(sheetFrame("btnBase.png"), grid.buttonSide, grid.buttonSide);
@@ -117,16 +119,17 @@ void SelectLevelScreen::ButtonInit() {
     pageButtons.clear();
 
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    const float b = levelpages::gridLayout(win.width, win.height).arrowSpan;
+    const levelpages::GridLayout grid = levelpages::gridLayout(win.width, win.height);
+    const float b = grid.arrowSpan;
     const auto makeButton = [&](const char* normal, const char* touched, engine::Vec2 at, const char* name) {
         ButtonX* button = sheetButton(normal, touched, 0.9f * b, 0);
         button->setPosition(at);
         addChild(button, 3, name);
         return button;
     };
-    prevPageButton = makeButton("prev.png", "prev_.png", {b / 1.5f, b / 2}, "pPage");
-    nextPageButton = makeButton("next.png", "next_.png", {win.width - b / 1.5f, b / 2}, "nPage");
-    backButton = makeButton("back.png", "back_.png", {b / 1.5f, win.height - b / 2}, "mainMenu");
+    prevPageButton = makeButton("prev.png", "prev_.png", grid.prevArrow, "pPage");
+    nextPageButton = makeButton("next.png", "next_.png", grid.nextArrow, "nPage");
+    backButton = makeButton("back.png", "back_.png", grid.backButton, "mainMenu");
     // A hidden arrow has no size, so no touch can find it.
     if (page <= 1) prevPageButton->setScale(0);
     if (page >= pageCount) nextPageButton->setScale(0);
@@ -186,7 +189,8 @@ void SelectLevelScreen::onTouchEnded(const engine::Touch& touch) {
 }
 
 void SelectLevelScreen::openLevelOfButton(std::size_t index) {
-    const int level = levelpages::levelOf(page, int(index));
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const int level = levelpages::levelOf(page, int(index), levelpages::gridLayout(win.width, win.height).perPage);
     openLevel(modeForFolder(mapFolder), level, engine::TransitionKind::PageTurnForward, 0.5f, true);
 }
 
@@ -197,11 +201,13 @@ void SelectLevelScreen::onKeyReleased(int keyCode) {
 // --- the no-life notes ------------------------------------------------------------------------
 
 void SelectLevelScreen::showNoLifeNote(engine::Vec2 at) {
-    engine::Label* note = engine::Label::createWithTTF(
-        "No life. Get life after " + Database::getInstance().getLifeString(), kNoteFont, 30);
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    engine::Label* note =
+        engine::Label::createWithTTF("No life. Get life after " + Database::getInstance().getLifeString(), kNoteFont,
+                                     levelpages::gridLayout(win.width, win.height).noteSize);
     if (!note) return;
     note->setTextColor(engine::Color::black());
-    const float W = engine::Director::getInstance().getWindowSize().width;
+    const float W = win.width;
     const float w = note->getBoundingBox().size.width;
     float x = at.x + w / 2;
     // Near the right edge the note goes to the left of the finger instead.

@@ -6,9 +6,9 @@
 // the next life, and no level opens. Opening a level spends no life.
 #include <string>
 
-#include "app/ScreenLayer.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "flow/ScreenLayer.h"
 #include "widgets/ButtonGroup.h"
 #include "widgets/ButtonWithStar.h"
 

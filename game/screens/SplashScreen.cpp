@@ -4,10 +4,10 @@
 #include <cmath>
 #include <new>
 
-#include "app/ScreenFlow.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
+#include "flow/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
 #include "screens/SplashLayout.h"
 

@@ -5,8 +5,8 @@
 // screen takes over. A tap does not shorten it.
 #include <string>
 
-#include "app/ScreenLayer.h"
 #include "engine/Sprite.h"
+#include "flow/ScreenLayer.h"
 
 class SplashScreen : public ScreenLayer {
 public:

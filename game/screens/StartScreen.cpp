@@ -4,8 +4,6 @@
 
 #include "ads/AdKit.h"
 #include "ads/AdManager.h"
-#include "app/ScreenFlow.h"
-#include "board/GuideArcade.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
@@ -14,11 +12,13 @@
 #include "engine/Files.h"
 #include "engine/Particles.h"
 #include "engine/Utils.h"
+#include "flow/ScreenFlow.h"
 #include "screens/MenuFrame.h"
 #include "screens/ScreenPieces.h"
 #include "screens/SelectLevelScreen.h"
 #include "screens/WaitingScreen.h"
 #include "state/Database.h"
+#include "tutorial/GuideArcade.h"
 #include "widgets/ButtonX.h"
 #include "widgets/SheetButton.h"
 

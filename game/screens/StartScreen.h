@@ -5,11 +5,11 @@
 // child name "start", where the ad manager and the waiting overlay find it.
 #include <string>
 
-#include "app/ScreenLayer.h"
-#include "board/GameModes.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "flow/ScreenLayer.h"
+#include "rules/GameModes.h"
 #include "widgets/ButtonGroup.h"
 
 class ButtonX;

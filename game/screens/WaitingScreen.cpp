@@ -4,11 +4,11 @@
 
 #include "ads/AdKit.h"
 #include "ads/AdManager.h"
-#include "app/ScreenFlow.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Utils.h"
+#include "flow/ScreenFlow.h"
 #include "screens/ScreenPieces.h"
 
 namespace {

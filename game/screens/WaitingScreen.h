@@ -3,8 +3,8 @@
 // beneath is dimmed and paused, a circle turns. The ad manager takes it away
 // when the ad closes; after 20 seconds without that, it tells the player to
 // check the connection, resumes the screen beneath and takes itself away.
-#include "app/ScreenLayer.h"
 #include "engine/Sprite.h"
+#include "flow/ScreenLayer.h"
 
 class WaitingScreen : public ScreenLayer {
 public:

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "app/AppDelegate.h"
-#include "app/LevelLauncher.h"
 #include "backend/HeadlessBackend.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Ref.h"
 #include "engine/Texture.h"
+#include "flow/LevelLauncher.h"
 
 namespace support {
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "CampaignFigures.h"
 #include "ModeFolderCheck.h"
 #include "ToolFiles.h"
 #include "common/TextHelpers.h"
@@ -25,6 +26,7 @@ constexpr double hardestShare = 0.8;
 
 // Rounds of candidates made for one size at most, so a run stays bounded.
 constexpr size_t maxRounds = 4;
+constexpr size_t maxTrapRounds = 10;  // fair Trap boards are rarer
 
 uint64_t candidateSeed(uint64_t seed, LevelMode mode, size_t band, size_t index) {
     uint64_t mixed = seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(mode) * 0xD1B54A32D192ED03ULL;
@@ -41,7 +43,7 @@ bool writeIfChanged(const fs::path& file, const std::string& text, std::string& 
 // Every candidate of one size, made and measured on several threads; each
 // candidate has its own seed, so the order the threads finish in changes nothing.
 std::vector<CampaignLevel> makeCandidates(const CampaignRequest& request, size_t bandIndex, const CampaignBand& band,
-                                          size_t first) {
+                                          size_t first, int maxUnsettled) {
     const size_t wanted = static_cast<size_t>(band.levels * request.candidatesPerLevel);
     std::vector<std::optional<CampaignLevel>> made(wanted);
     std::atomic<size_t> next{0};
@@ -55,11 +57,16 @@ std::vector<CampaignLevel> makeCandidates(const CampaignRequest& request, size_t
             generate.blocked = band.minBlocked + static_cast<int>(i % static_cast<size_t>(band.maxBlocked - band.minBlocked + 1));
             generate.unique = true;
             generate.attempts = 150;
+            // Some fakes in a corner of their own: the board settles them, which keeps Trap fair.
+            generate.minFakeNeighbours = 1;
             LevelGenerator generator(candidateSeed(request.seed, request.mode, bandIndex, i));
             const std::optional<LevelGrid> grid = generator.generate(generate);
             if (!grid) continue;
             if (request.mode == LevelMode::Time && grid->tileCount() > timeModeMaxTiles) continue;
-            made[n] = CampaignLevel{*grid, measureDifficulty(*grid, generate.mode, findWinningPath(*grid))};
+            const std::vector<GridPos> path = findWinningPath(*grid);
+            // An unfair Trap board is known quickly; the whole measure takes longer.
+            if (request.mode == LevelMode::Trap && unsettledChoices(*grid, path) > maxUnsettled) continue;
+            made[n] = CampaignLevel{*grid, measureDifficulty(*grid, generate.mode, path)};
         }
     };
     std::vector<std::thread> threads;
@@ -128,17 +135,23 @@ std::vector<CampaignBand> campaignBands(LevelMode mode) {
         bands.insert(bands.end(), {{5, 5, 32, 1, 5}, {5, 6, 32, 2, 6}, {6, 6, 32, 4, 7}});
         return bands;
     }
+    if (mode == LevelMode::Trap) {
+        // Few fakes on the large boards: each one met is a candy the player must read.
+        // The 5 x 5 boards end at level 29: up to there every fake is settled
+        // before the player must choose, which few boards allow.
+        bands.insert(bands.end(), {{5, 5, 25, 2, 6}, {6, 6, 31, 2, 6}, {7, 7, 31, 3, 7}, {8, 8, 31, 3, 8}, {9, 9, 30, 4, 9}});
+        return bands;
+    }
     bands.insert(bands.end(), {{5, 5, 30, 1, 5}, {6, 6, 30, 2, 7}, {7, 7, 30, 4, 9}, {8, 8, 30, 6, 12}, {9, 9, 30, 8, 14}});
     return bands;
 }
 
+int unsettledAllowed(int position) { return position <= trapFairUntil ? 0 : 1; }
+
 bool fitsCampaign(LevelMode mode, int position, const Difficulty& difficulty) {
     if (difficulty.guesses == 0 || difficulty.capped) return false;
     if (mode == LevelMode::Time && difficulty.grade > 2) return false;
-    if (mode == LevelMode::Trap) {
-        const int allowed = position <= 29 ? 0 : 1;
-        if (difficulty.unsettledChoices > allowed) return false;
-    }
+    if (mode == LevelMode::Trap && difficulty.unsettledChoices > unsettledAllowed(position)) return false;
     return true;
 }
 
@@ -153,8 +166,10 @@ std::vector<CampaignLevel> buildCampaign(const CampaignRequest& request,
         std::vector<CampaignLevel> pool;
         // More rounds of candidates where few fit (large boards, Trap's fair ones).
         const size_t perRound = static_cast<size_t>(band.levels * request.candidatesPerLevel);
-        for (size_t round = 0; round < maxRounds && pool.size() < static_cast<size_t>(band.levels) * 4; ++round) {
-            for (CampaignLevel& candidate : makeCandidates(request, b, band, round * perRound)) {
+        const size_t rounds = request.mode == LevelMode::Trap ? maxTrapRounds : maxRounds;
+        for (size_t round = 0; round < rounds && pool.size() < static_cast<size_t>(band.levels) * 4; ++round) {
+            for (CampaignLevel& candidate :
+                 makeCandidates(request, b, band, round * perRound, unsettledAllowed(firstPosition))) {
                 // The strictest rule of any place in the size holds for the whole size.
                 if (fitsCampaign(request.mode, firstPosition, candidate.difficulty)) pool.push_back(std::move(candidate));
             }

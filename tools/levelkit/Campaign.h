@@ -48,6 +48,10 @@ std::vector<CampaignLevel> buildCampaign(const CampaignRequest& request,
 // Trap fair, Time levels solved with the simple deductions.
 bool fitsCampaign(LevelMode mode, int position, const Difficulty& difficulty);
 
+// Trap: the unsettled choices a level may have at `position` (levels 0 to 29
+// must settle every fake before the player chooses).
+int unsettledAllowed(int position);
+
 // Boards this close to another shipped board (in tiles, after turning and
 // mirroring) play too much alike.
 constexpr int minimumBoardDistance = 5;

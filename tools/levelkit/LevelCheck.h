@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LevelMode.h"
-#include "board/LevelMap.h"
+#include "rules/LevelMap.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/LevelGrid.h"
 

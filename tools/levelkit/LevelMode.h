@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "board/GameModes.h"
 #include "puzzle/PuzzleMode.h"
+#include "rules/GameModes.h"
 
 using LevelMode = ModeId;
 

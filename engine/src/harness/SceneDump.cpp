@@ -38,6 +38,11 @@ std::string dumpNodeJson(const Node& node) {
     out.field("paused", node.isPaused());
     const Rect box = node.getBoundingBox();
     out.fieldJson("box", numberList({box.origin.x, box.origin.y, box.size.width, box.size.height}));
+    // The same box in window pixels, through every parent: what a finger or an eye meets.
+    const Size content = node.getContentSize();
+    const Rect onScreen = node.nodeToWorldTransform().applyToRect(Rect(0, 0, content.width, content.height));
+    out.fieldJson("screenBox",
+                  numberList({onScreen.origin.x, onScreen.origin.y, onScreen.size.width, onScreen.size.height}));
     out.field("actions", int(node.getNumberOfRunningActions()));
     node.dumpFields(out);
 

@@ -2,7 +2,7 @@
 // after 20 seconds with the message of the screen code and resumes that
 // screen, and goes away at once when the ad closes first.
 #include "AdsFixture.h"
-#include "app/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
 #include "screens/WaitingScreen.h"
 
 namespace {

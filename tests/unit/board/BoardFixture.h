@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardLayout.h"
 #include "board/Cell.h"
-#include "board/GameModes.h"
 #include "board/GamingArcade.h"
 #include "board/GamingDark.h"
 #include "board/GamingTime.h"
@@ -25,6 +23,8 @@
 #include "engine/Texture.h"
 #include "engine/Utils.h"
 #include "gametest/StandInFixture.h"
+#include "rules/BoardLayout.h"
+#include "rules/GameModes.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
 

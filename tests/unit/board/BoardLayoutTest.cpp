@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "board/BoardLayout.h"
+#include "rules/BoardLayout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/BoyRoute.h"
+#include "rules/BoyRoute.h"
 
 using engine::Vec2;
 

@@ -1,13 +1,13 @@
 // The cat at the bottom right corner: where the frame leaves its face free it
 // stands as the board has always put it; where the frame would cover its face
 // (4:3 and 5:3 windows, wide boards) it moves out, and shrinks, just enough.
-#include "board/CatPlacement.h"
+#include "rules/CatPlacement.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "board/BoardLayout.h"
+#include "rules/BoardLayout.h"
 
 namespace {
 

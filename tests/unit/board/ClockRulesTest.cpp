@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/ClockRules.h"
+#include "rules/ClockRules.h"
 
 namespace {
 

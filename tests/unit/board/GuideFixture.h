@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "board/GuideArcade.h"
+#include "tutorial/GuideArcade.h"
 
 class GuideFixture : public ArcadeFixture {
 protected:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/PathModel.h"
+#include "rules/PathModel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The ribbon's straight stretches: one per straight part of the path, a new
 // one at every turn, none for the start alone.
-#include "board/RibbonShape.h"
+#include "rules/RibbonShape.h"
 
 #include <gtest/gtest.h>
 

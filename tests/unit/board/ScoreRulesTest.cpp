@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/ScoreRules.h"
+#include "rules/ScoreRules.h"
 
 namespace {
 

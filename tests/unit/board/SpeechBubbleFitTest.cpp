@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/SpeechBubbleFit.h"
+#include "rules/SpeechBubbleFit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/TileGeometry.h"
+#include "rules/TileGeometry.h"
 
 using board::TileBox;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelCheck.h"
-#include "board/LevelMap.h"
+#include "rules/LevelMap.h"
 #include "puzzle/LevelGenerator.h"
 #include "puzzle/PathSolver.h"
 

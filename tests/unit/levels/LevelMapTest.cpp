@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/LevelMap.h"
+#include "rules/LevelMap.h"
 
 TEST(LevelMap, ReadsRowsTopFirstWithTheGamesQuirks) {
     // Trailing blanks and carriage returns go, repeated tabs make no empty

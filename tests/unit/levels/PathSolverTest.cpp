@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "board/LevelMap.h"
+#include "rules/LevelMap.h"
 #include "puzzle/FrontierCounter.h"
 #include "puzzle/PathSolver.h"
 

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "board/LevelMap.h"
+#include "rules/LevelMap.h"
 #include "puzzle/Difficulty.h"
 #include "puzzle/FrontierCounter.h"
 #include "puzzle/PathCompletion.h"

@@ -1,7 +1,7 @@
 // The title screen's "Tap to play": it fades out over about a second and
 // comes back at once.
 #include "OpeningScreensFixture.h"
-#include "app/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
 
 namespace {

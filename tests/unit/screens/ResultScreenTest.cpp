@@ -5,7 +5,7 @@
 
 #include "ScreenFixture.h"
 #include "ads/AdManager.h"
-#include "app/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
 #include "screens/ResultButtons.h"
 #include "screens/ResultScreen.h"
 #include "widgets/ButtonX.h"

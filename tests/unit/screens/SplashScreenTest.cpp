@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "OpeningScreensFixture.h"
-#include "app/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
 #include "screens/SplashLayout.h"
 #include "screens/SplashScreen.h"

@@ -2,7 +2,7 @@
 // its frame, and the add-life button's wait between two ad lives.
 #include "OpeningScreensFixture.h"
 #include "ads/AdManager.h"
-#include "app/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
 #include "screens/StartScreen.h"
 #include "widgets/ButtonX.h"
 

@@ -1,4 +1,4 @@
-#include "board/CatPlacement.h"
+#include "rules/CatPlacement.h"
 
 #include <algorithm>
 

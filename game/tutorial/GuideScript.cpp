@@ -1,4 +1,4 @@
-#include "board/GuideScript.h"
+#include "tutorial/GuideScript.h"
 
 namespace guide {
 

@@ -1,4 +1,4 @@
-#include "board/MapCheck.h"
+#include "rules/MapCheck.h"
 
 bool isPlayableLevelMap(const LevelRows& rows) {
     if (rows.empty() || rows.front().empty()) return false;

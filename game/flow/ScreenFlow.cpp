@@ -1,4 +1,4 @@
-#include "app/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
 
 #include "engine/Audio.h"
 #include "engine/Layer.h"

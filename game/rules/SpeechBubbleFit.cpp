@@ -1,4 +1,4 @@
-#include "board/SpeechBubbleFit.h"
+#include "rules/SpeechBubbleFit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "board/ScoreRules.h"
+#include "rules/ScoreRules.h"
 
 namespace board {
 

@@ -1,4 +1,4 @@
-#include "board/BoardLayout.h"
+#include "rules/BoardLayout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "board/RibbonShape.h"
+#include "rules/RibbonShape.h"
 
 namespace board {
 

@@ -1,4 +1,4 @@
-#include "board/TileGeometry.h"
+#include "rules/TileGeometry.h"
 
 namespace board {
 

@@ -1,21 +1,21 @@
-#include "board/GuideArcade.h"
+#include "tutorial/GuideArcade.h"
 
 #include <algorithm>
 #include <new>
 
 #include "ads/AdKit.h"
-#include "app/ScreenFlow.h"
 #include "board/BoardFrame.h"
 #include "board/BoardPieces.h"
 #include "board/Cell.h"
-#include "board/SpeechBubbleFit.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "engine/Action.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
-#include "screens/StartScreen.h"
+#include "flow/ScreenFlow.h"
+#include "flow/ScreenMakers.h"
+#include "rules/SpeechBubbleFit.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ void GuideArcade::apply(Effect effect, guide::Target target) {
         case Effect::HideGuideIcon: guideIcon->setVisible(false); break;
         case Effect::SwapSound: engine::Audio::getInstance().playEffect(kSwapSound); break;
         case Effect::CountSound: engine::Audio::getInstance().playEffect(kCountSound); break;
-        case Effect::OpenMainMenu: StartScreen::show(); break;
+        case Effect::OpenMainMenu: screenMakers().showMainMenu(engine::TransitionKind::None, 0, false); break;
     }
 }
 
@@ -303,7 +303,7 @@ void GuideArcade::TouchCellControl(const engine::Touch& touch) {
 
 void GuideArcade::onKeyReleased(int keyCode) {
     // The lesson can be left at any step.
-    if (keyCode == engine::KEY_BACK) StartScreen::show(engine::TransitionKind::PageTurnForward, 0.5f, true);
+    if (keyCode == engine::KEY_BACK) screenMakers().showMainMenu(engine::TransitionKind::PageTurnForward, 0.5f, true);
 }
 
 // --- a frame of the lesson -------------------------------------------------------------------------

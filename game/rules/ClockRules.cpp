@@ -1,4 +1,4 @@
-#include "board/ClockRules.h"
+#include "rules/ClockRules.h"
 
 namespace board {
 

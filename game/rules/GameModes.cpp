@@ -1,4 +1,4 @@
-#include "board/GameModes.h"
+#include "rules/GameModes.h"
 
 const std::array<GameMode, 4>& gameModes() {
     static const std::array<GameMode, 4> modes = {{

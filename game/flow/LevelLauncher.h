@@ -6,8 +6,8 @@
 // the guided lesson the same way.
 #include <string>
 
-#include "board/GameModes.h"
 #include "engine/Director.h"
+#include "rules/GameModes.h"
 
 // Builds level `level` of the mode and shows it. A level whose file is
 // missing or unplayable opens nothing: the player is told with a message box

@@ -1,4 +1,4 @@
-#include "board/LevelMap.h"
+#include "rules/LevelMap.h"
 
 #include "common/TextHelpers.h"
 #include "engine/Utils.h"

@@ -6,8 +6,6 @@
 #include <array>
 #include <string>
 
-class GamingLayer;
-
 enum class ModeId { Arcade, Time, Dark, Trap };
 
 struct GameMode {
@@ -17,10 +15,8 @@ struct GameMode {
     const char* caption;    // the name a player reads: "Arcade"
     const char* className;  // the game layer's class, as the dump shows it: "GamingArcade"
     bool whiteFill;         // Time, Dark and Trap fill their layer with opaque white
-    // A fresh game layer of the mode, before MapInit. Defined with the game
-    // layers (GameModeLayers.cpp), so the level tools can read the table
-    // without linking the board.
-    GamingLayer* create() const;
+    // The game layer of each mode is made by the board (board/GameModeLayers.h),
+    // so the level tools can read the table without linking the board.
 };
 
 // Arcade, Time, Dark, Trap: the order the main menu and the tools list them in.

@@ -1,12 +1,12 @@
-#include "app/LevelLauncher.h"
+#include "flow/LevelLauncher.h"
 
 #include <cstdio>
 
-#include "app/ScreenFlow.h"
-#include "board/GamingLayer.h"
-#include "board/GuideArcade.h"
 #include "engine/Runner.h"
 #include "engine/Utils.h"
+#include "flow/ScreenFlow.h"
+#include "flow/ScreenLayer.h"
+#include "flow/ScreenMakers.h"
 #include "state/Database.h"
 
 namespace {
@@ -21,8 +21,8 @@ void startMusicAsRecorded() {
 }  // namespace
 
 bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, float seconds, bool swapSound) {
-    GamingLayer* game = mode.create();
-    if (!game || !game->MapInit(level)) {
+    ScreenLayer* game = screenMakers().levelBoard(mode, level);
+    if (!game) {
         std::fprintf(stderr, "sugartrail: cannot open %s:%d: the level file %s%d.txt is missing, empty or has "
                              "no start and finish\n", mode.key, level, mode.mapFolder, level);
         engine::messageBox("This level cannot be opened.", "Info");
@@ -44,7 +44,7 @@ int openLevelAtLaunch(const std::string& mode, int level) {
 }
 
 int openGuideAtLaunch() {
-    showPage(GuideArcade::create(), nullptr);
+    showPage(screenMakers().guide(), nullptr);
     startMusicAsRecorded();
     return engine::kRunOk;
 }

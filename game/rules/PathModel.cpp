@@ -1,4 +1,4 @@
-#include "board/PathModel.h"
+#include "rules/PathModel.h"
 
 void PathModel::begin(engine::Vec2 start) {
     path_.assign(1, start);

@@ -2,6 +2,6 @@
 // Whether a level map can be played at all: a first row to measure the board
 // by, a start and a finish. A missing or broken level file fails this and is
 // never built.
-#include "board/LevelMap.h"
+#include "rules/LevelMap.h"
 
 bool isPlayableLevelMap(const LevelRows& rows);

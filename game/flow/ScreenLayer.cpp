@@ -1,4 +1,4 @@
-#include "app/ScreenLayer.h"
+#include "flow/ScreenLayer.h"
 
 #include "state/Database.h"
 

@@ -1,4 +1,4 @@
-#include "board/PointList.h"
+#include "rules/PointList.h"
 
 #include "engine/EventLog.h"
 

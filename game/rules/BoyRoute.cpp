@@ -1,6 +1,6 @@
-#include "board/BoyRoute.h"
+#include "rules/BoyRoute.h"
 
-#include "board/PointList.h"
+#include "rules/PointList.h"
 
 void BoyRoute::reset(engine::Vec2 start) {
     walked_.assign(1, start);

@@ -9,17 +9,17 @@
 // It is a layer of its own, not a game mode: no path rules, no buttons, no
 // play time, no win or loss, and it never touches the lives, the stars, the
 // level progress or the play count. The steps are the rows of the lesson
-// script (board/GuideScript.h); this layer walks them.
+// script (tutorial/GuideScript.h); this layer walks them.
 #include <string>
 #include <vector>
 
-#include "app/ScreenLayer.h"
-#include "board/BoardLayout.h"
-#include "board/GuideScript.h"
-#include "board/LevelMap.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "flow/ScreenLayer.h"
+#include "rules/BoardLayout.h"
+#include "rules/LevelMap.h"
+#include "tutorial/GuideScript.h"
 
 class Cell;
 

@@ -1,0 +1,6 @@
+#include "flow/ScreenMakers.h"
+
+ScreenMakers& screenMakers() {
+    static ScreenMakers makers;
+    return makers;
+}

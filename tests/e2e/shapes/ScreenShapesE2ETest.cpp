@@ -1,0 +1,190 @@
+// Each screen and overlay of the game, opened the way a player opens it, on
+// every window shape in one table, checked from the harness dump against the
+// same screen at 1280 x 720:
+// - every button and every line of text lies inside the window;
+// - no two things a finger can press overlap;
+// - every button and every line of text is at least as large against the
+//   window's short side as at 1280 x 720, and no button is under 6 % of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HarnessDriver.h"
+#include "PlayerRecord.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct WindowSize {
+    int width, height;
+};
+
+// Phones held across (20:9, 19.5:9, a browser at 915 x 412, an old 5:3),
+// 16:9, 16:10, tablets at 4:3, and phones held upright.
+constexpr WindowSize kSizes[] = {{2400, 1080}, {2340, 1080}, {1920, 1080}, {1280, 800}, {1024, 768},
+                                 {2732, 2048}, {915, 412},   {800, 480},   {720, 1280}, {1080, 2400}};
+constexpr WindowSize kReference = {1280, 720};
+
+// How a player reaches a screen: the record in the player's folder (none on
+// the very first run), the command line and the script. "{tap}" stands for a
+// point inside any window.
+struct ScreenCase {
+    const char* name;
+    std::optional<e2e::Record> record;
+    std::vector<std::string> args;
+    std::string script;
+};
+
+e2e::Record withLives(int lives) {
+    e2e::Record r;
+    r.life = lives;
+    return r;
+}
+
+const std::vector<ScreenCase>& screens() {
+    static const std::vector<ScreenCase> cases = {
+        {"splash", std::nullopt, {}, "wait 1.2s\n"},
+        {"loading", std::nullopt, {}, "wait 2.4s\n"},
+        {"levelSelection", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\nkey back\nwait 5\n"},
+        {"pause", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey p\nwait 5\n"},
+        {"resultLost", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\n"},
+    };
+    return cases;
+}
+
+// What the finger and the eye meet: the buttons and the lines of text of the
+// screen on top (the layer added last to the running scene, which is the one
+// taking touches) and of what is shown above every scene.
+struct Piece {
+    std::string key;    // where it is in the tree, to find the same piece at another size
+    std::string what;   // its picture or text, for messages
+    bool button = false;
+    bool touchable = false;  // a button of a layer that is not paused
+    float x = 0, y = 0, w = 0, h = 0;
+    int lines = 1;
+};
+
+void collect(const json& node, const std::string& path, bool paused, std::vector<Piece>& out) {
+    if (!node.value("visible", true) || node.value("scaleX", 1.0) == 0 || node.value("scaleY", 1.0) == 0) return;
+    const std::string type = node.value("type", "");
+    const std::string key = path + "/" + type + ":" + node.value("name", "");
+    paused = paused || node.value("paused", false);
+    const bool button = type == "ButtonX" || type == "ButtonWithStar";
+    const std::string text = node.value("text", "");
+    const bool label = type == "Label" && text.find_first_not_of(" \n") != std::string::npos &&
+                       node.value("opacity", 255) > 0;
+    if (button || label) {
+        const json& box = node["screenBox"];
+        Piece p{key, button ? node.value("frame", node.value("name", "")) : text, button, button && !paused,
+                box[0], box[1], box[2], box[3], 1 + int(std::count(text.begin(), text.end(), '\n'))};
+        out.push_back(p);
+    }
+    std::map<std::string, int> seen;
+    for (const json& child : node.value("children", json::array())) {
+        const std::string kind = child.value("type", "") + ":" + child.value("name", "");
+        collect(child, key + "#" + std::to_string(++seen[kind]), paused, out);
+    }
+}
+
+std::vector<Piece> piecesOf(const json& dump) {
+    std::vector<Piece> pieces;
+    const json& layers = dump["scene"]["children"];
+    if (!layers.empty()) collect(layers.back(), "top", false, pieces);
+    if (dump.contains("above")) collect(dump["above"], "above", false, pieces);
+    return pieces;
+}
+
+json openScreen(const ScreenCase& screen, WindowSize size) {
+    const auto dir = e2e::freshFolder() / (std::string(screen.name) + "-" + std::to_string(size.width) + "x" +
+                                           std::to_string(size.height));
+    std::filesystem::create_directories(dir / "data");
+    if (screen.record) std::ofstream(dir / "data" / e2e::kRecordFile, std::ios::binary) << screen.record->text();
+    std::vector<std::string> args = {"--size", std::to_string(size.width) + "x" + std::to_string(size.height),
+                                     "--clock", std::to_string(e2e::kEpoch), "--seed", "3", "--no-render"};
+    args.insert(args.end(), screen.args.begin(), screen.args.end());
+    const e2e::GameRun run = e2e::runHeadless(dir, screen.script + "dump shape.json\n", args);
+    EXPECT_EQ(run.status, 0) << screen.name << ": " << run.errors;
+    return e2e::readJson(dir / "shape.json");
+}
+
+std::string at(WindowSize size, const Piece& p) {
+    std::ostringstream out;
+    out << size.width << "x" << size.height << " " << (p.button ? "button " : "text ") << "\"" << p.what << "\" at ("
+        << p.x << ", " << p.y << ") " << p.w << " x " << p.h;
+    return out.str();
+}
+
+// A label's box holds the font's whole line, with room above the capitals and
+// below the baseline that no letter of these texts fills: a fifth of the line
+// may hang over the edge before any letter leaves the window.
+constexpr float kLineLeading = 0.2f;
+// Text is set at whole pixel sizes: a size may come out a pixel and a few
+// hundredths under its exact share.
+constexpr float kRounding = 0.95f;
+constexpr float kRoundingPixels = 1;
+constexpr float kSmallestButtonShare = 0.06f;
+
+void expectInside(WindowSize size, const Piece& p) {
+    const float slackY = p.button ? 1 : kLineLeading * p.h / float(p.lines);
+    const float slackX = 1;
+    EXPECT_TRUE(p.x >= -slackX && p.y >= -slackY && p.x + p.w <= float(size.width) + slackX &&
+                p.y + p.h <= float(size.height) + slackY)
+        << at(size, p) << " is not inside the window";
+}
+
+void expectAsLarge(WindowSize size, const Piece& p, const Piece& reference) {
+    const float shortSide = float(std::min(size.width, size.height));
+    const float referenceShort = float(std::min(kReference.width, kReference.height));
+    if (p.button) {
+        const float share = std::min(p.w, p.h) / shortSide;
+        const float referenceShare = std::min(reference.w, reference.h) / referenceShort;
+        EXPECT_GE(share, kRounding * referenceShare) << at(size, p) << " is smaller than at 1280 x 720";
+        EXPECT_GE(share, kSmallestButtonShare) << at(size, p) << " is under 6 % of the short side";
+    } else {
+        const float share = p.h / float(p.lines) / shortSide;
+        const float referenceShare = reference.h / float(reference.lines) / referenceShort;
+        EXPECT_GE(share, kRounding * referenceShare - kRoundingPixels / shortSide)
+            << at(size, p) << " has smaller letters than at 1280 x 720";
+    }
+}
+
+bool overlap(const Piece& a, const Piece& b) {
+    constexpr float touching = 1;  // boxes that only share an edge do not overlap
+    return a.x + touching < b.x + b.w && b.x + touching < a.x + a.w && a.y + touching < b.y + b.h &&
+           b.y + touching < a.y + a.h;
+}
+
+class ScreenShapes : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenShapes, OnEveryWindowShape) {
+    const ScreenCase& screen = GetParam();
+    std::map<std::string, Piece> reference;
+    for (const Piece& p : piecesOf(openScreen(screen, kReference))) reference.emplace(p.key, p);
+    ASSERT_FALSE(reference.empty() && std::string(screen.name) != "splash") << "nothing to measure";
+
+    for (const WindowSize size : kSizes) {
+        const std::vector<Piece> pieces = piecesOf(openScreen(screen, size));
+        for (const Piece& p : pieces) {
+            expectInside(size, p);
+            if (const auto ref = reference.find(p.key); ref != reference.end()) expectAsLarge(size, p, ref->second);
+        }
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                if (!pieces[i].touchable || !pieces[j].touchable) continue;
+                EXPECT_FALSE(overlap(pieces[i], pieces[j])) << at(size, pieces[i]) << " overlaps " << at(size, pieces[j]);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenShapes, testing::ValuesIn(screens()),
+                         [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,37 @@
+# Fails when a file of game/ includes a header of a folder above its own.
+# The folders from the bottom up; a folder may include its own headers and
+# those of the folders below it. Run as: cmake -DGAME_DIR=... -P this file.
+set(LAYERS puzzle common layout rules state widgets flow ads board tutorial screens app)
+
+if(NOT GAME_DIR OR NOT IS_DIRECTORY ${GAME_DIR})
+  message(FATAL_ERROR "GAME_DIR must name the game's source folder")
+endif()
+
+file(GLOB_RECURSE files RELATIVE ${GAME_DIR} ${GAME_DIR}/*.h ${GAME_DIR}/*.cpp)
+set(faults "")
+set(checked 0)
+foreach(file ${files})
+  string(REGEX MATCH "^[^/]+" folder ${file})
+  list(FIND LAYERS ${folder} own)
+  if(own EQUAL -1)
+    string(APPEND faults "  ${file}: the folder ${folder} is in no layer\n")
+    continue()
+  endif()
+  math(EXPR checked "${checked} + 1")
+  file(STRINGS ${GAME_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^/\">]+/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^/\">]+)/.*" "\\1" target "${line}")
+    list(FIND LAYERS ${target} theirs)
+    if(theirs GREATER own)
+      string(APPEND faults "  ${file}: ${folder} includes ${target}, a folder above it: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(checked EQUAL 0)
+  message(FATAL_ERROR "No file of the game found under ${GAME_DIR}")
+endif()
+if(faults)
+  message(FATAL_ERROR "Includes against the order ${LAYERS}:\n${faults}")
+endif()
+message(STATUS "${checked} files of the game include only their own folder and the ones below it")
