@@ -59,6 +59,10 @@ MessageBox& MessageBox::getInstance() {
 }
 
 void MessageBox::show(const std::string& title, const std::string& text) {
+    // The same box already waiting for a touch says it all: a second copy
+    // under it would only cost the player one more touch.
+    for (const Box& waiting : boxes_)
+        if (waiting.title == title && waiting.text == text) return;
     EventLog::getInstance().write("messagebox", {{"title", title}, {"text", text}});
     Box box;
     box.title = title;
@@ -96,7 +100,8 @@ void MessageBox::clear() {
 
 // Built when first drawn, once per box: labels, then a panel that fits them.
 void MessageBox::build(Box& box, Size window) {
-    const float h = std::max(1.0f, window.height);
+    // Sized by the window's short side, so an upright phone gets the same box as one held across.
+    const float h = std::max(1.0f, std::min(window.width, window.height));
     const float maxTextWidth = std::max(80.0f, window.width * 0.7f);
     box.titleLabel = Label::createWithTTF(box.title, kBoldFont, std::max(12.0f, h * 0.05f));
     box.textLabel = Label::createWithTTF(box.text, kFont, std::max(10.0f, h * 0.038f));

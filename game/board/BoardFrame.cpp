@@ -71,10 +71,10 @@ void addFrameTies(engine::Node* layer) {
     }
 }
 
-float addLongRope(engine::Node* layer, float windowHeight, float layoutHeight) {
+float addLongRope(engine::Node* layer, float windowHeight, float sizedBy) {
     engine::Sprite* rope = sheetSprite("longRope.png");
     rope->setScaleY(windowHeight / rope->getContentSize().height);
-    rope->setPosition(layoutHeight / 12, boxHeight(rope) / 2);
+    rope->setPosition(sizedBy / 12, boxHeight(rope) / 2);
     layer->addChild(rope, 1);
     return 2 * rope->getPositionX();
 }

@@ -17,9 +17,10 @@ void addBoardBackground(engine::Node* layer, engine::Size window);
 void addFrameBars(engine::Node* layer, const board::BoardLayout& layout);
 // Ties binding the bars at the four corners; the left ones are mirrored.
 void addFrameTies(engine::Node* layer);
-// The long rope down the whole left edge of the window, hung at layoutHeight / 12;
+// The long rope down the whole left edge of the window, hung at a twelfth of
+// the short side (`sizedBy`);
 // answers the width of the button column it carries.
-float addLongRope(engine::Node* layer, float windowHeight, float layoutHeight);
+float addLongRope(engine::Node* layer, float windowHeight, float sizedBy);
 // The two ropes the frame hangs from, up to the top of the window.
 void addHangingRopes(engine::Node* layer, float windowHeight);
 // Where the cat stands on the ground: at the window's bottom right corner with

@@ -22,6 +22,7 @@
 #include "engine/Particles.h"
 #include "flow/ScreenFlow.h"
 #include "flow/ScreenMakers.h"
+#include "layout/WindowShape.h"
 #include "rules/BoardLayout.h"
 #include "rules/BoyRoute.h"
 #include "rules/MapCheck.h"
@@ -112,7 +113,9 @@ void GamingLayer::createBoard() {
     addFrameBars(this, layout);
     addFrameTies(this);
     afterFrameBuilt();
-    ButtonInit(addLongRope(this, win.height, layout.layoutHeight));
+    // The buttons, the counters and the toggle keep their size against the
+    // window's short side, whatever room the board leaves.
+    ButtonInit(addLongRope(this, win.height, layout::WindowShape{win.width, win.height}.shortSide()));
     addHangingRopes(this, win.height);
     addBaseAndCat(this, win.width, layout.layoutHeight);
     placeTiles();
@@ -122,7 +125,8 @@ void GamingLayer::createBoard() {
 
 engine::Size GamingLayer::computeLayout() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    layout = board::computeBoardLayout(win.width, win.height, int(levelMap.size()), int(levelMap.front().size()));
+    layout = board::computeBoardLayout(win.width, win.height, int(levelMap.size()), int(levelMap.front().size()),
+                                       board::boardPlacementFor(win.width, win.height));
     tileSide = layout.tileSide;
     return win;
 }
@@ -161,7 +165,8 @@ void GamingLayer::placeMapEntry(int row, int col, int code) {
 }
 
 void GamingLayer::buildStarCounter() {
-    const float H = layout.layoutHeight;
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const float H = layout::WindowShape{win.width, win.height}.shortSide();
     const engine::Node* top = getChildByName("ttop");
 
     engine::Sprite* star = sheetSprite("star.png");
@@ -201,9 +206,9 @@ void GamingLayer::buildCaptions() {
 // --- buttons ------------------------------------------------------------------------------------
 
 void GamingLayer::ButtonInit(float x) {
-    const float H = engine::Director::getInstance().getWindowSize().height;
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
     const engine::Node* top = getChildByName("ttop");
-    const board::ButtonColumnLayout column = board::computeButtonColumn(x, H);
+    const board::ButtonPlaces places = board::buttonPlaces(layout, win.width, win.height, x);
     // The paying buttons are greyed while they cannot act; Menu and pause never are.
     const struct {
         ButtonX** button;
@@ -218,9 +223,9 @@ void GamingLayer::ButtonInit(float x) {
         {&pauseButton, "freeze.png", "freeze_.png", nullptr},
     };
     for (std::size_t i = 0; i < 5; ++i) {
-        ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, column.side, column.side);
+        ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, places.side, places.side);
         if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
-        button->setPosition(column.x, column.y[i]);
+        button->setPosition(places.centres[i]);
         addChild(button, 3);
         *buttons[i].button = button;
     }
@@ -235,8 +240,14 @@ void GamingLayer::ButtonInit(float x) {
     columnButtons.add(pauseButton, [this] { openPauseOverlay(); });
 
     // The sound toggle rides on the right end of the top bar; touched means music off.
-    soundButton = sheetButton("sound_on.png", "sound_off.png", boxHeight(top) * 0.8f, 0);
-    soundButton->setPosition(top->getPositionX() + boxWidth(top) / 2, top->getPositionY());
+    // As wide as 0.8 of a full bar on a window held across, also over a
+    // narrower board or the thinner bars of a 9 x 9 one.
+    soundButton = sheetButton("sound_on.png", "sound_off.png",
+                              layout::WindowShape{win.width, win.height}.shortSide() / 7 * 0.8f, 0);
+    // Where the frame fills the width (held upright) the end of the bar is
+    // the window's edge: the toggle moves in just far enough to be whole.
+    soundButton->setPosition(layout::keepInside({top->getPositionX() + boxWidth(top) / 2, top->getPositionY()},
+                                                soundButton->getBoundingBox().size, {win.width, win.height}));
     soundButton->setTouch(!Database::getInstance().getMusic(), false);
     addChild(soundButton, 5, "sound");
 }

@@ -2,16 +2,19 @@
 
 #include <new>
 
+#include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
+#include "engine/Director.h"
 #include "engine/EventLog.h"
+#include "layout/WindowShape.h"
 #include "rules/ClockRules.h"
 #include "rules/ScoreRules.h"
 
 namespace {
 constexpr const char* kClockFont = "fonts/SFUVAGRoundedRegular.TTF";
-constexpr float kClockFontSize = 30;
-// Dark brown: white figures would fade into the light wood of the bar.
-constexpr engine::Color kClockColour(92, 46, 14);
+// Light figures in a dark box, as the star counter shows the stars: read at a
+// glance over the wood of the bar.
+constexpr engine::Color kClockColour(255, 250, 220);
 }  // namespace
 
 GamingTime::GamingTime() : GamingLayer(gameMode(ModeId::Time)) {}
@@ -23,12 +26,21 @@ GamingTime* GamingTime::create() {
 
 void GamingTime::afterFrameBuilt() {
     // On the bar above the board, a third of its width right of its centre,
-    // drawn above the ties; empty until the first frame.
-    timeLabel = engine::Label::createWithTTF("", kClockFont, kClockFontSize);
+    // drawn above the ties; empty until the first frame. Box and figures have
+    // the star counter's size.
+    const engine::Node* top = getChildByName("ttop");
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const float shortSide = layout::WindowShape{win.width, win.height}.shortSide();
+    const engine::Vec2 at(top->getPositionX() + top->getBoundingBox().size.width / 3, top->getPositionY());
+    engine::Sprite* box = sheetSprite("border.png");
+    box->setScale(shortSide * 0.08f / box->getContentSize().height);
+    box->setColor(engine::Color::black());
+    box->setPosition(at);
+    addChild(box, 5, "clockBox");
+    timeLabel = engine::Label::createWithTTF("", kClockFont, box->getBoundingBox().size.height / 2);
     if (!timeLabel) return;
     timeLabel->setTextColor(kClockColour);
-    const engine::Node* top = getChildByName("ttop");
-    timeLabel->setPosition(top->getPositionX() + top->getBoundingBox().size.width / 3, top->getPositionY());
+    timeLabel->setPosition(at);
     addChild(timeLabel, 5);
 }
 

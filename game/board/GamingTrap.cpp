@@ -1,12 +1,15 @@
 #include "board/GamingTrap.h"
 
+#include <algorithm>
 #include <new>
 
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
+#include "engine/Director.h"
 #include "engine/EventLog.h"
+#include "layout/WindowShape.h"
 #include "engine/Utils.h"
 #include "rules/ScoreRules.h"
 
@@ -41,8 +44,12 @@ GamingLayer::MapEntry GamingTrap::makeEntry(int code, bool startTaken, engine::S
 
 void GamingTrap::afterEntryPlaced(const MapEntry& entry) {
     if (!entry.start) return;
-    // A quarter of a tile wide; placed beside the boy from the first frame on.
-    const float w = boyHead->getBoundingBox().size.width / 4;
+    // A quarter of the boy's width, but never smaller than the star counter's
+    // figures, so the number reads at a glance on a phone; placed at the boy's
+    // upper right from the first frame on.
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const float shortSide = layout::WindowShape{win.width, win.height}.shortSide();
+    const float w = std::max(boyHead->getBoundingBox().size.width / 4, shortSide * 0.05f);
     notiSprite = sheetSprite("noti.png");
     notiSprite->setScale(w / notiSprite->getBoundingBox().size.width);
     addChild(notiSprite, kNoticeZ);
@@ -56,8 +63,12 @@ void GamingTrap::beforeWalk(float dt) {
     if (notiSprite) {
         const engine::Size box = notiSprite->getBoundingBox().size;
         const engine::Vec2 boy = boyHead->getPosition();
-        notiSprite->setPosition(float(double(boy.x) + 1.7 * double(box.width)),
-                                float(double(boy.y) + 1.7 * double(box.height)));
+        // 1.7 badges up and right for a badge a quarter of the boy wide; a
+        // larger badge stands as far out from the boy's corner.
+        const double quarter = boyHead->getBoundingBox().size.width / 4;
+        const double extra = std::max(0.0, double(box.width) - quarter);
+        notiSprite->setPosition(float(double(boy.x) + 1.7 * double(box.width) - 1.2 * extra),
+                                float(double(boy.y) + 1.7 * double(box.height) - 1.2 * extra));
         if (notiLabel) {
             notiLabel->setString(integer2string(free));
             notiLabel->setPosition(notiSprite->getPosition());

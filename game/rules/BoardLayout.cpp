@@ -16,16 +16,27 @@ engine::Vec2 BoardLayout::tileCentre(int row, int col) const {
 
 namespace {
 
-// The window width a board needs, per unit of layout height: the frame
-// (cols tiles of 5/fitBy units and two units of bars, a unit being 1/7) with,
-// where the placement has buttons, a button column on either side of it, so
-// that the frame clears the column. The narrower side of the frame's centre
-// decides: half the frame and its margin must fit there.
-float widthPerLayoutHeight(int cols, float fitBy, BoardPlacement placement) {
-    const float frameUnits = float(cols) * 5 / fitBy + 2;
-    const float margin = placement.buttonColumn ? 1.0f / 6 : 0;
+// Boards up to 8 tiles across and down take five sevenths of the layout
+// height for the tiles and a seventh for each bar. Larger ones (9 x 9) get
+// bars of 0.4 of that, so their tiles stay large enough for a finger on a
+// phone held across.
+constexpr float kLargestFullFrame = 8;
+constexpr float kThinBarShare = 0.4f;
+
+float barUnits(float fitBy) { return fitBy > kLargestFullFrame ? kThinBarShare : 1.0f; }
+// The tiles' side in units of layoutHeight / 7.
+float tileUnits(float fitBy) { return fitBy > kLargestFullFrame ? (7 - 2 * kThinBarShare) / fitBy : 5 / fitBy; }
+
+// The largest layout height whose frame (cols tiles and two bars, in units
+// of a seventh) fits the window across: where the placement has buttons, with
+// a button column as wide as a sixth of the window's short side on either
+// side of it, so that the frame clears the column. The narrower side of the
+// frame's centre decides: half the frame and the column must fit there.
+float widestLayoutHeight(float W, float H, int cols, float fitBy, BoardPlacement placement) {
+    const float frameUnits = float(cols) * tileUnits(fitBy) + 2 * barUnits(fitBy);
+    const float column = placement.buttonColumn ? buttonColumnWidth(std::min(W, H)) : 0;
     const float narrowerSide = std::min(placement.centreFraction, 1 - placement.centreFraction);
-    return (frameUnits / 7 / 2 + margin) / narrowerSide;
+    return (narrowerSide * W - column) * 2 * 7 / frameUnits;
 }
 
 }  // namespace
@@ -35,10 +46,14 @@ BoardLayout computeBoardLayout(float W, float H, int rows, int cols, BoardPlacem
     l.rows = rows;
     l.cols = cols;
     const float fitBy = float(rows) / float(cols) > 2.0f / 3.0f ? float(rows) : float(cols);
-    const float widest = W / widthPerLayoutHeight(cols, fitBy, placement);
+    const float widest = widestLayoutHeight(W, H, cols, fitBy, placement);
     l.layoutHeight = widest < H ? widest : H;
     l.unit = l.layoutHeight / 7;
     l.tileSide = l.unit * 5 / fitBy;
+    if (fitBy > kLargestFullFrame) {
+        l.tileSide = l.unit * tileUnits(fitBy);
+        l.unit *= kThinBarShare;
+    }
     l.frameWidth = cols * l.tileSide + 2 * l.unit;
 
     const float halfBoardHeight = rows * l.tileSide / 2;
@@ -46,7 +61,7 @@ BoardLayout computeBoardLayout(float W, float H, int rows, int cols, BoardPlacem
     l.topBar = {centreX, H / 2 + halfBoardHeight + l.unit / 2};
     l.bottomBar = {centreX, H / 2 - halfBoardHeight - l.unit / 2};
 
-    l.sideBarWidth = l.layoutHeight / 7 / 2;
+    l.sideBarWidth = l.unit / 2;
     l.sideBarHeight = l.topBar.y - l.bottomBar.y;
     const float midY = (l.topBar.y + l.bottomBar.y) / 2;
     l.leftBar = {l.topBar.x - l.frameWidth / 2 + 1.5f * l.sideBarWidth, midY};
@@ -65,6 +80,30 @@ ButtonColumnLayout computeButtonColumn(float columnWidth, float H) {
     const float steps[5] = {4.5f, 3.5f, 2.5f, 1.5f, 0.5f};
     for (int i = 0; i < 5; ++i) c.y[i] = steps[i] * H / 5;
     return c;
+}
+
+BoardPlacement boardPlacementFor(float W, float H) {
+    if (H > W) return {.centreFraction = 0.5f, .buttonColumn = false};
+    return {};
+}
+
+ButtonPlaces buttonPlaces(const BoardLayout& board, float W, float H, float columnWidth) {
+    ButtonPlaces places;
+    if (H <= W) {
+        const ButtonColumnLayout column = computeButtonColumn(columnWidth, H);
+        places.side = column.side;
+        for (std::size_t i = 0; i < 5; ++i) places.centres[i] = {column.x, column.y[i]};
+        return places;
+    }
+    const ButtonColumnLayout column = computeButtonColumn(buttonColumnWidth(W), W);
+    places.side = column.side;
+    // Midway between the frame's lower edge and the window's, a fifth of a
+    // button apart.
+    const float frameBottom = board.bottomBar.y - board.unit / 2;
+    const float y = std::max(frameBottom / 2, places.side / 2);
+    const float step = 1.2f * places.side;
+    for (std::size_t i = 0; i < 5; ++i) places.centres[i] = {W / 2 + (float(i) - 2) * step, y};
+    return places;
 }
 
 }  // namespace board

@@ -15,7 +15,7 @@ struct BoardLayout {
     // beside it (a 4:3 tablet, a window standing upright); then less, so the
     // whole board stays on the screen and clear of the buttons.
     float layoutHeight = 0;
-    float unit = 0;        // layoutHeight / 7: the thickness of the frame bars
+    float unit = 0;        // the thickness of the frame bars: layoutHeight / 7 (0.4 of that on a 9 x 9 board)
     float tileSide = 0;    // the side every tile is scaled to
     float frameWidth = 0;  // outer width of the frame: cols tiles plus two units
 
@@ -52,6 +52,21 @@ struct ButtonColumnLayout {
 };
 
 ButtonColumnLayout computeButtonColumn(float columnWidth, float windowHeight);
+
+// Where the game layers stand the board: beside the button column on a
+// window held across; held upright, across the whole width, the buttons in a
+// row under it.
+BoardPlacement boardPlacementFor(float windowWidth, float windowHeight);
+
+// The five buttons, Undo, Reset, Redo, Menu and pause: down the column at the
+// left edge on a window held across; held upright, left to right in a row
+// under the board, each as large against the window's width as the column's
+// are against the height of a window held across.
+struct ButtonPlaces {
+    float side = 0;
+    std::array<engine::Vec2, 5> centres{};
+};
+ButtonPlaces buttonPlaces(const BoardLayout& board, float windowWidth, float windowHeight, float columnWidth);
 
 // Width of the button column: twice the x of the long rope, which hangs at
 // layoutHeight / 12.

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "HarnessDriver.h"
 #include "PlayerRecord.h"
 
@@ -53,6 +55,10 @@ const std::vector<ScreenCase>& screens() {
         {"splash", std::nullopt, {}, "wait 1.2s\n"},
         {"loading", std::nullopt, {}, "wait 2.4s\n"},
         {"levelSelection", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\nkey back\nwait 5\n"},
+        {"arcadeBoard", withLives(5), {"--open", "arcade:63"}, "wait 5\n"},
+        {"timeBoard", withLives(5), {"--open", "time:40"}, "wait 5\n"},
+        {"darkBoard", withLives(5), {"--open", "dark:40"}, "wait 5\n"},
+        {"trapBoard", withLives(5), {"--open", "trap:40"}, "wait 5\n"},
         {"pause", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey p\nwait 5\n"},
         {"resultLost", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\n"},
     };
@@ -182,6 +188,45 @@ TEST_P(ScreenShapes, OnEveryWindowShape) {
             }
         }
     }
+}
+
+// A 9 x 9 level on a phone's browser held across: every tile at least this
+// wide, about 7 mm on such a phone, what a fingertip can hit and follow
+// without covering the tiles beside it.
+constexpr float kSmallestTileOnAPhone = 40;
+
+TEST(NineByNineBoard, ItsTilesAreLargeEnoughForAFingerOnAPhoneHeldAcross) {
+    // Beside the runs' folders, which each run makes afresh.
+    const auto dir = e2e::freshFolder().parent_path() / ("nine-by-nine-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "overlay/Maps/arcade");
+    std::ofstream map(dir / "overlay/Maps/arcade/0.txt");
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) map << (col ? "\t" : "") << ((col == 0 && (row == 0 || row == 8)) ? 1 : 0);
+        map << "\n";
+    }
+    map.close();
+    const ScreenCase nineByNine{"nineByNine", withLives(5),
+                                {"--assets", (dir / "overlay").string(), "--open", "arcade:0"}, "wait 5\n"};
+    const WindowSize phone{915, 412};
+    const json dump = openScreen(nineByNine, phone);
+    int tiles = 0;
+    std::vector<const json*> stack = {&dump["scene"]};
+    while (!stack.empty()) {
+        const json& node = *stack.back();
+        stack.pop_back();
+        const std::string type = node.value("type", "");
+        if (type == "CellNormal" || type == "CellReady" || type == "CellFinish") {
+            ++tiles;
+            const json& box = node["screenBox"];
+            EXPECT_GE(box[2].get<float>(), kSmallestTileOnAPhone) << type;
+            EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[0].get<float>() + box[2].get<float>() <= phone.width &&
+                        box[1].get<float>() + box[3].get<float>() <= phone.height)
+                << type << " off the window";
+        }
+        if (node.contains("children"))
+            for (const json& child : node["children"]) stack.push_back(&child);
+    }
+    EXPECT_EQ(tiles, 81);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenShapes, testing::ValuesIn(screens()),

@@ -109,3 +109,27 @@ TEST_F(MessageBoxPictureTest, CornersShowTheGame) {
     EXPECT_EQ(at(left, bottom), game);
     EXPECT_EQ(at(right, bottom), game) << "the shade under the box has a square corner";
 }
+
+TEST_F(MessageBoxTest, ABoxAlreadyWaitingIsNotShownASecondTime) {
+    Scene* scene = runEmptyScene();
+    int began = 0;
+    auto* l = TouchListener::create();
+    l->onTouchBegan = [&](const Touch&) { return ++began, true; };
+    scene->addTouchListener(l);
+    // The menu's note, the level selection's, then the menu's again on the way back.
+    messageBox("Watch video to get life.", "Info");
+    messageBox("Watch video to get life.", "Info");
+    messageBox("Please wait 40 seconds to get next life.", "Info");
+    messageBox("Watch video to get life.", "Info");
+    for (int i = 0; i < 3; ++i) {
+        backend.touchDown(1, 1);
+        backend.touchUp(1, 1);
+        frame();
+    }
+    EXPECT_EQ(began, 1) << "two boxes were waiting, the third touch reached the game";
+    messageBox("Watch video to get life.", "Info");
+    backend.touchDown(1, 1);
+    backend.touchUp(1, 1);
+    frame();
+    EXPECT_EQ(began, 1) << "once closed, the note may come again, and takes the next touch";
+}
