@@ -33,7 +33,7 @@ const std::vector<std::string> kGameEnvironment = {"SDL_AUDIODRIVER=dummy"};
 
 std::vector<std::string> gameArguments(const fs::path& data, std::vector<std::string> more) {
     std::vector<std::string> argv = {SUGARTRAIL_GAME_BINARY, "--assets", SUGARTRAIL_ASSET_DIR, "--data-dir",
-                                     data.string(), "--size", "1280x720", "--open", "arcade:63"};
+                                     data.string(), "--size", "1280x720", "--open", "arcade:124"};
     argv.insert(argv.end(), more.begin(), more.end());
     return argv;
 }
@@ -71,7 +71,7 @@ bool measureWindow() {
     const Command peer{{PEER_WINDOW_BINARY}, {}};
     const auto pairs = benchstart::runPairs(game, peer, kWarmUp, kRounds);
     std::printf("window, start to first frame (whole process, median and range of %d rounds, ours then the peer):\n", kRounds);
-    printRuns("ours: sugartrail --open arcade:63 --frames 1", pairs.ours);
+    printRuns("ours: sugartrail --open arcade:124 --frames 1", pairs.ours);
     printRuns("peer: a minimal SDL window, one frame", pairs.peer);
 
     // Not a goal: what one texture of the sheet's size costs a bare program.
@@ -101,7 +101,7 @@ bool measureHeadless() {
     const Command game{gameArguments(data, {"--headless", "--script", script.string()}), {}};
     const auto runs = benchstart::runAlone(game, kWarmUp, kRounds);
     std::printf("headless, start to the first frame, no screenshot (whole process, median and range of %d runs):\n", kRounds);
-    printRuns("ours: sugartrail --headless --open arcade:63", runs);
+    printRuns("ours: sugartrail --headless --open arcade:124", runs);
     std::vector<double> walls;
     bool ok = true;
     for (const auto& r : runs) walls.push_back(r.wallSeconds * 1000), ok = ok && r.exitStatus == 0;
