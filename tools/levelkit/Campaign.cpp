@@ -60,7 +60,9 @@ std::vector<CampaignLevel> makeCandidates(const CampaignRequest& request, size_t
             generate.cols = band.cols;
             generate.blocked = band.minBlocked + static_cast<int>(i % static_cast<size_t>(band.maxBlocked - band.minBlocked + 1));
             generate.unique = true;
-            generate.attempts = 150;
+            // A 9 x 9 layout with few blocked tiles is rarely unique: give up on
+            // it sooner and try the next candidate.
+            generate.attempts = band.rows * band.cols >= 81 && request.mode == LevelMode::Trap ? 40 : 150;
             // Some fakes in a corner of their own: the board settles them, which keeps Trap fair.
             generate.minFakeNeighbours = 1;
             // Small boards are many to a size across the modes: spread ends keep them apart.
@@ -169,7 +171,8 @@ std::vector<CampaignBand> campaignBands(LevelMode mode) {
     std::vector<CampaignBand> bands = {{3, 3, 1, 1, 1}, {3, 4, 1, 1, 2}, {4, 4, 3, 1, 4}};
     if (mode == LevelMode::Time) {
         // 0.4 s a tile: the 6 x 6 boards keep at least four bricks to stay within 32 tiles.
-        bands.insert(bands.end(), {{5, 5, 32, 1, 5}, {5, 6, 32, 2, 6}, {6, 6, 32, 4, 7}});
+        // Longer runs of 5 x 6 and 6 x 6: the other modes take many 5 x 5 boards.
+        bands.insert(bands.end(), {{5, 5, 32, 1, 5}, {5, 6, 36, 2, 6}, {6, 6, 36, 4, 7}});
         return bands;
     }
     if (mode == LevelMode::Trap) {
@@ -177,7 +180,10 @@ std::vector<CampaignBand> campaignBands(LevelMode mode) {
         // The first size ends at level 29: up to there every fake is settled
         // before the player must choose, which few boards allow, and fewer
         // still of 5 x 5 that do not look alike; 5 x 6 leaves more room.
-        bands.insert(bands.end(), {{5, 6, 25, 2, 6}, {6, 6, 31, 2, 6}, {7, 7, 32, 3, 7}, {8, 8, 32, 3, 8}, {9, 9, 31, 4, 9}});
+        // Fair 9 x 9 boards (at most one unsettled choice) are rare: the
+        // mode ends on as many as are found, after longer runs of 7 x 7 and
+        // 8 x 8.
+        bands.insert(bands.end(), {{5, 6, 25, 2, 6}, {6, 6, 31, 2, 6}, {7, 7, 45, 3, 7}, {8, 8, 50, 3, 8}, {9, 9, 31, 6, 11}});
         return bands;
     }
     if (mode == LevelMode::Dark) {

@@ -76,7 +76,9 @@ TEST_P(ShippedLevelsPlay, TheSolversPathWinsInTheGame) {
         script << (i == 0 ? "down " : "move ") << x << " " << y << "\n";
     }
     const auto [lastX, lastY] = tileCentre(grid, path.back());
-    script << "up " << lastX << " " << lastY << "\nwait 5s\ndump scene.json\nquit\n";
+    // The boy walks the whole path behind the finger before the level is won.
+    const int walkSeconds = 2 + static_cast<int>(path.size()) / 5;
+    script << "up " << lastX << " " << lastY << "\nwait " << walkSeconds << "s\ndump scene.json\nquit\n";
 
     const std::string open = modeName(shipped.mode) + ":" + std::to_string(shipped.level);
     const e2e::GameRun run = e2e::runHeadless(e2e::freshFolder(), script.str(),
