@@ -7,7 +7,7 @@ ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
 
-.PHONY: deps build run test test-asan fuzz web web-serve test-web web-bench bench contact-sheet install uninstall clean
+.PHONY: deps build run test test-asan test-clang dev lint format fuzz web web-serve test-web web-bench bench contact-sheet install uninstall clean
 
 deps:
 	@bash deps/install.sh
@@ -22,6 +22,7 @@ run: build
 test: build
 	ctest --preset default -j $(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) test-clang
 	$(MAKE) test-web
 
 # The unit tests and the fuzz corpora again under AddressSanitizer and
@@ -30,6 +31,31 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The unit tests again built with clang, every warning an error: the code
+# must build with both compilers.
+test-clang: deps
+	cmake --preset clang
+	cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang -j $(JOBS)
+
+# The build to work in: Debug, every warning an error, -Wshadow on game/.
+dev: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+
+# clang-tidy's bugprone and performance checks (.clang-tidy) over engine/ and
+# game/, with the default build's compile commands; any finding fails.
+LINT_SOURCES = $(CURDIR)/(engine|game)/
+lint: deps
+	cmake --preset default >/dev/null
+	run-clang-tidy -p build -quiet -j $(JOBS) -header-filter='$(LINT_SOURCES)' '$(LINT_SOURCES)'
+
+# .clang-format applied to the C++ lines changed since FORMAT_BASE, never to
+# whole files (that would rewrite lines nobody touched and spoil merges).
+FORMAT_BASE ?= main
+format:
+	git clang-format --extensions h,cpp $(FORMAT_BASE)
 
 # Builds the libFuzzer harnesses with clang and runs each of them.
 fuzz: deps

@@ -106,7 +106,7 @@ Action* CallFunc::clone() const { return CallFunc::create(fn_); }
 
 // --- Sequence -----------------------------------------------------------------------
 
-Sequence* Sequence::create(std::vector<Action*> actions) {
+Sequence* Sequence::create(const std::vector<Action*>& actions) {
     auto* s = new (std::nothrow) Sequence();
     if (!s) return nullptr;
     float total = 0;

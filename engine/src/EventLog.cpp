@@ -99,9 +99,10 @@ std::string shortestText(double value, bool single) {
         std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
         plain = whole;
     } else {
-        plain = significant.substr(0, std::size_t(exponent + 1)) + "." + significant.substr(std::size_t(exponent + 1));
+        const std::size_t wholeDigits = std::size_t(exponent) + 1;
+        plain = significant.substr(0, wholeDigits) + "." + significant.substr(wholeDigits);
     }
-    char exponentText[8];
+    char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     std::string withExponent = significant.substr(0, 1);
     if (count > 1) withExponent += "." + significant.substr(1);

@@ -62,7 +62,8 @@ void applyKeystream(char* data, std::size_t size, uint32_t nonce) {
         encryptBlock(v, kStreamBlockWords, g_key);
         const std::size_t start = block * kBlockBytes;
         const std::size_t count = std::min(size - start, kBlockBytes);
-        for (std::size_t i = 0; i < count; ++i) data[start + i] ^= char((v[i / 4] >> (8 * (i % 4))) & 0xff);
+        auto* bytes = reinterpret_cast<unsigned char*>(data + start);
+        for (std::size_t i = 0; i < count; ++i) bytes[i] ^= static_cast<unsigned char>((v[i / 4] >> (8 * (i % 4))) & 0xff);
     }
 }
 

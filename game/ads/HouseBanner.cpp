@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kCaptionFont = "fonts/UTM Arruba.ttf";
 constexpr const char* kTaglineFont = "fonts/SFUVAGRoundedRegular.TTF";
+// The least a tagline may shrink to fit its banner.
+constexpr float kSmallestTaglineScale = 0.9f;
 const engine::Color kCream(255, 244, 220);
 const engine::Color kShadow(58, 28, 6, 170);
 // The plank's wood, below its candy-striped trim, has its middle at this share of the strip's height.
@@ -41,7 +43,8 @@ HouseBanner* HouseBanner::create(ModeId mode) {
 bool HouseBanner::initForMode(ModeId which) {
     mode = which;
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    const float h = heightFor(win.height);
+    // A ninth of the short side: as tall against the screen held either way.
+    const float h = heightFor(std::min(win.width, win.height));
     setContentSize(engine::Size(win.width, h));
     const HouseAdCopy& copy = houseAdCopy(mode);
     const float middle = h * kWoodMiddle;
@@ -70,11 +73,13 @@ bool HouseBanner::initForMode(ModeId which) {
     engine::Label* line = bannerLabel(copy.tagline, kTaglineFont, h * 0.27f);
     const float lineLeft = name->getPositionX() + name->getBoundingBox().size.width + h * 0.4f;
     line->setPosition(lineLeft, middle);
-    // On a narrow window the line shrinks to end before the tag.
+    // On a narrow window the line shrinks to end before the tag; where it
+    // would shrink past reading (a phone held upright) it is left out, and
+    // the mode's name and the tag say enough.
     const float room = tagLeft - h * 0.3f - lineLeft;
     const float width = line->getContentSize().width;
     if (width > room) line->setScale(std::max(0.0f, room) / width);
-    addChild(line, 1, "tagline");
+    if (line->getScaleX() >= kSmallestTaglineScale) addChild(line, 1, "tagline");
 
     // A banner keeps the touches that land on it; the game below never hears them.
     auto* touches = engine::TouchListener::create();

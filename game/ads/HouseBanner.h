@@ -10,7 +10,7 @@ class HouseBanner : public engine::Node {
 public:
     static HouseBanner* create(ModeId mode);
     // The strip's height in a window of that height: a ninth of it.
-    static float heightFor(float windowHeight);
+    static float heightFor(float shortSide);
 
     std::string typeName() const override { return "HouseBanner"; }
     void dumpFields(engine::DumpWriter& out) const override;

@@ -161,7 +161,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
 
         const auto option = valueOptions().find(name);
         if (option == valueOptions().end()) {
-            error = name.rfind("-", 0) == 0 ? "unknown option " + name
+            error = name.rfind('-', 0) == 0 ? "unknown option " + name
                                             : "unexpected argument \"" + name + "\"";
             return false;
         }
@@ -173,7 +173,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         }
         const std::string value = inlineValue ? *inlineValue : args[++i];
         if (value.empty() || !store(value, out)) {
-            error = name + " \"" + value + "\": expected " + expected;
+            error = name;
+            error.append(" \"").append(value).append("\": expected ").append(expected);
             return false;
         }
     }
@@ -193,6 +194,15 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         return false;
     }
     return true;
+}
+
+std::vector<std::string> pageArguments(int width, int height, const std::string& openLevel) {
+    std::vector<std::string> args = {"--size",     std::to_string(width) + "x" + std::to_string(height),
+                                     "--assets",   "/assets",
+                                     "--data-dir", "/data",
+                                     "--ads",      "house"};
+    if (!openLevel.empty()) args.insert(args.end(), {"--open", openLevel});
+    return args;
 }
 
 std::string commandLineUsage() {

@@ -29,7 +29,7 @@ ScreenLayer* makeResultOverlay(const LevelOutcome& outcome) {
     ResultScreen* result = ResultScreen::create();
     if (result)
         result->DataInit(outcome.level, outcome.elapsed, outcome.boardSize, outcome.lost, outcome.mapFolder,
-                         outcome.stars);
+                         outcome.stars, outcome.reason);
     return result;
 }
 

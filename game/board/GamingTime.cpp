@@ -8,7 +8,6 @@
 #include "engine/EventLog.h"
 #include "layout/WindowShape.h"
 #include "rules/ClockRules.h"
-#include "rules/ScoreRules.h"
 
 namespace {
 constexpr const char* kClockFont = "fonts/SFUVAGRoundedRegular.TTF";
@@ -53,11 +52,7 @@ void GamingTime::beforeWalk(float dt) {
     if (timeLabel) timeLabel->setString(integer2string(board::clockSeconds(timeLeft)));
     // The rest of the frame still runs: a boy reaching the girl in this very
     // frame is judged by the arrival rule after this.
-    if (timeLeft <= 0) lose();
-}
-
-int GamingTime::Rating() {
-    return board::timeStars(tileCount, elapsed);
+    if (timeLeft <= 0) lose(LossReason::ClockRanOut);
 }
 
 void GamingTime::dumpState(engine::DumpWriter& state) const {

@@ -9,8 +9,6 @@ class GamingTrap : public GamingLayer {
 public:
     static GamingTrap* create();
 
-    int Rating() override;
-
     engine::Label* getNotiLabel() const { return notiLabel; }
     engine::Sprite* getNotiSprite() const { return notiSprite; }
 
@@ -22,6 +20,10 @@ protected:
     void afterEntryPlaced(const MapEntry& entry) override;
     // The notice follows the boy; a fake candy or a dead end at the head loses at once.
     void beforeWalk(float dt) override;
+    // Every step is judged as it is taken, wherever in the frame it comes.
+    void afterStep() override;
+    // The notice's number and the two Trap losses, for the head of the path.
+    void judgeHead();
     void dumpState(engine::DumpWriter& state) const override;
 
     // The free-neighbour count of the head, drawn on the notice.

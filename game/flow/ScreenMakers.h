@@ -9,6 +9,7 @@
 
 #include "engine/Director.h"
 #include "rules/GameModes.h"
+#include "rules/LossReason.h"
 
 class ScreenLayer;
 
@@ -18,6 +19,7 @@ struct LevelOutcome {
     float elapsed = 0;    // play time in seconds
     float boardSize = 0;  // the number of squares of the level map
     bool lost = false;
+    LossReason reason = LossReason::None;  // why it was lost, for the line under the result's headline
     std::string mapFolder;
     int stars = 0;        // the rating the board gave the play
 };

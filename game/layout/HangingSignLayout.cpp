@@ -8,7 +8,7 @@ SignLayout hangingSignLayout(const WindowShape& window, const SignPictures& pict
     const float P = 0.9f * window.shortSide();
     // Held upright the sign is laid out as on a square window of the short
     // side, in the middle of the tall one.
-    const float lift = window.upright() ? (window.height - window.shortSide()) / 2 : 0;
+    const float lift = window.uprightLift();
     l.height = P;
 
     const float s = P / pictures.bar.width;

@@ -18,8 +18,9 @@ constexpr float kNoteSizeAt720 = 30;
 }  // namespace
 
 engine::Vec2 LevelGrid::slotCentre(int slot, float windowHeight) const {
-    const double x = double(left) + (slot % columns + 0.5) * column;
-    const double y = windowHeight - (slot / columns + 0.5) * column - topInset;
+    const int row = slot / columns, place = slot % columns;
+    const double x = double(left) + (place + 0.5) * column;
+    const double y = windowHeight - (row + 0.5) * column - topInset;
     return {float(x), float(y)};
 }
 

@@ -19,6 +19,9 @@ struct WindowShape {
     // Standing on its short side: a phone held upright, a window dragged tall.
     bool upright() const { return height > width; }
     engine::Vec2 centre() const { return {width / 2, height / 2}; }
+    // How far a screen laid out for a window of the short side's height is
+    // lifted to stand in the middle of an upright one (0 held across).
+    float uprightLift() const { return upright() ? (height - width) / 2 : 0; }
     // A size given for a 720-pixel short side, for this window.
     float scaled(float sizeAt720) const { return sizeAt720 * shortSide() / kDesignShortSide; }
 };

@@ -6,8 +6,8 @@
 // "Table_tie1", "Table_rop1", "Table_rop2", "Table_base").
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "layout/MenuLayout.h"
 
-// `side` is the side of one tile of the block, whose rows are centred at
-// 3.5, 2.5 and 1.5 sides up and whose middle column is at the window's centre.
-// Answers the top bar, on whose right end the guide and sound buttons sit.
-engine::Sprite* addMenuFrame(engine::Node* layer, float side);
+// The menu's layout for the running window and the sheet's pictures.
+layout::MenuLayout menuLayoutForWindow();
+void addMenuFrame(engine::Node* layer, const layout::MenuLayout& layout);

@@ -14,6 +14,7 @@
 #include "engine/Label.h"
 #include "flow/LevelLauncher.h"
 #include "flow/ScreenFlow.h"
+#include "layout/WindowShape.h"
 #include "rules/GameModes.h"
 #include "screens/ResultButtons.h"
 #include "screens/ScreenPieces.h"
@@ -60,11 +61,12 @@ bool ResultScreen::init() {
 }
 
 void ResultScreen::DataInit(int levelNumber, float playTime, float size, bool wasLost, const std::string& folder,
-                            int rating) {
+                            int rating, LossReason reason) {
     level = levelNumber;
     elapsed = playTime;
     boardSize = size;
     lost = wasLost;
+    lossReason = wasLost ? reason : LossReason::None;
     mapFolder = folder;
     stars = rating;
     starFillTime = 0.5f;
@@ -107,15 +109,40 @@ void ResultScreen::buildSign() {
     headline->setPosition(W / 2, float(captionBottom - double(boxHeight(headline)) / 1.5));
     addChild(headline, 2, "res");
 
+    // Under the headline of a lost level, one line that says why it was lost.
+    float headlineBottom = headline->getPositionY() - boxHeight(headline) / 2;
+    float reasonHeight = 0;
+    if (const std::string why = lossLine(lossReason); !why.empty()) {
+        // Sized by the window's short side, as the sign is: the same on a phone held either way.
+        const float fontSize = layout::WindowShape{W, H}.shortSide() / 22;
+        if (engine::Label* reason = captionLabel(why, fontSize)) {
+            // Between the sides of the sign, on any window: a long line on a narrow sign is set smaller.
+            const float inside = 0.9f * (sign.right->getPositionX() - sign.left->getPositionX() - boxWidth(sign.left));
+            if (boxWidth(reason) > inside) reason->setScale(inside / boxWidth(reason));
+            reason->setPosition(W / 2, headlineBottom - boxHeight(reason) / 2);
+            addChild(reason, 2, "reason");
+            reasonHeight = boxHeight(reason);
+            headlineBottom -= reasonHeight;
+        }
+    }
+
     engine::Label* levelCaption =
         captionLabel("Level " + integer2string(level) + "\nTime  " + getTimeString(int(elapsed)), H / 20);
     if (levelCaption) {
-        levelCaption->setPosition(W / 2, headline->getPositionY() - boxHeight(headline) / 2 -
-                                             boxHeight(levelCaption) / 2);
+        levelCaption->setPosition(W / 2, headlineBottom - boxHeight(levelCaption) / 2);
         addChild(levelCaption, 2, "levels");
     }
 
     character->setScale(c);
+    // The character stands on the bottom bar and the buttons on his head. The
+    // reason line pushed the captions and stars down by its height, so he gives
+    // up that height (his head is 1/2.4 + 1/2 of him above the bar) and the
+    // button row keeps clear of the stars.
+    if (reasonHeight > 0) {
+        const float height = boxHeight(character);
+        const float kept = std::max(0.5f, 1 - reasonHeight / (height * (1 / 2.4f + 0.5f)));
+        character->setScale(c * kept);
+    }
     character->setPosition(W / 2, sign.bottom->getPositionY() + boxHeight(sign.bottom) / 2 +
                                       boxHeight(character) / 2.4f);
     addChild(character, 2, "char");
@@ -254,6 +281,7 @@ void ResultScreen::dumpFields(engine::DumpWriter& out) const {
     engine::DumpWriter state;
     state.field("level", level);
     state.field("lost", lost);
+    state.field("lossReason", lossReasonName(lossReason));
     state.field("stars", stars);
     state.field("starsShown", starsShown);
     state.field("adChecked", adChecked);

@@ -10,6 +10,7 @@
 
 #include "engine/Sprite.h"
 #include "flow/ScreenLayer.h"
+#include "rules/LossReason.h"
 #include "widgets/ButtonGroup.h"
 
 class ButtonX;
@@ -19,7 +20,9 @@ public:
     static ResultScreen* create();
 
     // Once, right after create() and before the overlay joins the scene.
-    void DataInit(int level, float elapsed, float boardSize, bool lost, const std::string& mapFolder, int stars);
+    // `reason` says why a lost level was lost, for the line under the headline.
+    void DataInit(int level, float elapsed, float boardSize, bool lost, const std::string& mapFolder, int stars,
+                  LossReason reason = LossReason::None);
     // Places Next, Retry and Menu for the outcome, the rating and the lives left.
     void ButtonInit(int stars);
     void TouchButtonControl(const engine::Touch& touch);
@@ -58,6 +61,7 @@ protected:
     int stars = 0;
     std::vector<std::string> progressLines;
     bool lost = false;
+    LossReason lossReason = LossReason::None;
     float starFillTime = 0.5f;
     float starTimer = 0;
     int starsShown = 0;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr uint8_t kDimmerOpacity = 150;
 
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
 engine::Sprite* stretchToWindow(engine::Node* layer, engine::Sprite* picture) {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
@@ -38,30 +37,13 @@ engine::Sprite* addDimmer(engine::Node* layer) {
     return dimmer;
 }
 
-void addCornerTies(engine::Node* layer, float leftX, float rightX, float upperY, float lowerY, float scale, int z,
-                   const std::array<const char*, 4>& names) {
-    const struct {
-        float x, y;
-        bool mirrored;
-    } corners[] = {{leftX, upperY, true}, {rightX, upperY, false}, {leftX, lowerY, true}, {rightX, lowerY, false}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        engine::Sprite* tie = sheetSprite("Tie.png");
-        tie->setFlippedX(corners[i].mirrored);
-        tie->setScale(scale);
-        tie->setPosition(corners[i].x, corners[i].y);
-        layer->addChild(tie, z, names[i]);
-    }
-}
-
-void addRopePair(engine::Node* layer, float centreX, float halfGap, float hangY, float scale, int z,
-                 const std::array<const char*, 2>& names) {
-    for (int i = 0; i < 2; ++i) {
-        engine::Sprite* rope = sheetSprite("Rope.png");
-        rope->setScale(scale);
-        const double up = double(boxHeight(rope)) / 2.2;
-        rope->setPosition(centreX + (i == 0 ? -halfGap : halfGap), float(hangY + up));
-        layer->addChild(rope, z, names[std::size_t(i)]);
-    }
+engine::Sprite* placeSheetSprite(engine::Node* layer, const char* picture, const layout::Placement& where, int z,
+                                 const char* name) {
+    engine::Sprite* sprite = sheetSprite(picture);
+    sprite->setScale(where.scaleX, where.scaleY);
+    sprite->setPosition(where.at);
+    layer->addChild(sprite, z, name);
+    return sprite;
 }
 
 HangingSign addHangingSign(engine::Node* layer, const SignDepths& depths) {
@@ -70,12 +52,8 @@ HangingSign addHangingSign(engine::Node* layer, const SignDepths& depths) {
     const layout::SignLayout l = layout::hangingSignLayout(
         {win.width, win.height}, {.bar = sizeOf("select_mode_bot.png"), .left = sizeOf("Left.png"),
                                   .right = sizeOf("Right.png"), .rope = sizeOf("Rope.png"), .base = sizeOf("Base.png")});
-    const auto place = [&](const char* picture, const layout::Placement& where, int z, const char* name) {
-        engine::Sprite* sprite = sheetSprite(picture);
-        sprite->setScale(where.scaleX, where.scaleY);
-        sprite->setPosition(where.at);
-        layer->addChild(sprite, z, name);
-        return sprite;
+    const auto place = [layer](const char* picture, const layout::Placement& where, int z, const char* name) {
+        return placeSheetSprite(layer, picture, where, z, name);
     };
     engine::Sprite* top = place("select_mode_bot.png", l.top, depths.bars, "top");
     top->setFlippedY(true);

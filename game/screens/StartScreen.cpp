@@ -13,6 +13,7 @@
 #include "engine/Particles.h"
 #include "engine/Utils.h"
 #include "flow/ScreenFlow.h"
+#include "layout/WindowShape.h"
 #include "screens/MenuFrame.h"
 #include "screens/ScreenPieces.h"
 #include "screens/SelectLevelScreen.h"
@@ -28,10 +29,6 @@ constexpr const char* kModeFont = "fonts/SFUVAGRoundedRegular.TTF";
 constexpr const char* kCounterFont = "fonts/Marker Felt.ttf";
 constexpr const char* kNotifySound = "Audio/sound_notify.wav";
 constexpr int kBannerPosition = 0;
-
-// The side of one tile of the block: the block is three tiles high and the
-// window five and a half.
-float tileSide(engine::Size win) { return win.height / 5.5f; }
 
 // A place in the block: column -1, 0 or +1 from the middle, row centre in tile sides up.
 struct BlockCell {
@@ -55,20 +52,21 @@ constexpr ModeTileLook kModeTiles[] = {
 // The five bricks fill the corners and the middle, in the order they are made.
 constexpr BlockCell kBrickCells[] = {{-1, 3.5f}, {1, 3.5f}, {0, 2.5f}, {-1, 1.5f}, {1, 1.5f}};
 
-engine::Vec2 centreOf(BlockCell cell, float cx, float s) { return {cx + cell.column * s, cell.row * s}; }
+engine::Vec2 centreOf(BlockCell cell, const layout::MenuLayout& l) { return l.blockCentre(cell.column, cell.row); }
 
 // An icon with a counter box beside it and the number in the box, at the top
 // left: the icon `iconHeightsDown` of its own heights below the top edge.
-engine::Label* addCounter(engine::Node* layer, const char* icon, float iconHeightsDown, const std::string& text,
-                          engine::Sprite** boxOut = nullptr) {
-    const float H = engine::Director::getInstance().getWindowSize().height;
+engine::Label* addCounter(engine::Node* layer, const layout::MenuLayout& menu, int counter, const char* icon,
+                          const std::string& text, engine::Sprite** boxOut = nullptr) {
+    // Sized by the short side.
+    const float S = menu.shortSide;
     engine::Sprite* picture = sheetSprite(icon);
-    scaleContentToHeight(picture, H / 10);
-    picture->setPosition(0.06f * H, H - iconHeightsDown * picture->getBoundingBox().size.height);
+    scaleContentToHeight(picture, menu.counterIconHeight);
+    picture->setPosition(menu.counterIconAt(counter, picture->getBoundingBox().size.height));
     layer->addChild(picture, 2);
 
     engine::Sprite* box = sheetSprite("border.png");
-    scaleContentToHeight(box, 0.08f * H);
+    scaleContentToHeight(box, 0.08f * S);
     const engine::Size boxSize = box->getBoundingBox().size;
     box->setPosition(picture->getPositionX() + boxSize.width / 2.2f, picture->getPositionY());
     layer->addChild(box, 1);
@@ -125,12 +123,13 @@ bool StartScreen::init() {
     addTouchParticle();
     ButtonInit();
     addBackground(this);
-    const engine::Sprite* topBar = addMenuFrame(this, tileSide(engine::Director::getInstance().getWindowSize()));
+    const layout::MenuLayout menu = menuLayoutForWindow();
+    addMenuFrame(this, menu);
 
     Database& record = Database::getInstance();
     if (record.getLife() == 0) engine::messageBox("Watch video to get life.", "Info");
     addCounters();
-    addTopBarButtons(topBar);
+    addTopBarButtons(menu);
 
     showBannerAd(kBannerPosition);
     setAnalyticsScreenName("Main menu");
@@ -147,14 +146,14 @@ void StartScreen::addTouchParticle() {
 }
 
 void StartScreen::ButtonInit() {
-    const engine::Size win = engine::Director::getInstance().getWindowSize();
-    const float s = tileSide(win), cx = win.width / 2;
+    const layout::MenuLayout menu = menuLayoutForWindow();
+    const float s = menu.tileSide;
 
     // Each mode button stands on a floor tile of its own, picked at random.
     for (const ModeTileLook& look : kModeTiles) {
         ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)), s, s);
         givePlaceholderSize(button);
-        button->setPosition(centreOf(look.cell, cx, s));
+        button->setPosition(centreOf(look.cell, menu));
         addChild(button, 5, gameMode(look.mode).key);
         modeButtonOf(*this, look.mode) = button;
     }
@@ -162,12 +161,12 @@ void StartScreen::ButtonInit() {
     for (const BlockCell& cell : kBrickCells) {
         engine::Sprite* brick = sheetSprite(getRandomBlockCell(1, 2));
         scaleContentTo(brick, s, s);
-        brick->setPosition(centreOf(cell, cx, s));
+        brick->setPosition(centreOf(cell, menu));
         addChild(brick, 4);
         bricks.pushBack(brick);
     }
     for (const ModeTileLook& look : kModeTiles) {
-        const engine::Vec2 at = centreOf(look.cell, cx, s);
+        const engine::Vec2 at = centreOf(look.cell, menu);
         engine::Sprite* candy = sheetSprite(look.candy);
         scaleContentTo(candy, 0.6f * s, 0.6f * s);
         candy->setPosition(at.x, at.y - 0.7f * s / 6);
@@ -190,10 +189,12 @@ void StartScreen::ButtonInit() {
 }
 
 void StartScreen::addCounters() {
-    const float H = engine::Director::getInstance().getWindowSize().height;
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const float H = layout::WindowShape{win.width, win.height}.shortSide();
     Database& record = Database::getInstance();
     engine::Sprite* lifeBox = nullptr;
-    lifeLabel = addCounter(this, "head_boy.png", 0.6f, integer2string(record.getLife()), &lifeBox);
+    const layout::MenuLayout menu = menuLayoutForWindow();
+    lifeLabel = addCounter(this, menu, 0, "head_boy.png", integer2string(record.getLife()), &lifeBox);
 
     buttonAddLife = sheetButton("add.png", "add_.png", 0.09f * H, 0.09f * H);
     const engine::Size lifeBoxSize = lifeBox->getBoundingBox().size;
@@ -202,20 +203,19 @@ void StartScreen::addCounters() {
                                lifeBox->getPositionY());
     addChild(buttonAddLife, 2);
 
-    moneyLabel = addCounter(this, "star.png", 1.8f, integer2string(record.getMoney()));
+    moneyLabel = addCounter(this, menu, 1, "star.png", integer2string(record.getMoney()));
 }
 
-void StartScreen::addTopBarButtons(const engine::Sprite* topBar) {
-    const float g = tileSide(engine::Director::getInstance().getWindowSize()) / 1.5f;
-    const float x = topBar->getPositionX() + topBar->getBoundingBox().size.width / 2;
+void StartScreen::addTopBarButtons(const layout::MenuLayout& menu) {
+    const float g = menu.smallButtonWidth;
 
     buttonGuide = sheetButton("guide_on.png", "guide_off.png", g, 0);
-    buttonGuide->setPosition(x, topBar->getPositionY() - 0.51f * g);
+    buttonGuide->setPosition(menu.guide);
     addChild(buttonGuide, 5, "help");
 
     // Touched means music off.
     buttonSound = sheetButton("sound_on.png", "sound_off.png", g, 0);
-    buttonSound->setPosition(x, topBar->getPositionY() + 0.51f * g);
+    buttonSound->setPosition(menu.sound);
     buttonSound->setTouch(!Database::getInstance().getMusic(), false);
     addChild(buttonSound, 5, "sound");
 

@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "flow/ScreenLayer.h"
+#include "layout/MenuLayout.h"
 #include "rules/GameModes.h"
 #include "widgets/ButtonGroup.h"
 
@@ -53,7 +54,7 @@ protected:
     // The lives and stars counters at the top left, the add-life button beside the lives.
     void addCounters();
     // The guide and sound buttons at the right end of the frame's top bar.
-    void addTopBarButtons(const engine::Sprite* topBar);
+    void addTopBarButtons(const layout::MenuLayout& menu);
 
     // The steps of a lifted finger (they do not stop one another).
     void toggleSoundIfLiftedOn(const engine::Touch& touch);

@@ -80,7 +80,7 @@ private:
 // Runs its actions one after another.
 class Sequence : public IntervalAction {
 public:
-    static Sequence* create(std::vector<Action*> actions);  // each must be an IntervalAction
+    static Sequence* create(const std::vector<Action*>& actions);  // each must be an IntervalAction
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;

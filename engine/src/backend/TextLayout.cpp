@@ -32,7 +32,9 @@ void wrapParagraph(TextFace& face, const std::string& paragraph, int maxWidth, s
         std::size_t end = paragraph.find(' ', i);
         if (end == std::string::npos) end = paragraph.size();
         std::string word = paragraph.substr(i, end - i);
-        std::string candidate = current.empty() ? word : current + " " + word;
+        std::string candidate = current;
+        if (!candidate.empty()) candidate += ' ';
+        candidate += word;
         if (face.lineWidth(candidate) <= maxWidth) {
             current = candidate;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 // One parsed line of a headless script.
 #include <string>
+#include <vector>
 
 #include "engine/Types.h"
 
@@ -13,6 +14,9 @@ enum class ScriptOp {
     Up,          // a
     Tap,         // a
     Swipe,       // a to b in steps
+    Moves,       // points: touch moves, all delivered in one frame
+    Batch,       // the touches and keys up to Frame come in one frame
+    Frame,       // ends a batch: runs its frame
     Key,         // keyCode: a key is released
     Background,
     Foreground,
@@ -28,6 +32,7 @@ struct ScriptCommand {
     int line = 0;  // 1-based line of the script, for messages
     long frames = 0;
     Vec2 a, b;
+    std::vector<Vec2> points;
     int steps = 0;
     int keyCode = 0;
     double seconds = 0;

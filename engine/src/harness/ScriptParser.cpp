@@ -16,6 +16,8 @@ namespace {
 constexpr long kMaxWaitFrames = 6'000'000;
 constexpr int kMaxSwipeSteps = 10'000;
 constexpr int kDefaultSwipeSteps = 10;
+// A fast swipe's moves between two frames: a mouse gives a few dozen at most.
+constexpr std::size_t kMaxMovesInOneFrame = 10'000;
 
 bool toDouble(const std::string& text, double& out) {
     // A plus sign is taken here; one sign only ("+-5" is a typing slip, not -5).
@@ -143,6 +145,28 @@ bool parseLine(const std::string& line, const ScriptParseContext& context, Scrip
         cmd.steps = int(steps);
         return true;
     }
+    if (name == "moves") {
+        if (args.empty() || args.size() % 2 != 0 || args.size() / 2 > kMaxMovesInOneFrame) {
+            error = "expected \"moves X1 Y1 X2 Y2 ...\": pairs of numbers, at most " +
+                    std::to_string(kMaxMovesInOneFrame) + " points";
+            return false;
+        }
+        cmd.op = ScriptOp::Moves;
+        for (std::size_t i = 0; i < args.size(); i += 2) {
+            Vec2 p;
+            if (!point(i, p)) {
+                error = "moves needs pairs of numbers X Y";
+                return false;
+            }
+            cmd.points.push_back(p);
+        }
+        return true;
+    }
+    if (name == "batch" || name == "frame") {
+        if (!expect(0, name.c_str())) return false;
+        cmd.op = name == "batch" ? ScriptOp::Batch : ScriptOp::Frame;
+        return true;
+    }
     if (name == "key") {
         if (args.size() != 1 || !toKeyCode(args[0], cmd.keyCode)) {
             error = kKeyUsage;
@@ -198,6 +222,22 @@ bool parseLine(const std::string& line, const ScriptParseContext& context, Scrip
     return false;
 }
 
+// Inside a batch only what a finger or a key does may come: its frame is the batch's own.
+bool allowedInBatch(ScriptOp op) {
+    switch (op) {
+    case ScriptOp::Down:
+    case ScriptOp::Move:
+    case ScriptOp::Up:
+    case ScriptOp::Tap:
+    case ScriptOp::Swipe:
+    case ScriptOp::Moves:
+    case ScriptOp::Key:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 bool parseScript(const std::string& text, const ScriptParseContext& context,
@@ -205,17 +245,33 @@ bool parseScript(const std::string& text, const ScriptParseContext& context,
     out.clear();
     std::istringstream lines(text);
     std::string line;
+    int openBatch = 0;  // the line of the batch still waiting for its frame
     for (int number = 1; std::getline(lines, line); ++number) {
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         if (trim(line).empty()) continue;
         ScriptCommand cmd;
         cmd.line = number;
         std::string why;
-        if (!parseLine(line, context, cmd, why)) {
+        if (parseLine(line, context, cmd, why)) {
+            if (cmd.op == ScriptOp::Batch && openBatch)
+                why = "batch inside the batch of line " + std::to_string(openBatch) + " (end it with frame first)";
+            else if (cmd.op == ScriptOp::Frame && !openBatch)
+                why = "frame without a batch before it";
+            else if (openBatch && cmd.op != ScriptOp::Frame && !allowedInBatch(cmd.op))
+                why = "only down, move, up, tap, swipe, moves and key may come between batch (line " +
+                      std::to_string(openBatch) + ") and frame";
+        }
+        if (!why.empty()) {
             error = "line " + std::to_string(number) + ": " + why;
             return false;
         }
-        out.push_back(cmd);
+        if (cmd.op == ScriptOp::Batch) openBatch = number;
+        if (cmd.op == ScriptOp::Frame) openBatch = 0;
+        out.push_back(std::move(cmd));
+    }
+    if (openBatch) {
+        error = "line " + std::to_string(openBatch) + ": batch is never ended by a frame line";
+        return false;
     }
     return true;
 }

@@ -33,9 +33,10 @@ std::optional<int> ScriptRunner::frames(long count) {
     return std::nullopt;
 }
 
-std::optional<int> ScriptRunner::touchThenFrame(InputType type, Vec2 at) {
-    // In the background the frame does not run and the touch reaches nobody.
-    injectEvent(backend_, InputEvent{type, at, 0});
+std::optional<int> ScriptRunner::inputThenFrame(InputType type, Vec2 at, int keyCode) {
+    // In the background the frame does not run and the event reaches nobody.
+    injectEvent(backend_, InputEvent{type, at, keyCode});
+    if (batching_) return std::nullopt;
     return frames(1);
 }
 
@@ -44,26 +45,36 @@ std::optional<int> ScriptRunner::execute(const ScriptCommand& cmd) {
     case ScriptOp::Wait:
         return frames(cmd.frames);
     case ScriptOp::Down:
-        return touchThenFrame(InputType::TouchDown, cmd.a);
+        return inputThenFrame(InputType::TouchDown, cmd.a);
     case ScriptOp::Move:
-        return touchThenFrame(InputType::TouchMove, cmd.a);
+        return inputThenFrame(InputType::TouchMove, cmd.a);
     case ScriptOp::Up:
-        return touchThenFrame(InputType::TouchUp, cmd.a);
+        return inputThenFrame(InputType::TouchUp, cmd.a);
     case ScriptOp::Tap:
-        if (auto status = touchThenFrame(InputType::TouchDown, cmd.a)) return status;
-        return touchThenFrame(InputType::TouchUp, cmd.a);
+        if (auto status = inputThenFrame(InputType::TouchDown, cmd.a)) return status;
+        return inputThenFrame(InputType::TouchUp, cmd.a);
     case ScriptOp::Swipe: {
-        if (auto status = touchThenFrame(InputType::TouchDown, cmd.a)) return status;
+        if (auto status = inputThenFrame(InputType::TouchDown, cmd.a)) return status;
         for (int i = 1; i <= cmd.steps; ++i) {
             const float t = float(i) / float(cmd.steps);
             const Vec2 at = cmd.a + (cmd.b - cmd.a) * t;
-            if (auto status = touchThenFrame(InputType::TouchMove, i == cmd.steps ? cmd.b : at)) return status;
+            if (auto status = inputThenFrame(InputType::TouchMove, i == cmd.steps ? cmd.b : at)) return status;
         }
-        return touchThenFrame(InputType::TouchUp, cmd.b);
+        return inputThenFrame(InputType::TouchUp, cmd.b);
     }
-    case ScriptOp::Key:
-        injectEvent(backend_, InputEvent{InputType::KeyReleased, Vec2(), cmd.keyCode});
+    case ScriptOp::Moves:
+        // All of them arrive in the one frame that follows, as the moves of a fast swipe between two frames.
+        for (const Vec2& at : cmd.points) injectEvent(backend_, InputEvent{InputType::TouchMove, at, 0});
+        if (batching_) return std::nullopt;
         return frames(1);
+    case ScriptOp::Batch:
+        batching_ = true;
+        return std::nullopt;
+    case ScriptOp::Frame:
+        batching_ = false;
+        return frames(1);
+    case ScriptOp::Key:
+        return inputThenFrame(InputType::KeyReleased, Vec2(), cmd.keyCode);
     case ScriptOp::Background:
         app_.applicationDidEnterBackground();
         return std::nullopt;

@@ -12,7 +12,7 @@ void TileClipEffect::setGrid(int columns, int rows, Size window) {
     rows_ = std::max(1, rows);
     tileW_ = window.width / float(columns_);
     tileH_ = window.height / float(rows_);
-    on_.assign(std::size_t(columns_ * rows_), 1);
+    on_.assign(std::size_t(columns_) * std::size_t(rows_), 1);
 }
 
 void TileClipEffect::drawQuad(Backend& backend, uint32_t textureHandle, const Quad& quad) {
@@ -27,7 +27,7 @@ void TileClipEffect::drawQuad(Backend& backend, uint32_t textureHandle, const Qu
     const int r0 = std::max(0, int(std::floor(minY / tileH_))), r1 = std::min(rows_ - 1, int(std::floor(maxY / tileH_)));
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
-            if (!on_[std::size_t(r * columns_ + c)]) continue;
+            if (!on_[std::size_t(r) * std::size_t(columns_) + std::size_t(c)]) continue;
             const float x0 = c * tileW_, x1 = x0 + tileW_, y0 = r * tileH_, y1 = y0 + tileH_;
             ConvexPiece piece(quad);
             piece.keepBelow(-1, 0, -x0);

@@ -57,7 +57,7 @@ void Transition::start(TransitionKind kind, float duration, Scene* outgoing, Sce
         const int columns = 16;
         const int rows = std::max(1, int(std::lround(columns * window.height / std::max(1.0f, window.width))));
         tiles_.setGrid(columns, rows, window);
-        tileOrder_.resize(std::size_t(columns * rows));
+        tileOrder_.resize(std::size_t(columns) * std::size_t(rows));
         for (std::size_t i = 0; i < tileOrder_.size(); ++i) tileOrder_[i] = uint32_t(i);
         uint32_t state = 0x9e3779b9u;
         for (std::size_t i = tileOrder_.size(); i > 1; --i) std::swap(tileOrder_[i - 1], tileOrder_[nextTileRandom(state) % i]);

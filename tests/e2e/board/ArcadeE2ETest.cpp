@@ -171,7 +171,9 @@ TEST(ArcadeLevel, OnATabletOrAnUprightScreenTheWholeFrameShowsClearOfTheButtons)
                 EXPECT_LE(double(box[1]), 0.01) << size;
                 EXPECT_GE(double(box[0]) + double(box[2]), W - 0.01) << size;
                 EXPECT_GE(double(box[1]) + double(box[3]), H - 0.01) << size;
-                if (H > W) EXPECT_EQ(child["scaleX"], child["scaleY"]) << size;
+                if (H > W) {
+                    EXPECT_EQ(child["scaleX"], child["scaleY"]) << size;
+                }
             }
         }
         ASSERT_EQ(bars.size(), 4u);

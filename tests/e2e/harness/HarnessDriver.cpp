@@ -18,17 +18,36 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
+// What a failed run needs to be run again by hand: the data folder as the run
+// found it (data-before/) and replay.sh, which puts it back and runs the same
+// command. The run folder stays after a failure (see RunFolders).
+void keepForReplay(const std::filesystem::path& dir, const std::string& gameCommand) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir / "data-before", ec);
+    std::string restore;
+    if (std::filesystem::is_directory(dir / "data", ec)) {
+        std::filesystem::copy(dir / "data", dir / "data-before", std::filesystem::copy_options::recursive, ec);
+        restore = "rm -rf data && cp -r data-before data\n";
+    }
+    std::ofstream(dir / "replay.sh", std::ios::binary)
+        << "#!/bin/sh\n# The test's run again, from the data folder it started with.\nset -e\ncd \"$(dirname \"$0\")\"\n"
+        << restore << gameCommand << "\n";
+}
+
 GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::string>& args,
                    const RunSetup& setup = {}, const std::vector<std::string>& launcher = {}) {
     GameRun run;
     run.dir = dir;
-    std::string command = "cd " + shellQuote(dir.string()) + " && env TZ=UTC";
-    for (const auto& variable : setup.environment) command += " " + shellQuote(variable);
-    for (const auto& word : launcher) command += " " + shellQuote(word);
+    std::string game = "env TZ=UTC";
+    for (const auto& variable : setup.environment) game += " " + shellQuote(variable);
+    for (const auto& word : launcher) game += " " + shellQuote(word);
+    for (const auto& word : setup.launcher) game += " " + shellQuote(word);
+    std::string command = "cd " + shellQuote(dir.string()) + " && " + game;
     if (setup.killAfterSeconds > 0) command += " timeout -s KILL " + std::to_string(setup.killAfterSeconds);
-    command += " " + shellQuote(SUGARTRAIL_BINARY);
-    for (const auto& arg : args) command += " " + shellQuote(arg);
-    command += " </dev/null >stdout.txt 2>stderr.txt";
+    std::string program = " " + shellQuote(SUGARTRAIL_BINARY);
+    for (const auto& arg : args) program += " " + shellQuote(arg);
+    keepForReplay(dir, game + program);
+    command += program + " </dev/null >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.errors = readText(dir / "stderr.txt");

@@ -206,6 +206,25 @@ TEST(Harness, TouchesReachTheScene) {
     EXPECT_EQ(node(e["scene"], "particle")["x"], 50);
 }
 
+// Moves and batches hand the game several touches and keys in one frame, as a
+// fast finger or mouse does between two frames.
+TEST(Harness, MovesAndABatchArriveInOneFrame) {
+    const auto dir = e2e::freshFolder();
+    layRecord(dir);
+    const auto run = e2e::runHeadless(dir,
+                                      "wait 2.2s\ntap 50 50\nwait 30\ndown 100 100\nmoves 120 110 140 120 160 130\n"
+                                      "dump d.json\nbatch\nmove 200 150\nup 200 150\nswipe 70 80 90 95 5\n"
+                                      "down 20 300\nframe\ndump e.json\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json d = e2e::readJson(dir / "d.json");
+    ASSERT_EQ(screen(d)["type"], "StartScreen");
+    EXPECT_EQ(d["frame"], 132 + 2 + 30 + 2);  // down, then the three moves together
+    EXPECT_EQ(node(d["scene"], "particle")["x"], 160);
+    const json e = e2e::readJson(dir / "e.json");
+    EXPECT_EQ(e["frame"], d["frame"].get<int>() + 1) << "the whole batch in one frame";
+    EXPECT_EQ(node(e["scene"], "particle")["x"], 20) << "the batch's last touch";
+}
+
 struct BadRun {
     std::vector<std::string> args;
     std::string script;  // empty: the arguments alone are the mistake

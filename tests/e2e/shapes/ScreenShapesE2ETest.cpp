@@ -54,6 +54,7 @@ const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> cases = {
         {"splash", std::nullopt, {}, "wait 1.2s\n"},
         {"loading", std::nullopt, {}, "wait 2.4s\n"},
+        {"mainMenu", withLives(5), {}, "wait 2.2s\ntap 1 1\nwait 0.6s\n"},
         {"levelSelection", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\nkey back\nwait 5\n"},
         {"arcadeBoard", withLives(5), {"--open", "arcade:124"}, "wait 5\n"},
         {"timeBoard", withLives(5), {"--open", "time:40"}, "wait 5\n"},
@@ -131,10 +132,11 @@ std::string at(WindowSize size, const Piece& p) {
 // below the baseline that no letter of these texts fills: a fifth of the line
 // may hang over the edge before any letter leaves the window.
 constexpr float kLineLeading = 0.2f;
-// Text is set at whole pixel sizes: a size may come out a pixel and a few
-// hundredths under its exact share.
+// Text is set at whole pixel sizes and a line's ascent and descent are each
+// rounded to whole pixels: a line may come out a few hundredths and two
+// pixels under its exact share.
 constexpr float kRounding = 0.95f;
-constexpr float kRoundingPixels = 1;
+constexpr float kRoundingPixels = 2;
 constexpr float kSmallestButtonShare = 0.06f;
 
 void expectInside(WindowSize size, const Piece& p) {

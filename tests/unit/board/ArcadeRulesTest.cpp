@@ -97,14 +97,14 @@ TEST_F(ArcadeRules, ADeadEndLosesOnceTheBoyGetsThere) {
     EXPECT_EQ(sounds(), (std::vector<std::string>{kCollectedSound, kLoseSound}));
 }
 
-TEST_F(ArcadeRules, TheBackKeyRightAfterAWinTurnsItIntoALoss) {
+TEST_F(ArcadeRules, TheBackKeyRightAfterAWinKeepsTheWin) {
     ASSERT_TRUE(open(kRow));
     swipe(path({{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
     seconds(0.4f);
     ASSERT_EQ(game->getPlayState(), GamingLayer::kWon);
     pressBack();
-    EXPECT_EQ(game->getPlayState(), GamingLayer::kLost);
-    EXPECT_EQ(count(kLoseSound), 1);
+    EXPECT_EQ(game->getPlayState(), GamingLayer::kWon);
+    EXPECT_EQ(count(kLoseSound), 0);
 }
 
 TEST_F(ArcadeRules, UndoingTheStepOntoTheGirlWhileTheBoyTakesItLetsPlayGoOn) {

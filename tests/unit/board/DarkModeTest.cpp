@@ -81,8 +81,9 @@ TEST_F(DarkMode, ACoverIsAPlainFloorAboveTheCandiesAndTheHeads) {
         EXPECT_EQ(cover->getBoundingBox().size.width, cell->getBoundingBox().size.width);
         EXPECT_EQ(cover->getSpriteFrame()->getName().rfind("Normal", 0), 0u)
             << k << ": " << cover->getSpriteFrame()->getName() << ", a brick hides under a floor too";
-        if (dynamic_cast<CellNormal*>(cell))
+        if (dynamic_cast<CellNormal*>(cell)) {
             EXPECT_EQ(cover->getSpriteFrame(), cell->getSpriteFrame()) << k << ": the tile's own floor";
+        }
     }
     engine::Sprite* cornerCover = game->getCovers()[0];
     ASSERT_TRUE(game->isChild(cornerCover));

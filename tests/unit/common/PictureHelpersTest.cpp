@@ -44,7 +44,7 @@ TEST(HitTest, OnlyStrictlyInsideTheBoxCounts) {
     } cases[] = {{130, 220, true}, {100.01f, 200.01f, true}, {100, 220, false},
                  {160, 220, false}, {130, 240, false}, {130, 200, false}, {99, 220, false}};
     for (const auto& c : cases) EXPECT_EQ(isInsideBox(engine::Vec2(c.x, c.y), box), c.inside) << c.x << "," << c.y;
-    EXPECT_FALSE(isTouched(engine::Touch{{130, 220}, {130, 220}}, nullptr));
+    EXPECT_FALSE(isTouched(engine::Touch{{130, 220}, {130, 220}, {}}, nullptr));
 }
 
 using TouchTrail = enginetest::EngineTest;
@@ -54,13 +54,13 @@ TEST_F(TouchTrail, TheLayersEmitterFollowsTheFinger) {
     engine::ParticleSystem* fire = engine::ParticleSystem::createExplosion();
     fire->stopSystem();
     layer->addChild(fire, 100, "particle");
-    TouchParticleControl(engine::Touch{{300, 200}, {300, 200}}, layer, true);
+    TouchParticleControl(engine::Touch{{300, 200}, {300, 200}, {}}, layer, true);
     EXPECT_EQ(fire->getPosition(), engine::Vec2(300, 200));
     EXPECT_TRUE(fire->isActive());
-    TouchParticleControl(engine::Touch{{320, 210}, {300, 200}}, layer, false);
+    TouchParticleControl(engine::Touch{{320, 210}, {300, 200}, {}}, layer, false);
     EXPECT_EQ(fire->getPosition(), engine::Vec2(320, 210));
     // A layer without an emitter is left alone.
-    TouchParticleControl(engine::Touch{{1, 1}, {1, 1}}, engine::Layer::create(), true);
+    TouchParticleControl(engine::Touch{{1, 1}, {1, 1}, {}}, engine::Layer::create(), true);
 }
 
 }  // namespace

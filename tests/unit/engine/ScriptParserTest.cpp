@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"down 1 2 3", "down X Y"},
                     BadLine{"swipe 0 0 10", "swipe X1 Y1 X2 Y2"},
                     BadLine{"swipe 0 0 10 10 0", "STEPS"},
+                    BadLine{"moves", "moves X1 Y1 X2 Y2"},
+                    BadLine{"moves 1 2 3", "moves X1 Y1 X2 Y2"},
+                    BadLine{"moves 1 2 3 y", "pairs of numbers"},
+                    BadLine{"frame", "frame without a batch"},
+                    BadLine{"batch now", "batch"},
                     BadLine{"key home", "key NAME"},
                     BadLine{"key", "key NAME"},
                     BadLine{"key ctrl+", "key NAME"},
@@ -119,6 +124,36 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"adclosed 1", "adclosed"},
                     BadLine{"dump", "needs a FILE"},
                     BadLine{"screenshot   ", "needs a FILE"}));
+
+// A fast finger or mouse gives several moves, and a key, between two frames.
+TEST(ScriptParser, MovesAndBatchesGatherInputForOneFrame) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    ASSERT_TRUE(engine::parseScript("moves 1 2 3.5 -4 5 6\nbatch\ndown 1 1\nmoves 2 2\nkey ctrl+z\nup 2 2\nframe\n",
+                                    context(), cmds, error))
+        << error;
+    ASSERT_EQ(cmds.size(), 7u);
+    EXPECT_EQ(cmds[0].op, ScriptOp::Moves);
+    EXPECT_EQ(cmds[0].points, (std::vector<engine::Vec2>{{1, 2}, {3.5f, -4}, {5, 6}}));
+    EXPECT_EQ(cmds[1].op, ScriptOp::Batch);
+    EXPECT_EQ(cmds[4].op, ScriptOp::Key);
+    EXPECT_EQ(cmds[6].op, ScriptOp::Frame);
+
+    // A batch holds only touches and keys and ends with frame before anything else.
+    const struct {
+        const char* script;
+        const char* error;
+    } bad[] = {
+        {"batch\nwait 1\nframe\n", "line 2: only down, move, up, tap, swipe, moves and key may come between batch (line 1) and frame"},
+        {"batch\ndump d.json\nframe\n", "line 2: only down"},
+        {"batch\ntap 1 1\nbatch\nframe\n", "line 3: batch inside the batch of line 1"},
+        {"wait 1\nbatch\ndown 1 1\n", "line 2: batch is never ended by a frame line"},
+    };
+    for (const auto& b : bad) {
+        EXPECT_FALSE(engine::parseScript(b.script, context(), cmds, error)) << b.script;
+        EXPECT_EQ(error.rfind(b.error, 0), 0u) << error;
+    }
+}
 
 TEST(ScriptParser, KeysByNameWithOrWithoutCtrl) {
     const struct {

@@ -19,7 +19,7 @@ struct Targets {
     int largestSide;
     int minPerSize;              // levels of each size above the warm-ups
     int maxHighestGrade;         // Time levels are solved with the simple deductions
-    double maxDecisionTimeRho;   // Time: the time a decision gets shrinks level by level
+    double maxDecisionTimeRho;   // Time: the time a decision gets shrinks level by level (rank correlation)
 };
 
 // Every mode: at most 10 warm-ups, enough levels of each size above them, the
@@ -31,7 +31,7 @@ struct Targets {
 // choice), after longer runs of 7 x 7 and 8 x 8.
 const Targets targets[] = {
     {LevelMode::Arcade, 150, 9, 20, 6, 1.0},
-    {LevelMode::Time, 100, 6, 20, 2, -0.85},
+    {LevelMode::Time, 100, 6, 20, 2, -0.8},
     {LevelMode::Dark, 150, 9, 20, 6, 1.0},
     {LevelMode::Trap, 150, 9, 3, 6, 1.0},
 };

@@ -8,6 +8,7 @@
 #include "flow/ScreenFlow.h"
 #include "screens/ResultButtons.h"
 #include "screens/ResultScreen.h"
+#include "engine/Label.h"
 #include "widgets/ButtonX.h"
 
 namespace {
@@ -21,10 +22,10 @@ protected:
         record.setMoneyReal(moneyReal);
         record.setPlayCount(playCount);
     }
-    ResultScreen* show(int level, bool lost, int stars) {
+    ResultScreen* show(int level, bool lost, int stars, LossReason reason = LossReason::None) {
         engine::Scene* scene = runEmptyScene();
         ResultScreen* result = ResultScreen::create();
-        result->DataInit(level, 12.5f, 9, lost, "Maps/arcade/", stars);
+        result->DataInit(level, 12.5f, 9, lost, "Maps/arcade/", stars, reason);
         scene->addChild(result, 0, ChildName::kResult);
         return result;
     }
@@ -63,6 +64,34 @@ TEST_F(ResultScreenTest, WhatEachOutcomeRecords) {
         EXPECT_EQ(progressOnDisk(), c.progressAfter ? c.progressAfter : c.progress);
         director().reset();
     }
+}
+
+// The line under the headline of a lost level pushes the captions and the
+// stars down by its height; the character gives up that height, so the
+// buttons on his head stay as far below the stars as without the line.
+TEST_F(ResultScreenTest, TheLossLineTakesItsRoomFromTheCharacter) {
+    const auto gapUnderTheStars = [](ResultScreen* result) {
+        const engine::Rect star = result->getChildByName("star1_")->getBoundingBox();
+        const engine::Rect button = result->getMenuButton()->getBoundingBox();
+        return star.origin.y - (button.origin.y + button.size.height);
+    };
+    setRecord(5, 0);
+    ResultScreen* plain = show(0, true, 1);
+    EXPECT_EQ(plain->getChildByName("reason"), nullptr);
+    const float gap = gapUnderTheStars(plain);
+    for (LossReason reason : {LossReason::ClockRanOut, LossReason::ArrivedEarly, LossReason::GaveUp}) {
+        SCOPED_TRACE(lossReasonName(reason));
+        ResultScreen* result = show(0, true, 1, reason);
+        const engine::Node* line = result->getChildByName("reason");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(static_cast<const engine::Label*>(line)->getString(), lossLine(reason));
+        const engine::Rect box = line->getBoundingBox();
+        EXPECT_LE(box.origin.y + box.size.height, result->getChildByName("res")->getBoundingBox().origin.y + 0.5f);
+        const engine::Rect level = result->getChildByName("levels")->getBoundingBox();
+        EXPECT_LE(level.origin.y + level.size.height, box.origin.y + 0.5f);
+        EXPECT_NEAR(gapUnderTheStars(result), gap, 0.5f);
+    }
+    EXPECT_EQ(show(0, false, 3, LossReason::DeadEnd)->getChildByName("reason"), nullptr) << "a won level has no line";
 }
 
 TEST_F(ResultScreenTest, ButtonRows) {

@@ -92,7 +92,9 @@ TEST_F(StartScreenTest, AddLifeWaitsAMinuteAfterTheLastAdLife) {
 
         const bool waited = c.message != nullptr;
         EXPECT_EQ(events("messagebox", "Please wait").size() - waitsBefore, waited ? 1u : 0u);
-        if (waited) EXPECT_EQ(events("messagebox", c.message).size(), 1u);
+        if (waited) {
+            EXPECT_EQ(events("messagebox", c.message).size(), 1u);
+        }
         EXPECT_EQ(events("sound", "sound_notify").size() - notesBefore, waited ? 1u : 0u);
         EXPECT_EQ(events("ad", "fullscreen").size() - adsBefore, waited ? 0u : 1u);
         EXPECT_EQ(findScreen(ChildName::kWaiting) != nullptr, !waited);
