@@ -66,7 +66,7 @@ async function pageTimes(browser, url) {
     // Every Arcade level open, as a player who got there has it: the page
     // opens only levels the player has open.
     await page.goto(url + 'no-such-page');
-    await storeFolder(page, {'/data/Maps/arcade/Level.txt': Array(64).fill('0').join('\n') + '\n'});
+    await storeFolder(page, {'/data/Maps/arcade/Level.txt': Array(157).fill('0').join('\n') + '\n'});
     await page.goto(url + '?open=' + kLevel);
     await page.waitForFunction(() => window.sugarTrail.firstFrameAt() !== null, null, {timeout: 30000});
     firstFrames.push(await page.evaluate(() => window.sugarTrail.firstFrameAt()));
