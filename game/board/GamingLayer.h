@@ -32,6 +32,8 @@ class GamingLayer : public ScreenLayer {
 public:
     // Play states.
     enum PlayState : int { kPlaying = 0, kWon = 1, kLost = 2, kPathComplete = 3 };
+    // "playing", "won", "lost" or "pathComplete": the dump names the state beside its number.
+    static const char* playStateName(int state);
 
     bool init() override;
 
@@ -66,6 +68,8 @@ public:
     void onTouchMoved(const engine::Touch& touch) final;
     void onTouchEnded(const engine::Touch& touch) final;
     void onKeyReleased(int keyCode) final;
+    // Back from the background with the level in play: the pause overlay opens.
+    void onForeground() final;
 
     // --- read access, for the screens that follow a level and for tests --------
     int getPlayState() const { return playState; }
