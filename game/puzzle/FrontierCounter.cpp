@@ -265,7 +265,7 @@ std::vector<GridPos> findWinningPath(const LevelGrid& grid) {
     }
     for (int index = lastWalkable - 1; index >= 0; --index) {
         const Tile tile = tileAt(grid, index, lastWalkable);
-        const Border wanted = picked[static_cast<size_t>(index + 1)];
+        const Border wanted = picked[static_cast<size_t>(index) + 1];
         for (Border border : before[static_cast<size_t>(index)]) {
             bool leads = false;
             advance(
@@ -286,8 +286,8 @@ std::vector<GridPos> findWinningPath(const LevelGrid& grid) {
     // and from above; follow those links from the start.
     std::vector<std::vector<GridPos>> links(static_cast<size_t>(grid.rows() * cols));
     const auto link = [&](GridPos a, GridPos b) {
-        links[static_cast<size_t>(a.row * cols + a.col)].push_back(b);
-        links[static_cast<size_t>(b.row * cols + b.col)].push_back(a);
+        links[static_cast<size_t>(a.row) * static_cast<size_t>(cols) + static_cast<size_t>(a.col)].push_back(b);
+        links[static_cast<size_t>(b.row) * static_cast<size_t>(cols) + static_cast<size_t>(b.col)].push_back(a);
     };
     for (int index = 0; index <= lastWalkable; ++index) {
         const GridPos at{index / cols, index % cols};
@@ -298,7 +298,7 @@ std::vector<GridPos> findWinningPath(const LevelGrid& grid) {
     std::vector<GridPos> path{grid.start()};
     GridPos previous{-1, -1};
     while (!(path.back() == grid.finish())) {
-        const std::vector<GridPos>& out = links[static_cast<size_t>(path.back().row * cols + path.back().col)];
+        const std::vector<GridPos>& out = links[static_cast<size_t>(path.back().row) * static_cast<size_t>(cols) + static_cast<size_t>(path.back().col)];
         const GridPos next = out.size() == 1 || !(out[0] == previous) ? out[0] : out[1];
         previous = path.back();
         path.push_back(next);

@@ -28,7 +28,7 @@ bool walkableConnected(const LevelGrid& grid) {
             if (!grid.walkable({r, c})) continue;
             if (walkable++ == 0) {
                 stack.push_back({r, c});
-                seen[static_cast<size_t>(r * grid.cols() + c)] = true;
+                seen[static_cast<size_t>(r) * static_cast<size_t>(grid.cols()) + static_cast<size_t>(c)] = true;
             }
         }
     }
@@ -39,7 +39,7 @@ bool walkableConnected(const LevelGrid& grid) {
         ++reached;
         for (GridPos next : {GridPos{at.row - 1, at.col}, GridPos{at.row + 1, at.col}, GridPos{at.row, at.col - 1},
                              GridPos{at.row, at.col + 1}}) {
-            const size_t i = static_cast<size_t>(next.row * grid.cols() + next.col);
+            const size_t i = static_cast<size_t>(next.row) * static_cast<size_t>(grid.cols()) + static_cast<size_t>(next.col);
             if (!grid.walkable(next) || seen[i]) continue;
             seen[i] = true;
             stack.push_back(next);

@@ -8,7 +8,7 @@
 PathSolver::PathSolver(const LevelGrid& grid) : grid_(grid), rows_(grid.rows()), cols_(grid.cols()) {
     // A frame of closed tiles around the grid spares every neighbour lookup a bounds test.
     stride_ = cols_ + 2;
-    const size_t size = static_cast<size_t>((rows_ + 2) * stride_);
+    const size_t size = (static_cast<size_t>(rows_) + 2) * static_cast<size_t>(stride_);
     open_.assign(size, 0);
     visited_.assign(size, 0);
     freeNeighbours_.assign(size, 0);

@@ -17,7 +17,7 @@ int colour(GridPos at) { return (at.row + at.col) % 2 == 0 ? 1 : -1; }
 
 PersonSolver::PersonSolver(const LevelGrid& grid, PuzzleMode mode)
     : grid_(grid), mode_(mode), rows_(grid.rows()), cols_(grid.cols()) {
-    const size_t cells = static_cast<size_t>(rows_ * cols_);
+    const size_t cells = static_cast<size_t>(rows_) * static_cast<size_t>(cols_);
     neighbours_.assign(cells * directions, -1);
     real_.assign(cells, 0);
     for (int r = 0; r < rows_; ++r) {
@@ -25,7 +25,7 @@ PersonSolver::PersonSolver(const LevelGrid& grid, PuzzleMode mode)
             const int at = r * cols_ + c;
             const GridPos next[directions] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
             for (int d = 0; d < directions; ++d) {
-                if (grid.inside(next[d])) neighbours_[static_cast<size_t>(at * directions + d)] = cell(next[d]);
+                if (grid.inside(next[d])) neighbours_[static_cast<size_t>(at) * static_cast<size_t>(directions) + static_cast<size_t>(d)] = cell(next[d]);
             }
             real_[static_cast<size_t>(at)] = grid.walkable({r, c}) ? 1 : 0;
         }
