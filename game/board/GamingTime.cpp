@@ -8,7 +8,6 @@
 #include "engine/EventLog.h"
 #include "layout/WindowShape.h"
 #include "rules/ClockRules.h"
-#include "rules/ScoreRules.h"
 
 namespace {
 constexpr const char* kClockFont = "fonts/SFUVAGRoundedRegular.TTF";
@@ -54,10 +53,6 @@ void GamingTime::beforeWalk(float dt) {
     // The rest of the frame still runs: a boy reaching the girl in this very
     // frame is judged by the arrival rule after this.
     if (timeLeft <= 0) lose(LossReason::ClockRanOut);
-}
-
-int GamingTime::Rating() {
-    return board::timeStars(tileCount, elapsed);
 }
 
 void GamingTime::dumpState(engine::DumpWriter& state) const {
