@@ -51,21 +51,6 @@ protected:
     int seenMessages = 0;
 };
 
-// The game ending before the next try still writes what it could not save
-// earlier, once it can: nothing the player earned is left behind by a quick end.
-TEST_F(SaveTroubleTest, WhatIsLeftUnsavedGetsALastTryAsTheGameEnds) {
-    std::filesystem::remove(recordPath());
-    std::filesystem::create_directory(recordPath());
-    db.setMoneyReal(40);
-    ASSERT_TRUE(PlayerFiles::getInstance().hasUnsaved());
-    EXPECT_FALSE(PlayerFiles::getInstance().saveWhatIsLeft()) << "still in the way";
-
-    std::filesystem::remove(recordPath());
-    EXPECT_TRUE(PlayerFiles::getInstance().saveWhatIsLeft());
-    EXPECT_EQ(recordLineOnDisk(7), "40");
-    EXPECT_FALSE(PlayerFiles::getInstance().hasUnsaved());
-}
-
 TEST_F(SaveTroubleTest, AFailedSaveIsKeptAndMadeAsSoonAsItCan) {
     // A folder where the record must go: every save of it fails.
     std::filesystem::remove(recordPath());
@@ -121,6 +106,23 @@ TEST_F(SaveTroubleTest, AFolderRemovedWhileTheGameRunsComesBackWithEverything) {
     EXPECT_EQ(TempFolder::read(data.path() + "Maps/arcade/Level.txt"), "2\n0\n-1");
     EXPECT_EQ(TempFolder::read(data.path() + "Maps/time/Level.txt"), "1\n0");
     EXPECT_EQ(messagesShown(), 0);
+}
+
+// The game ending before the next try still writes what it could not save
+// earlier, once it can: nothing the player earned is left behind by a quick
+// end. (Last in the file: its message box stays up, and a box already up is
+// not shown again.)
+TEST_F(SaveTroubleTest, WhatIsLeftUnsavedGetsALastTryAsTheGameEnds) {
+    std::filesystem::remove(recordPath());
+    std::filesystem::create_directory(recordPath());
+    db.setMoneyReal(40);
+    ASSERT_TRUE(PlayerFiles::getInstance().hasUnsaved());
+    EXPECT_FALSE(PlayerFiles::getInstance().saveWhatIsLeft()) << "still in the way";
+
+    std::filesystem::remove(recordPath());
+    EXPECT_TRUE(PlayerFiles::getInstance().saveWhatIsLeft());
+    EXPECT_EQ(recordLineOnDisk(7), "40");
+    EXPECT_FALSE(PlayerFiles::getInstance().hasUnsaved());
 }
 
 }  // namespace
