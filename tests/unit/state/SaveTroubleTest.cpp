@@ -108,6 +108,19 @@ TEST_F(SaveTroubleTest, AFolderRemovedWhileTheGameRunsComesBackWithEverything) {
     EXPECT_EQ(messagesShown(), 0);
 }
 
+// A progress file that is there but cannot be read (a folder in its place
+// here): the mode shows its shipped levels, and the file is never written over.
+TEST_F(SaveTroubleTest, AProgressFileThatCannotBeReadIsLeftAsItIs) {
+    std::filesystem::create_directories(data.path() + "Maps/arcade/Level.txt/kept");
+    EXPECT_EQ(readProgress("Maps/arcade/"), (std::vector<std::string>{"0", "-1", "-1"}));
+    EXPECT_EQ(messagesShown(), 1);
+    win("Maps/arcade/", 0, 1);
+    EXPECT_TRUE(std::filesystem::exists(data.path() + "Maps/arcade/Level.txt/kept"));
+    EXPECT_EQ(messagesShown(), 0) << "told once";
+    runSeconds(PlayerFiles::kRetrySeconds + 1);
+    EXPECT_TRUE(std::filesystem::is_directory(data.path() + "Maps/arcade/Level.txt"));
+}
+
 // The game ending before the next try still writes what it could not save
 // earlier, once it can: nothing the player earned is left behind by a quick
 // end. (Last in the file: its message box stays up, and a box already up is
