@@ -110,6 +110,11 @@ engine::Sprite* addBaseAndCat(engine::Node* layer, float W, float layoutHeight, 
         const board::CatPlacement place = board::placeCatAtCorner(W, layoutHeight, cat->getContentSize(), frame);
         cat->setScale(place.scale);
         cat->setPosition(place.position);
+    } else if (stand == CatStand::UnderFrame) {
+        // At the right of the band under the frame.
+        const float band = bottom->getPositionY() - boxHeight(bottom) / 2;
+        cat->setScale(0.85f * band / cat->getContentSize().height);
+        cat->setPosition(W - boxWidth(cat) / 2 - 0.02f * W, boxHeight(cat) / 2);
     } else {
         cat->setScale(float(double(layoutHeight) * 0.8 / cat->getContentSize().height));
         cat->setPosition(right->getPositionX() + boxWidth(right) / 2 + boxWidth(cat) / 2 + 30, boxHeight(cat) / 2);

@@ -28,7 +28,10 @@ void addHangingRopes(engine::Node* layer, float windowHeight);
 // where the frame would cover its face (the game layers, rules/CatPlacement.h),
 // or just right of the frame's right bar, 30 pixels from it (the tutorial,
 // whose cat tells the lesson).
-enum class CatStand { WindowCorner, BesideFrame };
+// Where the cat stands: in a free corner of the window (the game layers),
+// beside the frame (the lesson held across) or in the band under a frame that
+// stands high in an upright window (the lesson held upright).
+enum class CatStand { WindowCorner, BesideFrame, UnderFrame };
 
 // The backing between the bars and the cat, 0.8 layoutHeight tall; answers the cat.
 engine::Sprite* addBaseAndCat(engine::Node* layer, float windowWidth, float layoutHeight,

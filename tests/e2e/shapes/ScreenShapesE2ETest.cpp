@@ -60,6 +60,7 @@ const std::vector<ScreenCase>& screens() {
         {"timeBoard", withLives(5), {"--open", "time:40"}, "wait 5\n"},
         {"darkBoard", withLives(5), {"--open", "dark:40"}, "wait 5\n"},
         {"trapBoard", withLives(5), {"--open", "trap:40"}, "wait 5\n"},
+        {"lesson", withLives(5), {"--open", "guide"}, "wait 1s\n"},
         {"pause", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey p\nwait 5\n"},
         {"resultLost", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\n"},
     };
