@@ -1,5 +1,6 @@
 #include "board/BoardPieces.h"
 
+#include "board/BoardDepths.h"
 #include "board/CellBlock.h"
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
@@ -34,14 +35,14 @@ void placeTile(engine::Node* layer, Cell* tile, float side, engine::Vec2 centre)
     givePlaceholderSize(tile);
     scaleContentTo(tile, side, side);
     tile->setPosition(centre);
-    layer->addChild(tile, 2);
+    layer->addChild(tile, depth::kTiles);
 }
 
 engine::Sprite* addCandy(engine::Node* layer, engine::Vec2 centre, float side) {
     engine::Sprite* candy = sheetSprite(getRandomCandy(1, 4));
     candy->setPosition(centre);
     candy->setScale(side * 0.9f / candy->getContentSize().width);
-    layer->addChild(candy, 3);
+    layer->addChild(candy, depth::kCandies);
     return candy;
 }
 
@@ -54,7 +55,7 @@ engine::Sprite* addHead(engine::Node* layer, const char* picture, engine::Vec2 c
     const engine::Size content = head->getContentSize();
     head->setPosition(centre);
     head->setScale(side / (byHeight ? content.height : content.width));
-    layer->addChild(head, 4);
+    layer->addChild(head, depth::kHeads);
     return head;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "board/BoardDepths.h"
 #include "board/BoardFrame.h"
 #include "board/CandyBurst.h"
 #include "board/CellFinish.h"
@@ -45,9 +46,9 @@ constexpr uint8_t kDimmedCandy = 100;
 // The boy stands on a tile when his position matches its centre this closely.
 constexpr float kOnTileTolerance = 1e-3f;
 // The depth of the tiles: the ribbon of the path lies on them.
-constexpr int kRibbonZ = 2;
+constexpr int kRibbonZ = depth::kTiles;
 // The candy bursts fly above everything on the board, under this name.
-constexpr int kBurstZ = 100;
+constexpr int kBurstZ = depth::kTouchTrail;
 constexpr const char* kBurstName = "burst";
 
 bool samePlace(engine::Vec2 a, engine::Vec2 b) {
@@ -77,7 +78,7 @@ bool GamingLayer::init() {
     // The fire trail under the finger: stopped until a touch begins.
     if (auto* particle = engine::ParticleSystem::create("FireParticle.plist")) {
         particle->stopSystem();
-        addChild(particle, 100, "particle");
+        addChild(particle, depth::kTouchTrail, "particle");
     }
     return true;
 }
@@ -110,14 +111,14 @@ void GamingLayer::buildBackground() {
 
 void GamingLayer::createBoard() {
     const engine::Size win = computeLayout();
-    addFrameBars(this, layout);
-    addFrameTies(this);
+    frameBars = addFrameBars(this, layout);
+    addFrameTies(this, frameBars);
     afterFrameBuilt();
     // The buttons, the counters and the toggle keep their size against the
     // window's short side, whatever room the board leaves.
     ButtonInit(addLongRope(this, win.height, layout::WindowShape{win.width, win.height}.shortSide()));
-    addHangingRopes(this, win.height);
-    addBaseAndCat(this, win.width, layout.layoutHeight);
+    addHangingRopes(this, frameBars, win.height);
+    addBaseAndCat(this, frameBars, win.width, layout.layoutHeight);
     placeTiles();
     buildStarCounter();
     buildCaptions();
@@ -167,7 +168,7 @@ void GamingLayer::placeMapEntry(int row, int col, int code) {
 void GamingLayer::buildStarCounter() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const float H = layout::WindowShape{win.width, win.height}.shortSide();
-    const engine::Node* top = getChildByName("ttop");
+    const engine::Node* top = frameBars.top;
 
     engine::Sprite* star = sheetSprite("star.png");
     star->setScale((H / 10) / boxHeight(star));
@@ -178,12 +179,12 @@ void GamingLayer::buildStarCounter() {
     border->setColor(engine::Color::black());
     starLabel = engine::Label::createWithTTF(integer2string(Database::getInstance().getMoney()), kCaptionFont,
                                              boxHeight(border) / 2);
-    addChild(border, 5);
+    addChild(border, depth::kFrameTop);
     if (starLabel) {
         starLabel->setPosition(border->getPosition());
-        addChild(starLabel, 7);
+        addChild(starLabel, depth::kStarCount);
     }
-    addChild(star, 6);
+    addChild(star, depth::kStarIcon);
 }
 
 void GamingLayer::buildCaptions() {
@@ -199,15 +200,15 @@ void GamingLayer::buildCaptions() {
     childLabel->setPosition(adultLabel->getPositionX(), adultLabel->getPositionY() - a / 2 - b / 2);
     adultLabel->setScale(0);
     childLabel->setScale(0);
-    addChild(adultLabel, 9);
-    addChild(childLabel, 9);
+    addChild(adultLabel, depth::kCaptions);
+    addChild(childLabel, depth::kCaptions);
 }
 
 // --- buttons ------------------------------------------------------------------------------------
 
 void GamingLayer::ButtonInit(float x) {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    const engine::Node* top = getChildByName("ttop");
+    const engine::Node* top = frameBars.top;
     const board::ButtonPlaces places = board::buttonPlaces(layout, win.width, win.height, x);
     // The paying buttons are greyed while they cannot act; Menu and pause never are.
     const struct {
@@ -226,7 +227,7 @@ void GamingLayer::ButtonInit(float x) {
         ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, places.side, places.side);
         if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
         button->setPosition(places.centres[i]);
-        addChild(button, 3);
+        addChild(button, depth::kButtons);
         *buttons[i].button = button;
     }
     // Asked in this order while a touch moves; only one can be under the finger.
@@ -253,7 +254,7 @@ void GamingLayer::ButtonInit(float x) {
     soundButton->setPosition(layout::keepInside({top->getPositionX() + boxWidth(top) / 2, top->getPositionY()},
                                                 soundButton->getBoundingBox().size, {win.width, win.height}));
     soundButton->setTouch(!Database::getInstance().getMusic(), false);
-    addChild(soundButton, 5, "sound");
+    addChild(soundButton, depth::kFrameTop, "sound");
 }
 
 void GamingLayer::TouchButtonControl(const engine::Touch& touch) {
@@ -563,7 +564,7 @@ void GamingLayer::Undo() {
     for (engine::Sprite* candy : candies) {
         if (candy->getPosition() != *undone) continue;
         candy->setOpacity(255);
-        if (!isChild(candy)) addChild(candy, 3);
+        if (!isChild(candy)) addChild(candy, depth::kCandies);
     }
     currentCell = cellAt(*path.head());
     if (currentCell) currentCell->Undo();
@@ -587,7 +588,7 @@ void GamingLayer::Reset() {
     for (Cell* tile : cells) tile->Reset();
     for (engine::Sprite* candy : candies) {
         if (isChild(candy)) removeChild(candy, true);
-        addChild(candy, 3);
+        addChild(candy, depth::kCandies);
         candy->setOpacity(255);
     }
     for (Cell* tile : cells) {

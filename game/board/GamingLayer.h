@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardFrame.h"
 #include "board/BoardPieces.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
@@ -224,6 +225,8 @@ protected:
 
     // Where the frame and the tiles of the built board go, and the tile side.
     board::BoardLayout layout;
+    // The frame's four bars, once built (afterFrameBuilt may place by them).
+    FrameBars frameBars;
     float tileSide = 0;
     // Where the boy walks next.
     BoyRoute boyRoute;

@@ -104,10 +104,10 @@ void GuideArcade::createBoard() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     layout = board::computeBoardLayout(win.width, win.height, int(levelMap.size()), int(levelMap.front().size()),
                                        win.height > win.width ? kUprightGuidePlacement : kGuidePlacement);
-    addFrameBars(this, layout);
-    addFrameTies(this);
-    addHangingRopes(this, win.height);
-    const engine::Sprite* cat = addBaseAndCat(this, win.width, layout.layoutHeight,
+    const FrameBars bars = addFrameBars(this, layout);
+    addFrameTies(this, bars);
+    addHangingRopes(this, bars, win.height);
+    const engine::Sprite* cat = addBaseAndCat(this, bars, win.width, layout.layoutHeight,
                                               win.height > win.width ? CatStand::UnderFrame : CatStand::BesideFrame);
     buildBubble(cat);
     placeTiles();
