@@ -1,8 +1,12 @@
 // Start-up and memory, measured as whole processes from outside, ours beside
-// a peer pair by pair: the game's window from start to its first frame
-// (`--frames 1`) and its peak memory beside the least an SDL program does to
-// show a frame, and the headless start against its bound. The window cases
-// need a display (make bench runs this program under xvfb-run).
+// a peer pair by pair: the game's window from its start to the first frame it
+// presents and to its end (`--frames 1`, a normal launch and one with
+// --open), its peak memory on the renderer it chooses and on OpenGL, beside
+// the least an SDL program does to show a frame; the longest frame of the
+// opening (the splash and its change to the title); and the headless start
+// against its bound. Every present is stamped from inside the process by a
+// small preloaded library (PresentStamps.c), the same for ours and the peer.
+// The window cases need a display (make bench runs this program under xvfb-run).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,18 +26,27 @@ namespace {
 namespace fs = std::filesystem;
 using benchstart::Command;
 
-constexpr int kWarmUp = 2, kRounds = 11;
-// The window goals: start to first frame <= 2 x the peer, peak memory <= 1.3 x.
-constexpr double kStartLimit = 2.0, kMemoryLimit = 1.3;
+constexpr int kWarmUp = 2, kRounds = 11, kOpeningRounds = 5;
+// The window goals, against the least an SDL program does to show a frame:
+// the first frame seen <= 1.2 x and the whole process <= 1.5 x on a normal
+// launch (and, reported beside them, with --open); no frame of the opening
+// (the splash and its change to the title) longer than 20 ms; peak memory <= 1.3 x.
+constexpr double kFirstFrameLimit = 1.2, kWholeLimit = 1.5, kMemoryLimit = 1.3;
+constexpr double kLongestFrameLimitMs = 20;
+// Frames of a normal launch that cover the splash's two seconds and the
+// title's first frames after it.
+constexpr int kOpeningFrames = 170;
 // Headless start to the first frame, no screenshot: at most 100 ms.
 constexpr double kHeadlessLimitMs = 100;
 
 // A window run without a sound card still opens a device, as a player's does.
 const std::vector<std::string> kGameEnvironment = {"SDL_AUDIODRIVER=dummy"};
+// The same on the OpenGL renderer, whatever the display offers.
+const std::vector<std::string> kGlEnvironment = {"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=opengl"};
 
 std::vector<std::string> gameArguments(const fs::path& data, std::vector<std::string> more) {
     std::vector<std::string> argv = {SUGARTRAIL_GAME_BINARY, "--assets", SUGARTRAIL_ASSET_DIR, "--data-dir",
-                                     data.string(), "--size", "1280x720", "--open", "arcade:63"};
+                                     data.string(), "--size", "1280x720"};
     argv.insert(argv.end(), more.begin(), more.end());
     return argv;
 }
@@ -49,30 +62,106 @@ std::string sheetSize() {
     return std::regex_search(plist, m, size) ? m[1].str() + "x" + m[2].str() : std::string();
 }
 
+double firstPresentMs(const benchstart::ProcessFigures& run) {
+    return run.presents.empty() ? 0 : run.presents.front() * 1000;
+}
+
+// The longest work of a frame after the first (from its start to its
+// present), in milliseconds: a frame that stalls. The sleeping between frames
+// is not counted: on a busy machine the moment a sleeper wakes wanders by
+// milliseconds whatever the game does.
+double longestFrameMs(const benchstart::ProcessFigures& run) {
+    double longest = 0;
+    for (std::size_t i = 1; i < run.frameWork.size(); ++i) longest = std::max(longest, run.frameWork[i] * 1000);
+    return longest;
+}
+
+// The longest gap between two presents after the first, in milliseconds: a
+// stall as the player sees it, with the wakers' wandering in it.
+double longestGapMs(const benchstart::ProcessFigures& run) {
+    double longest = 0;
+    for (std::size_t i = 1; i < run.presents.size(); ++i)
+        longest = std::max(longest, (run.presents[i] - run.presents[i - 1]) * 1000);
+    return longest;
+}
+
 // One row of figures: the median, then the least and the most of the runs.
-void printRuns(const char* who, const std::vector<benchstart::ProcessFigures>& runs) {
-    std::vector<double> walls, peaks;
-    for (const auto& r : runs) walls.push_back(r.wallSeconds * 1000), peaks.push_back(r.peakMegabytes);
-    const auto [leastWall, mostWall] = std::minmax_element(walls.begin(), walls.end());
-    const auto [leastPeak, mostPeak] = std::minmax_element(peaks.begin(), peaks.end());
-    std::printf("  %-48s %6.1f ms (%.1f to %.1f), peak %6.1f MB (%.1f to %.1f)\n", who, benchstart::median(walls),
-                *leastWall, *mostWall, benchstart::median(peaks), *leastPeak, *mostPeak);
+void printRow(const char* who, const char* what, std::vector<double> values, const char* unit) {
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    std::printf("  %-44s %-18s %7.1f %s (%.1f to %.1f)\n", who, what, benchstart::median(values), unit, *least, *most);
+}
+
+template <typename Figure>
+std::vector<double> each(const std::vector<benchstart::ProcessFigures>& runs, Figure figure) {
+    std::vector<double> out;
+    for (const auto& run : runs) out.push_back(figure(run));
+    return out;
+}
+
+struct LaunchFigures {
+    benchstart::PairedFigures pairs;
+    double oursFirst = 0, peerFirst = 0, firstRatio = 0;  // medians; the ratio taken round by round
+};
+
+// Ours beside the minimal window, round by round: the first frame seen, the
+// whole process and the peak, each printed as a row.
+LaunchFigures measureLaunch(const char* who, const benchstart::Command& game, const benchstart::Command& peer) {
+    LaunchFigures f;
+    f.pairs = benchstart::runPairs(game, peer, kWarmUp, kRounds);
+    const auto wall = [](const benchstart::ProcessFigures& r) { return r.wallSeconds * 1000; };
+    const auto peak = [](const benchstart::ProcessFigures& r) { return r.peakMegabytes; };
+    std::printf("%s (median and range of %d rounds, ours then the peer):\n", who, kRounds);
+    printRow("ours", "first frame seen", each(f.pairs.ours, firstPresentMs), "ms");
+    printRow("ours", "whole process", each(f.pairs.ours, wall), "ms");
+    printRow("ours", "peak memory", each(f.pairs.ours, peak), "MB");
+    printRow("peer: a minimal SDL window, one frame", "first frame seen", each(f.pairs.peer, firstPresentMs), "ms");
+    printRow("peer: a minimal SDL window, one frame", "whole process", each(f.pairs.peer, wall), "ms");
+    printRow("peer: a minimal SDL window, one frame", "peak memory", each(f.pairs.peer, peak), "MB");
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < f.pairs.ours.size(); ++i)
+        ratios.push_back(firstPresentMs(f.pairs.ours[i]) / firstPresentMs(f.pairs.peer[i]));
+    f.oursFirst = benchstart::median(each(f.pairs.ours, firstPresentMs));
+    f.peerFirst = benchstart::median(each(f.pairs.peer, firstPresentMs));
+    f.firstRatio = benchstart::median(ratios);
+    return f;
+}
+
+void printLaunchGoals(const std::string& which, const LaunchFigures& f, bool goals) {
+    const std::string first = "window " + which + ", first frame seen vs a minimal SDL window";
+    const std::string whole = "window " + which + ", whole process vs a minimal SDL window";
+    const char* tag = goals ? "" : " (reported)";
+    std::printf("%s%s\n", benchgoal::goalLine(first, f.oursFirst, f.peerFirst, f.firstRatio, kFirstFrameLimit, "ms").c_str(), tag);
+    std::printf("%s%s\n", benchgoal::goalLine(whole, f.pairs.oursWall * 1000, f.pairs.peerWall * 1000, f.pairs.wallRatio,
+                                               kWholeLimit, "ms").c_str(), tag);
 }
 
 bool measureWindow() {
     if (!std::getenv("DISPLAY")) {
-        std::printf("goal 4 (window start to first frame): not measured here (no display)\n");
-        std::printf("goal 5 (window peak memory): not measured here (no display)\n");
+        std::printf("window goals (first frame, whole process, opening, peak memory): not measured here (no display)\n");
         return true;
     }
+    benchstart::stampPresentsWith(PRESENT_STAMPS_LIBRARY);
     const fs::path data = fs::temp_directory_path() / ("sugartrail-bench-start-" + std::to_string(getpid()));
     fs::create_directories(data);
-    const Command game{gameArguments(data, {"--frames", "1"}), kGameEnvironment};
     const Command peer{{PEER_WINDOW_BINARY}, {}};
-    const auto pairs = benchstart::runPairs(game, peer, kWarmUp, kRounds);
-    std::printf("window, start to first frame (whole process, median and range of %d rounds, ours then the peer):\n", kRounds);
-    printRuns("ours: sugartrail --open arcade:63 --frames 1", pairs.ours);
-    printRuns("peer: a minimal SDL window, one frame", pairs.peer);
+
+    const LaunchFigures normal =
+        measureLaunch("window, normal launch: sugartrail --frames 1 (the splash's first frame)",
+                      {gameArguments(data, {"--frames", "1"}), kGameEnvironment}, peer);
+    const LaunchFigures opened =
+        measureLaunch("window, --open arcade:63 --frames 1 (a level's first frame)",
+                      {gameArguments(data, {"--open", "arcade:63", "--frames", "1"}), kGameEnvironment}, peer);
+    const LaunchFigures openedGl =
+        measureLaunch("the same on the OpenGL renderer (SDL_RENDER_DRIVER=opengl)",
+                      {gameArguments(data, {"--open", "arcade:63", "--frames", "1"}), kGlEnvironment}, peer);
+
+    // The opening: the splash's two seconds and the change to the title.
+    const auto opening = benchstart::runAlone({gameArguments(data, {"--frames", std::to_string(kOpeningFrames)}),
+                                               kGameEnvironment}, 1, kOpeningRounds);
+    std::printf("window, the opening: sugartrail --frames %d, after its first frame (%d runs):\n", kOpeningFrames,
+                kOpeningRounds);
+    printRow("ours", "longest frame", each(opening, longestFrameMs), "ms");
+    printRow("ours", "longest gap", each(opening, longestGapMs), "ms");
 
     // Not a goal: what one texture of the sheet's size costs a bare program.
     const std::string size = sheetSize();
@@ -83,14 +172,23 @@ bool measureWindow() {
                     "from it peaks at %.1f MB, %.2f x the minimal window\n",
                     size.c_str(), floor.oursPeak, floor.peakRatio);
     }
-    std::printf("%s\n", benchgoal::goalLine("4 (window, start to first frame vs a minimal SDL window)",
-                                            pairs.oursWall * 1000, pairs.peerWall * 1000, pairs.wallRatio,
-                                            kStartLimit, "ms").c_str());
-    std::printf("%s\n", benchgoal::goalLine("5 (window, peak memory vs a minimal SDL OpenGL window)", pairs.oursPeak,
-                                            pairs.peerPeak, pairs.peakRatio, kMemoryLimit, "MB").c_str());
+
+    printLaunchGoals("normal launch", normal, true);
+    printLaunchGoals("--open", opened, false);
+    std::printf("%s\n", benchgoal::limitLine("window, the opening's longest frame", benchstart::median(each(opening, longestFrameMs)),
+                                             kLongestFrameLimitMs, "ms").c_str());
+    std::printf("%s\n", benchgoal::goalLine("window peak memory, the renderer chosen here, vs a minimal SDL OpenGL window",
+                                            opened.pairs.oursPeak, opened.pairs.peerPeak, opened.pairs.peakRatio,
+                                            kMemoryLimit, "MB").c_str());
+    std::printf("%s (reported)\n", benchgoal::goalLine("window peak memory, OpenGL renderer, vs a minimal SDL OpenGL window",
+                                                       openedGl.pairs.oursPeak, openedGl.pairs.peerPeak,
+                                                       openedGl.pairs.peakRatio, kMemoryLimit, "MB").c_str());
     fs::remove_all(data);
-    if (!pairs.allSucceeded) std::fprintf(stderr, "a window run did not end with status 0\n");
-    return pairs.allSucceeded;
+    benchstart::stampPresentsWith("");
+    bool ok = normal.pairs.allSucceeded && opened.pairs.allSucceeded && openedGl.pairs.allSucceeded;
+    for (const auto& run : opening) ok = ok && run.exitStatus == 0;
+    if (!ok) std::fprintf(stderr, "a window run did not end with status 0\n");
+    return ok;
 }
 
 bool measureHeadless() {
@@ -98,10 +196,11 @@ bool measureHeadless() {
     fs::create_directories(data);
     const fs::path script = data / "first-frame.txt";
     std::ofstream(script) << "wait 1\n";
-    const Command game{gameArguments(data, {"--headless", "--script", script.string()}), {}};
+    const Command game{gameArguments(data, {"--open", "arcade:63", "--headless", "--script", script.string()}), {}};
     const auto runs = benchstart::runAlone(game, kWarmUp, kRounds);
     std::printf("headless, start to the first frame, no screenshot (whole process, median and range of %d runs):\n", kRounds);
-    printRuns("ours: sugartrail --headless --open arcade:63", runs);
+    printRow("ours: sugartrail --headless --open arcade:63", "whole process",
+             each(runs, [](const benchstart::ProcessFigures& r) { return r.wallSeconds * 1000; }), "ms");
     std::vector<double> walls;
     bool ok = true;
     for (const auto& r : runs) walls.push_back(r.wallSeconds * 1000), ok = ok && r.exitStatus == 0;

@@ -7,12 +7,38 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 
 extern char** environ;
 
 namespace benchstart {
 
 namespace {
+
+std::string& stampLibrary() {
+    static std::string library;
+    return library;
+}
+
+// The stamps ("start NS" and "present NS", CLOCK_MONOTONIC nanoseconds) as
+// seconds after `start`: each present, and the work of its frame.
+void readStamps(const std::string& path, std::chrono::steady_clock::time_point start, ProcessFigures& figures) {
+    std::ifstream in(path);
+    const long long startNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    std::string what;
+    long long frameStart = -1;
+    for (long long ns = 0; in >> what >> ns;) {
+        if (what == "start") {
+            frameStart = ns;
+            continue;
+        }
+        figures.presents.push_back(double(ns - startNs) / 1e9);
+        figures.frameWork.push_back(frameStart < 0 ? 0 : double(ns - frameStart) / 1e9);
+        frameStart = -1;
+    }
+}
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> out;
@@ -23,6 +49,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
+void stampPresentsWith(const std::string& library) { stampLibrary() = library; }
+
 ProcessFigures runWholeProcess(const Command& command) {
     ProcessFigures figures;
     if (command.argv.empty()) return figures;
@@ -31,6 +59,13 @@ ProcessFigures runWholeProcess(const Command& command) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     env.insert(env.end(), command.environment.begin(), command.environment.end());
+    // The stamps' file is made empty before the start and read after the end.
+    const std::string stamps = "/tmp/sugartrail-bench-presents-" + std::to_string(getpid());
+    if (!stampLibrary().empty()) {
+        std::remove(stamps.c_str());
+        env.push_back("LD_PRELOAD=" + stampLibrary());
+        env.push_back("PRESENT_STAMPS_FILE=" + stamps);
+    }
     std::vector<char*> argvPointers = pointers(argv), envPointers = pointers(env);
 
     const auto start = std::chrono::steady_clock::now();
@@ -53,6 +88,10 @@ ProcessFigures runWholeProcess(const Command& command) {
     figures.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     figures.peakMegabytes = double(usage.ru_maxrss) / 1024.0;  // the kernel counts in KiB
     figures.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!stampLibrary().empty()) {
+        readStamps(stamps, start, figures);
+        std::remove(stamps.c_str());
+    }
     return figures;
 }
 

@@ -14,8 +14,19 @@ struct Command {
     std::vector<std::string> environment;  // NAME=VALUE added to ours
 };
 
+// The library that stamps every frame a program presents (PresentStamps.c),
+// loaded into every program run here; empty for none.
+void stampPresentsWith(const std::string& library);
+
 struct ProcessFigures {
     double wallSeconds = 0;
+    // When each frame was presented, in seconds from the start of the process
+    // (with stampPresentsWith); the first is the first frame a player sees.
+    std::vector<double> presents;
+    // For each present, the work of its frame: from the frame's start (its
+    // first look for events) to the present, in seconds; 0 where the program
+    // presents without looking for events first.
+    std::vector<double> frameWork;
     double peakMegabytes = 0;  // the kernel's largest resident set of the process
     int exitStatus = -1;       // -1 when it could not start or was ended by a signal
 };

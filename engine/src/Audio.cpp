@@ -143,4 +143,14 @@ void Audio::setEffectsVolume(float volume0to100) {
 
 float Audio::getEffectsVolume() const { return state().effectsVolume; }
 
+void Audio::prepareMusic(const std::string& file) {
+    std::string path = resolve(file);
+    if (Backend* b = device(); b && !path.empty()) b->loadMusic(path);
+}
+
+void Audio::prepareEffect(const std::string& file) {
+    std::string path = resolve(file);
+    if (Backend* b = device(); b && !path.empty()) b->loadEffect(path);
+}
+
 }  // namespace engine

@@ -67,49 +67,77 @@ bool packedPictureFrameIsWhole(const std::string& bytes) {
     return !ZSTD_isError(frame) && frame == bytes.size() - kHeaderSize;
 }
 
-bool unpackPicture(const std::string& bytes, int bandRows, const PictureBandSink& sink, std::string& error) {
-    int width = 0, height = 0;
-    if (!packedPictureSize(bytes, width, height, error)) return false;
-    if (bandRows <= 0) bandRows = height;
-    std::unique_ptr<ZSTD_DStream, StreamDeleter> stream(ZSTD_createDStream());
-    if (!stream) {
+struct PackedPictureReader::Stream {
+    std::unique_ptr<ZSTD_DStream, StreamDeleter> zstd{ZSTD_createDStream()};
+};
+
+PackedPictureReader::PackedPictureReader() = default;
+PackedPictureReader::~PackedPictureReader() = default;
+
+bool PackedPictureReader::open(std::string bytes, std::string& error) {
+    if (!packedPictureSize(bytes, width_, height_, error)) return false;
+    stream_ = std::make_unique<Stream>();
+    if (!stream_->zstd) {
         error = "out of memory";
         return false;
     }
     // Decoding band by band keeps the frame's whole window in memory; a frame
     // asking for more than our packer ever writes is refused before any of it
     // is allocated.
-    ZSTD_DCtx_setParameter(stream.get(), ZSTD_d_windowLogMax, kPackedPictureWindowLog);
-    const std::size_t rowBytes = std::size_t(width) * 4;
-    std::vector<uint8_t> band(rowBytes * std::min(bandRows, height));
-    ZSTD_inBuffer in{bytes.data() + kHeaderSize, bytes.size() - kHeaderSize, 0};
+    ZSTD_DCtx_setParameter(stream_->zstd.get(), ZSTD_d_windowLogMax, kPackedPictureWindowLog);
+    bytes_ = std::move(bytes);
+    inPos_ = kHeaderSize;
+    nextRow_ = 0;
+    return true;
+}
+
+bool PackedPictureReader::nextBand(int bandRows, const PictureBandSink& sink, std::string& error) {
+    if (!stream_ || finished()) {
+        error = "no rows left to unpack";
+        return false;
+    }
+    const int rows = std::min(bandRows > 0 ? bandRows : height_, height_ - nextRow_);
+    const std::size_t rowBytes = std::size_t(width_) * 4;
+    band_.resize(rowBytes * rows);
+    ZSTD_inBuffer in{bytes_.data(), bytes_.size(), inPos_};
+    ZSTD_outBuffer out{band_.data(), rowBytes * rows, 0};
     std::size_t lastResult = 1;  // 0 once the frame has been decoded to its end
-    for (int firstRow = 0; firstRow < height; firstRow += bandRows) {
-        const int rows = std::min(bandRows, height - firstRow);
-        ZSTD_outBuffer out{band.data(), rowBytes * rows, 0};
-        while (out.pos < out.size) {
-            const std::size_t before = in.pos + out.pos;
-            const std::size_t rc = ZSTD_decompressStream(stream.get(), &out, &in);
-            lastResult = rc;
-            if (ZSTD_isError(rc)) {
-                error = std::string("packed picture is damaged (") + ZSTD_getErrorName(rc) + ")";
-                return false;
-            }
-            if (in.pos + out.pos == before) {
-                error = "packed picture is truncated";
-                return false;
-            }
+    while (out.pos < out.size) {
+        const std::size_t before = in.pos + out.pos;
+        lastResult = ZSTD_decompressStream(stream_->zstd.get(), &out, &in);
+        if (ZSTD_isError(lastResult)) {
+            error = std::string("packed picture is damaged (") + ZSTD_getErrorName(lastResult) + ")";
+            return false;
         }
-        if (!sink(firstRow, rows, band.data())) {
-            error = "the picture's pixels were refused";
+        if (in.pos + out.pos == before) {
+            error = "packed picture is truncated";
             return false;
         }
     }
+    inPos_ = in.pos;
+    if (!sink(nextRow_, rows, band_.data())) {
+        error = "the picture's pixels were refused";
+        return false;
+    }
+    nextRow_ += rows;
+    if (!finished()) return true;
     // The frame must end exactly where the picture does.
-    if (lastResult != 0 || in.pos != in.size) {
+    if (lastResult != 0 || inPos_ != bytes_.size()) {
         error = "packed picture has bytes beyond its pixels";
         return false;
     }
+    // The decoder's window and the compressed bytes are let go with the last band.
+    stream_.reset();
+    std::string().swap(bytes_);
+    std::vector<uint8_t>().swap(band_);
+    return true;
+}
+
+bool unpackPicture(const std::string& bytes, int bandRows, const PictureBandSink& sink, std::string& error) {
+    PackedPictureReader reader;
+    if (!reader.open(bytes, error)) return false;
+    while (!reader.finished())
+        if (!reader.nextBand(bandRows, sink, error)) return false;
     return true;
 }
 

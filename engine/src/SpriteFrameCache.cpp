@@ -137,11 +137,37 @@ bool isFrameSane(const FrameGeometry& g, int sheetWidth, int sheetHeight, std::s
     return true;
 }
 
+// The texture sits next to the sheet: metadata textureFileName, else the sheet's name with .png.
+std::string sheetTexturePath(const pugi::xml_node& root, const std::string& plistPath) {
+    std::string textureName = stringValue(valueFor(valueFor(root, "metadata"), "textureFileName"));
+    if (textureName.empty()) textureName = stringValue(valueFor(valueFor(root, "metadata"), "realTextureFileName"));
+    if (!textureName.empty()) return folderOf(plistPath) + textureName;
+    const auto dot = plistPath.find_last_of('.');
+    return (dot == std::string::npos ? plistPath : plistPath.substr(0, dot)) + ".png";
+}
+
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
     static SpriteFrameCache cache;
     return cache;
+}
+
+bool SpriteFrameCache::preloadSheet(const std::string& plistPath, double budgetSeconds) {
+    if (isSheetLoaded(plistPath)) return true;
+    auto preload = preloading_.find(plistPath);
+    if (preload == preloading_.end()) {
+        // A sheet whose list cannot be read is refused (and reported) as a whole load refuses it.
+        const std::string text = Files::getInstance().getStringFromFile(plistPath);
+        pugi::xml_document doc;
+        if (text.empty() || !doc.load_buffer(text.data(), text.size())) return addSpriteFramesWithFile(plistPath), true;
+        preloading_[plistPath] = sheetTexturePath(doc.child("plist").child("dict"), plistPath);
+        return false;
+    }
+    if (!TextureCache::getInstance().preloadImage(preload->second, budgetSeconds)) return false;
+    preloading_.erase(preload);
+    addSpriteFramesWithFile(plistPath);  // its texture is in the cache now
+    return true;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
@@ -162,16 +188,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     const pugi::xml_node frames = valueFor(root, "frames");
     if (!frames || std::string(frames.name()) != "dict") return fail("no \"frames\" dictionary");
 
-    // The texture sits next to the sheet: metadata textureFileName, else the sheet's name with .png.
-    std::string textureName = stringValue(valueFor(valueFor(root, "metadata"), "textureFileName"));
-    if (textureName.empty()) textureName = stringValue(valueFor(valueFor(root, "metadata"), "realTextureFileName"));
-    std::string texturePath;
-    if (textureName.empty()) {
-        const auto dot = plistPath.find_last_of('.');
-        texturePath = (dot == std::string::npos ? plistPath : plistPath.substr(0, dot)) + ".png";
-    } else {
-        texturePath = folderOf(plistPath) + textureName;
-    }
+    const std::string texturePath = sheetTexturePath(root, plistPath);
     Texture* texture = TextureCache::getInstance().addImage(texturePath);
     if (!texture) return fail("its texture " + texturePath + " did not load");
 
@@ -217,6 +234,7 @@ void SpriteFrameCache::removeAll() {
     for (auto& [name, frame] : frames_) frame->release();
     frames_.clear();
     sheets_.clear();
+    preloading_.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Loaded images by asset path; packed (encrypted) files are unpacked with the texture key.
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "engine/PackedPicture.h"
@@ -16,6 +17,38 @@ TextureCache& TextureCache::getInstance() {
     return cache;
 }
 
+Texture* TextureCache::refuse(const std::string& assetPath, const std::string& why, bool damaged) {
+    lastError_ = "texture " + assetPath + ": " + why;
+    std::fprintf(stderr, "%s\n", lastError_.c_str());
+    // Without a backend nothing can be uploaded yet, which is no damage of the file.
+    if (damaged && Director::getInstance().backend()) damaged_[assetPath] = lastError_;
+    return nullptr;
+}
+
+bool TextureCache::readPicture(const std::string& assetPath, std::string& bytes, bool& fromPacker) {
+    bytes = Files::getInstance().getStringFromFile(assetPath);
+    if (bytes.empty()) return refuse(assetPath, "file not found or empty", false);
+    // Only the packer's own container, whose key and checksum vouch for it, may
+    // hold a packed picture: a bare one claims its size with nothing to check
+    // it by (a few kilobytes can claim a gigabyte of pixels), so it is no picture.
+    fromPacker = false;
+    if (isPackedTexture(bytes)) {
+        std::string plain, error;
+        // A wrong key must never reach the screen as noise: refuse the texture.
+        if (!decryptTexture(bytes, plain, error)) return refuse(assetPath, "cannot unpack (" + error + ")", true);
+        bytes.swap(plain);
+        fromPacker = true;
+    }
+    return true;
+}
+
+Texture* TextureCache::keep(const std::string& assetPath, Texture* texture) {
+    texture->retain();
+    textures_[assetPath] = texture;
+    lastError_.clear();
+    return texture;
+}
+
 Texture* TextureCache::addImage(const std::string& assetPath) {
     if (Texture* t = getTextureForKey(assetPath)) return t;
     // A damaged picture is read, unpacked and decoded once: every sprite that
@@ -24,45 +57,55 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
         lastError_ = damaged->second;
         return nullptr;
     }
-    auto fail = [&](const std::string& why) -> Texture* {
-        lastError_ = "texture " + assetPath + ": " + why;
-        std::fprintf(stderr, "%s\n", lastError_.c_str());
-        return nullptr;
-    };
-    // Without a backend nothing can be uploaded yet, which is no damage of the file.
-    auto failDamaged = [&](const std::string& why) -> Texture* {
-        fail(why);
-        if (Director::getInstance().backend()) damaged_[assetPath] = lastError_;
-        return nullptr;
-    };
-    std::string bytes = Files::getInstance().getStringFromFile(assetPath);
-    if (bytes.empty()) return fail("file not found or empty");
-    // Only the packer's own container, whose key and checksum vouch for it, may
-    // hold a packed picture: a bare one claims its size with nothing to check
-    // it by (a few kilobytes can claim a gigabyte of pixels), so it is no picture.
-    bool fromPacker = false;
-    if (isPackedTexture(bytes)) {
-        std::string plain, error;
-        // A wrong key must never reach the screen as noise: refuse the texture.
-        if (!decryptTexture(bytes, plain, error)) return failDamaged("cannot unpack (" + error + ")");
-        bytes.swap(plain);
-        fromPacker = true;
+    // Wanted before its preload is through: the rest is done now.
+    if (pending_.count(assetPath)) {
+        while (!preloadImage(assetPath, std::numeric_limits<double>::infinity())) {
+        }
+        return getTextureForKey(assetPath);
     }
-    Texture* texture = nullptr;
+    std::string bytes;
+    bool fromPacker = false;
+    if (!readPicture(assetPath, bytes, fromPacker)) return nullptr;
     std::string error;
     if (fromPacker && isPackedPicture(bytes)) {
-        texture = Texture::createFromPackedPicture(std::move(bytes), assetPath, error);
-        if (!texture) return failDamaged("cannot unpack (" + error + ")");
-    } else {
-        Image image;
-        if (!decodeImage(bytes, image, error)) return failDamaged("cannot decode (" + error + ")");
-        texture = Texture::createFromImage(image, assetPath);
-        if (!texture) return fail("cannot upload");
+        Texture* texture = Texture::createFromPackedPicture(std::move(bytes), assetPath, error);
+        if (!texture) return refuse(assetPath, "cannot unpack (" + error + ")", true);
+        return keep(assetPath, texture);
     }
-    texture->retain();
-    textures_[assetPath] = texture;
-    lastError_.clear();
-    return texture;
+    Image image;
+    if (!decodeImage(bytes, image, error)) return refuse(assetPath, "cannot decode (" + error + ")", true);
+    Texture* texture = Texture::createFromImage(image, assetPath);
+    if (!texture) return refuse(assetPath, "cannot upload", false);
+    return keep(assetPath, texture);
+}
+
+bool TextureCache::preloadImage(const std::string& assetPath, double budgetSeconds) {
+    if (getTextureForKey(assetPath) || damaged_.count(assetPath)) return true;
+    auto pending = pending_.find(assetPath);
+    if (pending == pending_.end()) {
+        Backend* backend = Director::getInstance().backend();
+        if (!backend || backend->keepsPackedTexturesUntilDrawn()) return addImage(assetPath), true;
+        // The first step reads and decrypts; only a packed picture goes on in steps.
+        std::string bytes;
+        bool fromPacker = false;
+        if (!readPicture(assetPath, bytes, fromPacker)) return true;
+        int width = 0, height = 0;
+        std::string error;
+        if (!fromPacker || !isPackedPicture(bytes)) return addImage(assetPath), true;
+        if (!packedPictureSize(bytes, width, height, error))
+            return refuse(assetPath, "cannot unpack (" + error + ")", true), true;
+        pending_[assetPath] = Pending{std::make_unique<PackedTextureUpload>(*backend, std::move(bytes), width, height),
+                                      width, height};
+        return false;
+    }
+    Pending& load = pending->second;
+    if (!load.upload->step(budgetSeconds)) return false;
+    const Pending finished = std::move(load);
+    pending_.erase(pending);
+    if (finished.upload->failed()) return refuse(assetPath, "cannot unpack (" + finished.upload->error() + ")", true), true;
+    Texture* texture = Texture::wrap(finished.upload->takeHandle(), finished.width, finished.height, assetPath);
+    if (texture) keep(assetPath, texture);
+    return true;
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& assetPath) const {
@@ -71,6 +114,7 @@ Texture* TextureCache::getTextureForKey(const std::string& assetPath) const {
 }
 
 void TextureCache::removeAll() {
+    pending_.clear();
     for (auto& [path, texture] : textures_) texture->release();
     textures_.clear();
     damaged_.clear();

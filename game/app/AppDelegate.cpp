@@ -28,7 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     auto& director = engine::Director::getInstance();
 
     // On a device the view already exists; a desktop run makes its own window.
-    if (!director.hasView()) director.createView("My Game", kDesktopWidth, kDesktopHeight);
+    if (!director.hasView()) director.createView("Sugar Trail", kDesktopWidth, kDesktopHeight);
     if (!director.hasView()) return false;
 
     // Every layout rule is in window pixels: design units equal the window size.
@@ -39,8 +39,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Before anything loads a texture.
     engine::setTextureKey(kTextureKey[0], kTextureKey[1], kTextureKey[2], kTextureKey[3]);
 
-    // The first scene: the studio logo, then the title screen.
-    showPage(SplashScreen::create(), nullptr);
+    // The first scene: the studio logo, then the title screen (unless a
+    // screen asked for on the command line comes first).
+    if (!opensScreenAtLaunch_) showPage(SplashScreen::create(), nullptr);
     return true;
 }
 

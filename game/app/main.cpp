@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
 
     // The desktop's app-init: one line tagged "main" naming the entry, then the application object.
     engine::debugLog("main", __func__);
-    AppDelegate app;
-    return engine::run(app, options);
+    AppDelegate app(commandLine.open.has_value() || commandLine.openGuide);
+    const int status = engine::run(app, options);
+    if (!options.headless) engine::endProcess(status);
+    return status;
 }

@@ -20,11 +20,6 @@ constexpr float kTapFontSizeAt720 = 50;
 constexpr const char* kPressedSound = "Audio/button_pressed.wav";
 constexpr const char* kReleasedSound = "Audio/button_release.wav";
 
-// Loaded now so that nothing stalls a frame the first time it plays.
-const char* const kMusicToPreload[] = {"Audio/nhac_nen.wav", "Audio/star.wav", "Audio/win.wav", "Audio/lose.wav"};
-const char* const kEffectsToPreload[] = {"Audio/button_pressed.wav", "Audio/button_release.wav",
-                                         "Audio/collected.wav",      "Audio/replace_scene.wav",
-                                         "Audio/sound_notify.wav",   "Audio/count.wav"};
 
 }  // namespace
 

@@ -26,6 +26,14 @@ public:
 
     std::string typeName() const override { return "LoadingScreen"; }
 
+    // What the title loads so that nothing stalls a frame the first time it
+    // plays (the splash readies them ahead, OpeningPreload).
+    static constexpr const char* kMusicToPreload[] = {"Audio/nhac_nen.wav", "Audio/star.wav", "Audio/win.wav",
+                                                      "Audio/lose.wav"};
+    static constexpr const char* kEffectsToPreload[] = {"Audio/button_pressed.wav", "Audio/button_release.wav",
+                                                        "Audio/collected.wav",      "Audio/replace_scene.wav",
+                                                        "Audio/sound_notify.wav",   "Audio/count.wav"};
+
 protected:
     LoadingScreen() = default;
     bool init() override;

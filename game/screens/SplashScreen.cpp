@@ -64,6 +64,7 @@ bool SplashScreen::init() {
 void SplashScreen::Update(float dt) {
     elapsed += dt;
     if (elapsed > 0) UpdateKXLogo(dt);
+    preload.step();
 }
 
 void SplashScreen::UpdateKXLogo(float dt) {

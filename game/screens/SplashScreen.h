@@ -7,6 +7,7 @@
 
 #include "engine/Sprite.h"
 #include "flow/ScreenLayer.h"
+#include "screens/OpeningPreload.h"
 
 class SplashScreen : public ScreenLayer {
 public:
@@ -45,4 +46,6 @@ protected:
     // over: the ribbon always closes edge to edge, without a gap or an overlap.
     float leftEndX = 0;
     float rightEndX = 0;
+    // The title's sheet and sounds, readied a little each frame meanwhile.
+    OpeningPreload preload;
 };

@@ -21,6 +21,14 @@ public:
     void playEffect(const std::string& file);  // once, pitch 1, pan 0, gain 1
     void setEffectsVolume(float volume0to100);
     float getEffectsVolume() const;
+
+    // Readies a sound before the game asks for it: its file is checked, the
+    // sound device opened and the sound loaded, with nothing written to the
+    // event log, so that the game's own preload or play of it later finds it
+    // ready. For screens that have frames to spare while the next one's
+    // sounds wait (the splash before the title).
+    void prepareMusic(const std::string& file);
+    void prepareEffect(const std::string& file);
 };
 
 }  // namespace engine

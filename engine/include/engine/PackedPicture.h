@@ -14,6 +14,7 @@
 //         of its content
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,34 @@ bool packedPictureFrameIsWhole(const std::string& bytes);
 // message, never read past its end.
 using PictureBandSink = std::function<bool(int firstRow, int rowCount, const uint8_t* rgba)>;
 bool unpackPicture(const std::string& bytes, int bandRows, const PictureBandSink& sink, std::string& error);
+
+// The same a band at a time, for as long as the caller likes between bands
+// (a sheet unpacked across several frames). Holds the compressed bytes and
+// the decoder's window until the last band.
+class PackedPictureReader {
+public:
+    PackedPictureReader();
+    ~PackedPictureReader();
+    PackedPictureReader(const PackedPictureReader&) = delete;
+    PackedPictureReader& operator=(const PackedPictureReader&) = delete;
+
+    // Takes the picture and checks its header; false with the reason when damaged.
+    bool open(std::string bytes, std::string& error);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool finished() const { return nextRow_ >= height_; }
+    // Decodes the next band of up to `bandRows` rows and hands it to `sink`.
+    // After the last band the frame must end exactly where the bytes do.
+    bool nextBand(int bandRows, const PictureBandSink& sink, std::string& error);
+
+private:
+    struct Stream;
+    std::string bytes_;
+    std::unique_ptr<Stream> stream_;
+    std::vector<uint8_t> band_;
+    std::size_t inPos_ = 0;
+    int width_ = 0, height_ = 0, nextRow_ = 0;
+};
 
 // The whole picture at once (tools and tests).
 bool unpackPicture(const std::string& bytes, std::vector<uint8_t>& rgba, int& width, int& height, std::string& error);

@@ -66,6 +66,14 @@ enum RunStatus : int {
 // ends the Director. Writes the "exit" event to the log.
 int run(Application& app, const RunOptions& options);
 
+// Ends the process with `status` at once, once a window run has finished.
+// Everything the game keeps was written as it happened (saves, the event log,
+// whose "exit" line run() wrote), so the sound device, the renderer and the
+// window are left to the system instead of being closed one by one: closing
+// the sound device waits for its buffers to drain and the driver takes its
+// time to let go, long after the player saw the window close.
+[[noreturn]] void endProcess(int status);
+
 // The JSON of one node and its subtree, as in the harness dump.
 std::string dumpNodeJson(const Node& node);
 

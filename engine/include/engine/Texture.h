@@ -2,6 +2,7 @@
 // Textures, sprite frames and their two caches.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace engine {
 
 struct Image;
+class PackedTextureUpload;
 
 // An image uploaded to the backend. Pixel size; the engine draws one texel per design unit at scale 1.
 class Texture : public Ref {
@@ -48,6 +50,12 @@ class TextureCache {
 public:
     static TextureCache& getInstance();
     Texture* addImage(const std::string& assetPath);  // null (and an error line on stderr) on failure
+    // Loads the picture a frame's share at a time: each call works for about
+    // `budgetSeconds` (a packed sheet is made, then unpacked and uploaded band
+    // by band), and is true once the picture is in the cache or has been
+    // refused (then reported as addImage reports it). addImage during a
+    // preload finishes it at once.
+    bool preloadImage(const std::string& assetPath, double budgetSeconds);
     Texture* getTextureForKey(const std::string& assetPath) const;
     void removeAll();  // also forgets the damaged files
     // Last load error, for tests and messages.
@@ -57,6 +65,17 @@ private:
     // A new key may unpack what the old one could not: it forgets the damaged files.
     friend void setTextureKey(uint32_t k0, uint32_t k1, uint32_t k2, uint32_t k3);
 
+    // The file's bytes, decrypted when packed; false (reported) when it cannot be read.
+    bool readPicture(const std::string& assetPath, std::string& bytes, bool& fromPacker);
+    // Reports the refusal (and remembers a damaged file); always null.
+    Texture* refuse(const std::string& assetPath, const std::string& why, bool damaged);
+    Texture* keep(const std::string& assetPath, Texture* texture);
+
+    struct Pending {
+        std::unique_ptr<PackedTextureUpload> upload;
+        int width = 0, height = 0;
+    };
+    std::map<std::string, Pending> pending_;  // preloads under way
     std::map<std::string, Texture*> textures_;
     std::map<std::string, std::string> damaged_;  // path -> its load error
     std::string lastError_;
@@ -99,6 +118,10 @@ public:
     // Loads "dir/sheet.plist" and its texture (metadata textureFileName, else the
     // plist name with .png). Does nothing when that sheet is already loaded.
     bool addSpriteFramesWithFile(const std::string& plistPath);
+    // The same a frame's share at a time (TextureCache::preloadImage): the
+    // property list first, then its texture in steps, then its frames. True
+    // once the sheet is loaded or has been refused.
+    bool preloadSheet(const std::string& plistPath, double budgetSeconds);
     bool isSheetLoaded(const std::string& plistPath) const;
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;  // null when missing
     std::size_t frameCount() const { return frames_.size(); }
@@ -108,6 +131,7 @@ public:
 private:
     std::map<std::string, SpriteFrame*> frames_;
     std::set<std::string> sheets_;  // the sheets loaded so far
+    std::map<std::string, std::string> preloading_;  // sheet -> its texture, while it preloads
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/PackedPicture.h"
 #include "engine/Renderer.h"
 #include "engine/Types.h"
 
@@ -80,6 +81,9 @@ public:
     // bytes and decode them when it first draws. 0, with the reason in
     // `error`, when the picture is damaged or the upload fails.
     virtual uint32_t createPackedTexture(std::string packed, int width, int height, std::string& error);
+    // True when createPackedTexture only keeps the bytes (so it costs nothing
+    // to do at once); the texture cache then needs no PackedTextureUpload.
+    virtual bool keepsPackedTexturesUntilDrawn() const { return false; }
     virtual void destroyTexture(uint32_t handle) = 0;
 
     // Drawing of one frame.
@@ -112,6 +116,35 @@ public:
     virtual void loadEffect(const std::string& fullPath) { (void)fullPath; }
     virtual void playEffect(const std::string& fullPath) { (void)fullPath; }
     virtual void setEffectsVolume(float v) { (void)v; }
+};
+
+// A packed picture on its way into a texture of `backend`, a step at a time
+// (a frame's share of the work each), so that no frame waits for all of it.
+// The texture is made by the first step, then bands are unpacked and
+// uploaded until the step's time is up.
+class PackedTextureUpload {
+public:
+    PackedTextureUpload(Backend& backend, std::string packed, int width, int height);
+    ~PackedTextureUpload();  // a texture not handed over is destroyed
+    PackedTextureUpload(const PackedTextureUpload&) = delete;
+    PackedTextureUpload& operator=(const PackedTextureUpload&) = delete;
+
+    // Works for about `budgetSeconds` (at least one piece of work); true once
+    // the texture is whole or the upload has failed.
+    bool step(double budgetSeconds);
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    // The finished texture, handed over to the caller; 0 before or on failure.
+    uint32_t takeHandle();
+
+private:
+    Backend& backend_;
+    PackedPictureReader reader_;
+    std::string packed_;  // until the first step opens it
+    int width_, height_, bandRows_;
+    uint32_t handle_ = 0;
+    bool done_ = false;
+    std::string error_;
 };
 
 // Image and font services that do not need a window (shared by the window's

@@ -45,6 +45,7 @@ public:
     bool updateTextureRows(uint32_t handle, int firstRow, int rowCount, const uint8_t* rgba) override;
     // Kept packed until a screenshot first draws it (most runs take none).
     uint32_t createPackedTexture(std::string packed, int width, int height, std::string& error) override;
+    bool keepsPackedTexturesUntilDrawn() const override { return true; }
     void destroyTexture(uint32_t handle) override;
 
     void beginFrame(Color clear) override;

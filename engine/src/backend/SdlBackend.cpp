@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "backend/RendererChoice.h"
 #include "backend/SdlKeys.h"
+#include "backend/XDisplayQuery.h"
 #include "backend/WindowFit.h"
 #include "engine/ColourBleed.h"
+#include "engine/EventLog.h"
 #include "engine/Input.h"
 
 #if defined(__unix__)
@@ -50,6 +53,17 @@ private:
 };
 
 SDL_FPoint toPoint(float x, float y) { return SDL_FPoint{x, y}; }
+
+// The name the current OpenGL context's driver gives itself; empty when the
+// renderer draws without OpenGL.
+std::string glRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    auto getString = context ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
 
 // Smooth scaling reaches one texel; one more for safety.
 constexpr int kBleedPasses = 2;
@@ -95,25 +109,52 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return false;
     }
-    fitWindowWithBorders(width, height);
+    fitWindowWithBorders();
     viewWidth_ = width;
     viewHeight_ = height;
     applyWindowIcon();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) {
-        std::fprintf(stderr, "no accelerated renderer (%s); drawing in software\n", SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer_) {
+    if (!createRenderer()) {
         std::fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         return false;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        rasterised_ = std::make_unique<RasterisedWindowFrame>();
     setDesignSize(width, height);
+    return true;
+}
+
+bool SdlBackend::createRenderer() {
+    const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    RendererChoice choice = chooseWindowRenderer(forced ? forced : "", displayOffersOnlySoftwareGl);
+    std::string gl;  // the OpenGL driver's name for itself, when it draws
+    if (choice.renderer == WindowRenderer::Accelerated) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (renderer_) gl = glRendererName();
+        if (!renderer_) {
+            std::fprintf(stderr, "no accelerated renderer (%s); drawing in software\n", SDL_GetError());
+            choice = {WindowRenderer::Software, "no accelerated renderer"};
+        } else if (!forced && namesSoftwareGl(gl)) {
+            // The display offered direct rendering, but the driver draws in software after all.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            choice = {WindowRenderer::Software, "the OpenGL renderer is a software one (" + gl + ")"};
+            gl.clear();
+        }
+    }
+    if (choice.renderer == WindowRenderer::Software) {
+        // SDL would otherwise put an OpenGL context behind the window's
+        // pixels, the very cost this path avoids.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return false;
+        rasterised_ = std::make_unique<RasterisedWindowFrame>();
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    std::vector<std::pair<std::string, std::string>> fields = {{"name", info.name ? info.name : "unknown"},
+                                                                {"why", choice.reason}};
+    if (!gl.empty()) fields.emplace_back("gl", gl);
+    EventLog::getInstance().write("renderer", fields);
     return true;
 }
 
@@ -124,17 +165,38 @@ WindowSize SdlBackend::windowSizeForScreen(int width, int height, int top, int l
     return fitWindowInside(width, height, usable.w - left - right, usable.h - top - bottom);
 }
 
-void SdlBackend::fitWindowWithBorders(int width, int height) {
+void SdlBackend::fitWindowWithBorders() {
     // The title bar and the edges the desktop draws around the window count
-    // too; they are known only once the window exists.
+    // too; they are known only once the window manager has framed the window,
+    // which may be a few frames after it opened (refitBorderedWindow). A
+    // window that fits with them stays as it is.
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
-    const WindowSize fitted = windowSizeForScreen(width, height, top, left, bottom, right);
+    bordersKnown_ = top + left + bottom + right > 0;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
+    const WindowSize fitted = windowSizeForScreen(w, h, top, left, bottom, right);
     if (fitted.width >= w && fitted.height >= h) return;
     SDL_SetWindowSize(window_, fitted.width, fitted.height);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // Centred in the usable area with its frame: SDL places the window's inside.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) {
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    const int outerWidth = fitted.width + left + right, outerHeight = fitted.height + top + bottom;
+    SDL_SetWindowPosition(window_, usable.x + (usable.w - outerWidth) / 2 + left,
+                          usable.y + (usable.h - outerHeight) / 2 + top);
+}
+
+void SdlBackend::refitBorderedWindow() {
+    if (bordersKnown_ || fullScreen()) return;
+    fitWindowWithBorders();
+    if (bordersKnown_) updateLetterbox();
+}
+
+bool SdlBackend::fullScreen() const {
+    return coveringScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlBackend::setWindowIcon(const Image& icon) {
@@ -197,9 +259,32 @@ void SdlBackend::updateLetterbox() {
 }
 
 void SdlBackend::toggleFullScreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!windowManagerRuns(window_)) {
+        coverScreenByHand();
+    } else {
+        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     updateLetterbox();
+}
+
+void SdlBackend::coverScreenByHand() {
+    // Without a window manager SDL's full screen would only pretend: the
+    // window keeps its size and the picture is drawn for the screen's, cut
+    // off. The window is moved and sized over the screen instead, and back.
+    if (coveringScreen_) {
+        SDL_SetWindowPosition(window_, windowedBox_.x, windowedBox_.y);
+        SDL_SetWindowSize(window_, windowedBox_.w, windowedBox_.h);
+        coveringScreen_ = false;
+        return;
+    }
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+    SDL_GetWindowPosition(window_, &windowedBox_.x, &windowedBox_.y);
+    SDL_GetWindowSize(window_, &windowedBox_.w, &windowedBox_.h);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    coveringScreen_ = true;
 }
 
 Vec2 SdlBackend::mouseToDesign(int x, int y) const { return windowToDesign(mouseBox_, float(x), float(y)); }
@@ -361,6 +446,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
                 out.push_back({InputType::Quit, {}});
                 break;
             case SDL_WINDOWEVENT:
+                refitBorderedWindow();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     updateLetterbox();
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {

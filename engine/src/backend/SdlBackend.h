@@ -71,13 +71,21 @@ private:
     // The window for a view of width x height on the screen's usable area,
     // less the window's borders.
     WindowSize windowSizeForScreen(int width, int height, int top, int left, int bottom, int right) const;
-    void fitWindowWithBorders(int width, int height);
+    void fitWindowWithBorders();
+    // The accelerated renderer, or SDL's software one with our rasteriser
+    // (RendererChoice.h); the choice goes to the event log. False when neither can be made.
+    bool createRenderer();
     void applyWindowIcon();
     // True when the coming frame is to be drawn into the offscreen target.
     bool wantsOffscreenFrame() const;
     bool ensureFrameTarget();
     void updateLetterbox();
+    // Once the window manager has framed the window, the fit is made again
+    // with its title bar and edges counted.
+    void refitBorderedWindow();
+    bool fullScreen() const;
     void toggleFullScreen();
+    void coverScreenByHand();
     Vec2 mouseToDesign(int x, int y) const;
     // Opens the audio device on first use; false (once reported) when there is none.
     bool audioReady();
@@ -101,6 +109,9 @@ private:
     Letterbox outputBox_;  // in renderer output pixels (may differ from window points on high-DPI screens)
     Letterbox mouseBox_;   // in window coordinates, as mouse events report them
     bool minimised_ = false;
+    bool bordersKnown_ = false;    // the window was fitted with its frame counted
+    bool coveringScreen_ = false;  // full screen by hand, where no window manager runs
+    SDL_Rect windowedBox_{};       // the window before it covered the screen
     bool touching_ = false;
     SDL_BlendMode quadBlend_ = SDL_BLENDMODE_BLEND;
 

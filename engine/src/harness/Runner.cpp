@@ -1,6 +1,7 @@
 #include "engine/Runner.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Files.h"
@@ -120,14 +122,24 @@ int launchRun(Application& app, const RunOptions& options, bool clockFollowsFram
     Director& director = Director::getInstance();
     director.setBackend(backend.get());
     director.setDrawingEnabled(!options.noRender);
-    // Closing, minimising and restoring the window go through the application object.
-    director.setAppEventHandler([&app, &director](AppEvent event) {
+    // Closing, minimising and restoring the window go through the application
+    // object. The music is the platform's own part of going away, as on a
+    // phone: it pauses while the game is in the background and comes back with it.
+    auto musicPausedAway = std::make_shared<bool>(false);
+    director.setAppEventHandler([&app, &director, musicPausedAway](AppEvent event) {
+        Audio& audio = Audio::getInstance();
         switch (event) {
         case AppEvent::Background:
-            if (director.isAnimating()) app.applicationDidEnterBackground();
+            if (!director.isAnimating()) break;
+            app.applicationDidEnterBackground();
+            *musicPausedAway = audio.isBackgroundMusicPlaying();
+            if (*musicPausedAway) audio.pauseBackgroundMusic();
             break;
         case AppEvent::Foreground:
-            if (!director.isAnimating()) app.applicationWillEnterForeground();
+            if (director.isAnimating()) break;
+            if (*musicPausedAway) audio.resumeBackgroundMusic();
+            *musicPausedAway = false;
+            app.applicationWillEnterForeground();
             break;
         case AppEvent::Quit:
             director.end(kRunOk);
@@ -188,6 +200,11 @@ int run(Application& app, const RunOptions& options) {
         options.headless ? ScriptRunner(app, backend, options).run(script)
                          : DesktopLoop(backend, options.windowFrames).run();
     return finishRun(status);
+}
+
+void endProcess(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace engine

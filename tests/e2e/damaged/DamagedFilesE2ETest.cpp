@@ -179,3 +179,26 @@ TEST(DamagedFiles, MusicWithNoChannelsStaysSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A launch that opens a level at once shows no splash, so it reads none of
+// the splash's pictures: a damaged logo is reported by a normal launch and
+// never looked at by --open.
+TEST(DamagedFiles, ALaunchIntoALevelReadsNoneOfTheSplashsPictures) {
+    const auto dir = e2e::freshFolder();
+    put(dir / "overlay" / "KX1.png", "not a picture at all");
+    const std::vector<std::string> assets = {"--assets", (dir / "overlay").string(), "--assets",
+                                             SUGARTRAIL_BUILT_ASSETS};
+    const e2e::GameRun normal = e2e::runHeadless(dir, "wait 1\n", assets);
+    ASSERT_EQ(normal.status, 0) << normal.errors;
+    EXPECT_NE(normal.errors.find("KX1.png"), std::string::npos) << normal.errors;
+
+    std::vector<std::string> opened = assets;
+    opened.insert(opened.end(), {"--open", "arcade:0"});
+    const e2e::GameRun level = e2e::runHeadless(dir, "wait 1\n", opened);
+    ASSERT_EQ(level.status, 0) << level.errors;
+    EXPECT_EQ(level.errors.find("KX1.png"), std::string::npos) << level.errors;
+}
+
+}  // namespace

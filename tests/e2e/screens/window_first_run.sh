@@ -32,7 +32,7 @@ click() { xdotool mousemove --window "$window" "$1" $((540 - $2)) click 1; }
 
 "$game" --assets "$assets" --data-dir "$out/data" --log "$log" >"$out/game.txt" 2>&1 &
 pid=$!
-window=$(timeout 30 xdotool search --sync --name "My Game" | head -1)
+window=$(timeout 30 xdotool search --sync --name "Sugar Trail" | head -1)
 [ -n "$window" ] || fail "no game window"
 xdotool windowfocus --sync "$window"
 
