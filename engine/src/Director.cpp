@@ -62,6 +62,7 @@ struct Director::Impl {
     bool clockSet = false, clockFollowsFrames = false;
     double clockValue = 0, clockOffset = 0;
     double clockElapsed = 0, clockElapsedError = 0;
+    double framesElapsed = 0;  // every frame's time since the process began; never reset
     void advanceFollowedClock(double seconds);
 
     InputDispatcher input;
@@ -210,6 +211,7 @@ uint64_t Director::frameCount() const { return impl().frame; }
 void Director::stepFrame(double frameSeconds) {
     Impl& d = impl();
     if (d.clockSet && d.clockFollowsFrames) d.advanceFollowedClock(frameSeconds);
+    d.framesElapsed += frameSeconds;
     const float dt = float(frameSeconds);
 
     d.events.clear();
@@ -381,6 +383,14 @@ void Director::setWallClock(double epochSeconds, bool followFrames) {
     } else {
         d.clockOffset = epochSeconds - systemSeconds();
     }
+}
+
+double Director::steadyClock() const {
+    const Impl& d = impl();
+    if (d.clockSet && d.clockFollowsFrames) return d.framesElapsed;
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
 void Director::advanceWallClock(double seconds) {

@@ -2,6 +2,8 @@
 
 #include "engine/MainThread.h"
 
+#include <cstdio>
+
 namespace engine {
 
 MainThreadQueue& MainThreadQueue::getInstance() {
@@ -9,18 +11,32 @@ MainThreadQueue& MainThreadQueue::getInstance() {
     return queue;
 }
 
-void MainThreadQueue::post(std::function<void()> work) {
-    if (!work) return;
-    std::lock_guard<std::mutex> lock(mutex_);
-    pending_.push_back(std::move(work));
+bool MainThreadQueue::post(std::function<void()> work) {
+    if (!work) return true;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (pending_.size() < kMostWaiting) {
+            pending_.push_back(std::move(work));
+            return true;
+        }
+        // One line when the queue fills; the count follows when it drains.
+        if (dropped_++ > 0) return false;
+    }
+    std::fprintf(stderr, "sugartrail: the main thread's queue is full (%zu waiting); work handed over is dropped\n",
+                 kMostWaiting);
+    return false;
 }
 
 std::size_t MainThreadQueue::runPending() {
+    std::size_t dropped = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        dropped = dropped_;
+        dropped_ = 0;
         if (pending_.empty()) return 0;
         running_.swap(pending_);
     }
+    if (dropped > 0) std::fprintf(stderr, "sugartrail: %zu pieces of work handed to the main thread were dropped\n", dropped);
     // Outside the lock: the work may hand over more, which waits for the next frame.
     const std::size_t count = running_.size();
     for (auto& work : running_) work();

@@ -10,8 +10,13 @@ namespace engine {
 
 class MainThreadQueue {
 public:
+    // Work waiting at most; more is dropped (with a line on standard error)
+    // rather than let a thread that hands over without pause exhaust memory.
+    static constexpr std::size_t kMostWaiting = 4096;
+
     static MainThreadQueue& getInstance();
-    void post(std::function<void()> work);
+    // False when the queue was full and the work was dropped.
+    bool post(std::function<void()> work);
     // Runs the work handed over before this call; returns how much ran.
     std::size_t runPending();
     // Drops the work not run yet (a reset of the Director).
@@ -20,6 +25,7 @@ public:
 private:
     std::mutex mutex_;
     std::vector<std::function<void()>> pending_;  // guarded by mutex_
+    std::size_t dropped_ = 0;                     // guarded by mutex_; since the last batch ran
     std::vector<std::function<void()>> running_;  // main thread only; kept for its capacity
 };
 

@@ -1,5 +1,7 @@
 #include "ads/AdKit.h"
 
+#include <atomic>
+
 #include "ads/AdManager.h"
 #include "ads/HouseAdKit.h"
 #include "engine/EventLog.h"
@@ -35,7 +37,12 @@ bool installAdKitNamed(const std::string& name) {
 }
 
 void notifyAdClosed() {
+    // Reports that arrive together are one report: the kit's thread can
+    // never fill the game's queue with them.
+    static std::atomic<bool> reportWaiting{false};
+    if (reportWaiting.exchange(true)) return;
     engine::runOnMainThread([] {
+        reportWaiting = false;
         logAd("closed");
         AdManager::getInstance().onAdClosed();
     });
@@ -57,6 +64,7 @@ void hideBannerAd(int position) {
 
 void showFullScreenAd() {
     logAd("fullscreen");
+    AdManager::getInstance().adRequested();
     installed()->showFullScreenAd();
 }
 

@@ -1,5 +1,6 @@
 #include "ads/AdManager.h"
 
+#include "engine/EventLog.h"
 #include "flow/ScreenFlow.h"
 #include "state/Database.h"
 
@@ -9,12 +10,19 @@ AdManager& AdManager::getInstance() {
 }
 
 void AdManager::onAdClosed() {
+    if (!adAwaited) {
+        engine::EventLog::getInstance().write("ad", {{"action", "ignored"}});
+        return;
+    }
+    adAwaited = false;
     switch (screen) {
         case kStartScreen: {
+            // The ad's time and the life reach the record in one save; a
+            // record not yet made is made by it.
             Database& record = Database::getInstance();
-            record.addLife();
             record.updateLifeAdTime();
-            record.Write();
+            record.addLife();
+            if (!record.Exist()) record.Write();
             resumeScreen(ChildName::kStart);
             break;
         }

@@ -11,13 +11,20 @@ public:
     static AdManager& getInstance();
     void setScreen(int code) { screen = code; }
     int getScreen() const { return screen; }
-    // The kit's report, on the main thread: code 0 gives a life (every time,
-    // the one-minute wait is the main menu's to enforce), saves the record and
-    // resumes "start"; code 1 resumes "result"; both remove "waiting". A
-    // screen that has gone is skipped; another code does nothing.
+    // The game asked the kit for a full-screen ad.
+    void adRequested() { adAwaited = true; }
+    // A new launch in the same process awaits no ad of the last one.
+    void forgetRequestedAd() { adAwaited = false; }
+    // The kit's report, on the main thread. Only the ad the game asked for
+    // counts, once: a report with no ad asked for is ignored (logged as an
+    // "ignored" ad event). Code 0 gives a life (the one-minute wait is the
+    // main menu's to enforce before it asks), saves the record and resumes
+    // "start"; code 1 resumes "result"; both remove "waiting". A screen that
+    // has gone is skipped; another code does nothing.
     void onAdClosed();
 
 private:
     AdManager() = default;
     int screen = kStartScreen;
+    bool adAwaited = false;
 };

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <iterator>
 
+#include "ads/AdManager.h"
 #include "engine/Director.h"
 #include "engine/Texture.h"
 #include "flow/ScreenFlow.h"
 #include "screens/SplashScreen.h"
+#include "state/PlayerSession.h"
 
 #ifndef SUGARTRAIL_TEXTURE_KEY
 #error "SUGARTRAIL_TEXTURE_KEY (four comma-separated 32-bit words) comes from the build"
@@ -38,6 +40,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // Before anything loads a texture.
     engine::setTextureKey(kTextureKey[0], kTextureKey[1], kTextureKey[2], kTextureKey[3]);
+
+    // The player's files of this launch's data folder, and no ad still
+    // awaited from an earlier launch in the same process.
+    startPlayerSession();
+    AdManager::getInstance().forgetRequestedAd();
 
     // The first scene: the studio logo, then the title screen (unless a
     // screen asked for on the command line comes first).

@@ -196,6 +196,15 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
     return true;
 }
 
+std::vector<std::string> pageArguments(int width, int height, const std::string& openLevel) {
+    std::vector<std::string> args = {"--size",     std::to_string(width) + "x" + std::to_string(height),
+                                     "--assets",   "/assets",
+                                     "--data-dir", "/data",
+                                     "--ads",      "house"};
+    if (!openLevel.empty()) args.insert(args.end(), {"--open", openLevel});
+    return args;
+}
+
 std::string commandLineUsage() {
     return "usage: sugartrail [--size WxH] [--assets DIR]... [--data-dir DIR] [--open MODE:LEVEL|guide]\n"
            "                  [--headless] [--script FILE] [--fps N] [--seed N] [--clock EPOCH]\n"

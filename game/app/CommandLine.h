@@ -26,5 +26,10 @@ struct CommandLine {
 // naming the offending option on any bad argument; `out` is then unspecified.
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
 
+// The command line the browser page hands the game: the page's size, its
+// asset and player folders, the house ads, and a level to open at once
+// ("arcade:3", from the page's address) or none when empty.
+std::vector<std::string> pageArguments(int width, int height, const std::string& openLevel);
+
 // The usage text printed by --help and after a bad argument.
 std::string commandLineUsage();

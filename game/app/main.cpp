@@ -1,5 +1,6 @@
 // The desktop entry point: reads the command line and hands the application
 // object to the engine's runner (a window, or a headless scripted run).
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -53,6 +54,12 @@ std::string defaultAssetRoot() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit or a closed standard error must not end the game: a
+    // save too large for the limit fails with EFBIG and is kept for later,
+    // and a log line that cannot be written is lost, not the player's game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+
     CommandLine commandLine;
     std::string error;
     if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commandLine, error)) {

@@ -9,6 +9,10 @@
 #include "common/SheetPictures.h"
 #include "rules/LevelMap.h"
 
+namespace {
+constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
+}  // namespace
+
 MapEntry makeArcadeEntry(int code, bool startTaken, engine::SpriteFrame* floor) {
     MapEntry entry;
     entry.floor = floor;
@@ -67,4 +71,29 @@ engine::Sprite* addBoyHead(engine::Node* layer, engine::Vec2 centre, float side)
 
 engine::Sprite* addGirlHead(engine::Node* layer, engine::Vec2 centre, float side) {
     return addHead(layer, "head_girl1.png", centre, side, true);
+}
+
+ArrivalCaptions addArrivalCaptions(engine::Node* layer, const engine::Sprite* girlHead, float side) {
+    ArrivalCaptions captions;
+    captions.adult = engine::Label::createWithTTF("18+", kCaptionFont, side / 3);
+    captions.child = engine::Label::createWithTTF("not for child", kCaptionFont, side / 6);
+    if (!captions.adult || !captions.child) return {};
+    const float a = captions.adult->getBoundingBox().size.height;
+    const float b = captions.child->getBoundingBox().size.height;
+    const float gap = (side - a - b) / 2;
+    captions.adult->setPosition(girlHead->getPositionX(), girlHead->getPositionY() + side / 2 - gap - a / 2);
+    captions.child->setPosition(captions.adult->getPositionX(), captions.adult->getPositionY() - a / 2 - b / 2);
+    for (engine::Label* caption : {captions.adult, captions.child}) {
+        caption->setTextColor(kArrivalCaptionColour);
+        caption->setScale(0);
+        layer->addChild(caption, depth::kCaptions);
+    }
+    return captions;
+}
+
+void showArrival(engine::Sprite* boyHead, engine::Sprite* girlHead, const ArrivalCaptions& captions) {
+    if (boyHead->getScaleX() != 0 || boyHead->getScaleY() != 0) boyHead->setScale(0);
+    if (girlHead->getScaleX() != 0 || girlHead->getScaleY() != 0) girlHead->setScale(0);
+    for (engine::Label* caption : {captions.adult, captions.child})
+        if (caption && caption->getScaleX() == 0) caption->setScale(1);
 }

@@ -4,6 +4,7 @@
 // square, the candy on a candy tile, the heads of the boy and the girl, and
 // the colour of the captions that replace them on arrival.
 #include "board/Cell.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
@@ -37,3 +38,13 @@ engine::Sprite* addCandy(engine::Node* layer, engine::Vec2 centre, float side);
 // The boy's head, as wide as a tile, and the girl's, as tall as one, at z-order 4.
 engine::Sprite* addBoyHead(engine::Node* layer, engine::Vec2 centre, float side);
 engine::Sprite* addGirlHead(engine::Node* layer, engine::Vec2 centre, float side);
+
+// The captions "18+" and "not for child" stacked in the girl's tile, added to
+// `layer` at z-order 9 and hidden (scale 0) until the boy reaches her.
+struct ArrivalCaptions {
+    engine::Label* adult = nullptr;
+    engine::Label* child = nullptr;
+};
+ArrivalCaptions addArrivalCaptions(engine::Node* layer, const engine::Sprite* girlHead, float side);
+// The boy has reached the girl: both heads give way to the captions.
+void showArrival(engine::Sprite* boyHead, engine::Sprite* girlHead, const ArrivalCaptions& captions);

@@ -1,5 +1,15 @@
 #include "board/CandyBurst.h"
 
+#include <vector>
+
+#include "board/BoardDepths.h"
+
+namespace {
+// The bursts fly above everything on the board, under this name.
+constexpr int kBurstZ = depth::kTouchTrail;
+constexpr const char* kBurstName = "burst";
+}  // namespace
+
 engine::ParticleSystem* createCandyBurst(const engine::Sprite* candy) {
     engine::ParticleSystem* burst = engine::ParticleSystem::createExplosion();
     if (!burst) return nullptr;
@@ -19,4 +29,15 @@ engine::ParticleSystem* createCandyBurst(const engine::Sprite* candy) {
     burst->setEndSize(0);
     burst->setAutoRemoveOnFinish(true);
     return burst;
+}
+
+void addCandyBurst(engine::Node* layer, const engine::Sprite* candy) {
+    if (engine::ParticleSystem* burst = createCandyBurst(candy)) layer->addChild(burst, kBurstZ, kBurstName);
+}
+
+void removeCandyBursts(engine::Node* layer) {
+    std::vector<engine::Node*> bursts;
+    for (engine::Node* child : layer->getChildren())
+        if (child->getName() == kBurstName) bursts.push_back(child);
+    for (engine::Node* burst : bursts) layer->removeChild(burst, true);
 }

@@ -5,3 +5,9 @@
 #include "engine/Sprite.h"
 
 engine::ParticleSystem* createCandyBurst(const engine::Sprite* candy);
+
+// The burst of the candy, added to `layer` above everything on the board.
+void addCandyBurst(engine::Node* layer, const engine::Sprite* candy);
+// Takes the bursts still flying off `layer`: a board that pauses for good
+// would leave them hanging in mid-air.
+void removeCandyBursts(engine::Node* layer);

@@ -9,7 +9,6 @@
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "engine/EventLog.h"
-#include "rules/ScoreRules.h"
 
 namespace {
 // Above the candies (3), the boy and the girl (4) and the frame's ties (5).
@@ -40,7 +39,8 @@ void GamingDark::afterEntryPlaced(const MapEntry& entry) {
     engine::Sprite* cover =
         entry.floor ? engine::Sprite::createWithSpriteFrame(entry.floor) : engine::Sprite::create();
     givePlaceholderSize(cover);
-    scaleContentTo(cover, tileSide, tileSide);
+    const float side = getTileSide();
+    scaleContentTo(cover, side, side);
     cover->setPosition(entry.tile->getPosition());
     covers.pushBack(cover);
 }
@@ -48,13 +48,14 @@ void GamingDark::afterEntryPlaced(const MapEntry& entry) {
 void GamingDark::updateTiles(float dt) {
     // The sight follows the head of the path, not the boy walking behind it;
     // which tiles are in sight is worked out again only when the head moves.
-    if (sightHead != currentCell || inSight.size() != cells.size()) {
-        sightHead = currentCell;
-        inSight.assign(cells.size(), false);
-        for (std::size_t k = 0; k < cells.size(); ++k) inSight[k] = inSightOfHead(cells[k]);
+    const engine::RefList<Cell>& tiles = getCells();
+    if (sightHead != getCurrentCell() || inSight.size() != tiles.size()) {
+        sightHead = getCurrentCell();
+        inSight.assign(tiles.size(), false);
+        for (std::size_t k = 0; k < tiles.size(); ++k) inSight[k] = inSightOfHead(tiles[k]);
     }
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        Cell* tile = cells[k];
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        Cell* tile = tiles[k];
         engine::Sprite* cover = covers[k];
         if (inSight[k]) {
             tile->Update(dt);
@@ -66,7 +67,8 @@ void GamingDark::updateTiles(float dt) {
 }
 
 bool GamingDark::inSightOfHead(const Cell* tile) const {
-    return tile == currentCell || (currentCell && currentCell->isNextTo(tile));
+    const Cell* head = getCurrentCell();
+    return tile == head || (head && head->isNextTo(tile));
 }
 
 bool GamingDark::tileHidden(const Cell* tile) const {
@@ -76,10 +78,6 @@ bool GamingDark::tileHidden(const Cell* tile) const {
 int GamingDark::NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles) {
     // No fake candies here: any tile but a brick can take the path.
     return countFreeNeighbours(cell, tiles, [](const Cell* t) { return !dynamic_cast<const CellBlock*>(t); });
-}
-
-int GamingDark::Rating() {
-    return board::darkStars(tileCount, elapsed);
 }
 
 std::vector<int> GamingDark::coveredTiles() const {

@@ -11,7 +11,6 @@ class GamingDark : public GamingLayer {
 public:
     static GamingDark* create();
 
-    int Rating() override;
     // Tiles next to `cell` that are not on the path and not bricks.
     int NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles) override;
 

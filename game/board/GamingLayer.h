@@ -12,17 +12,18 @@
 
 #include "board/BoardFrame.h"
 #include "board/BoardPieces.h"
+#include "board/BoardTiles.h"
+#include "board/BoyWalk.h"
+#include "board/ButtonColumn.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "flow/ScreenLayer.h"
 #include "rules/BoardLayout.h"
-#include "rules/BoyRoute.h"
 #include "rules/GameModes.h"
 #include "rules/LevelMap.h"
 #include "rules/LossReason.h"
 #include "rules/PathModel.h"
-#include "widgets/ButtonGroup.h"
 
 class Cell;
 class ButtonX;
@@ -48,7 +49,7 @@ public:
     virtual void TouchButtonControl(const engine::Touch& touch);
     // Extends the path onto the touched tile when the step rule allows it.
     virtual void TouchCellControl(const engine::Touch& touch);
-    // 1 to 3 stars for the play time.
+    // 1 to 3 stars for the play time, by the rule of the mode's row of the mode table.
     virtual int Rating();
     // Tiles of `tiles` next to `cell` that the path may still go on into.
     virtual int NumAvailablilityCell(Cell* cell, const engine::RefList<Cell>& tiles);
@@ -76,19 +77,21 @@ public:
     int getLevel() const { return level; }
     const std::vector<engine::Vec2>& getPath() const { return path.points(); }
     const std::vector<engine::Vec2>& getRedoList() const { return path.redoList(); }
-    const engine::RefList<Cell>& getCells() const { return cells; }
-    const engine::RefList<engine::Sprite>& getCandies() const { return candies; }
+    const engine::RefList<Cell>& getCells() const { return boardTiles.tiles(); }
+    const engine::RefList<engine::Sprite>& getCandies() const { return boardTiles.candies(); }
     const LevelRows& getLevelMap() const { return levelMap; }
     Cell* getCurrentCell() const { return currentCell; }
-    engine::Sprite* getBoyHead() const { return boyHead; }
+    engine::Sprite* getBoyHead() const { return boyWalk.head(); }
     engine::Sprite* getGirlHead() const { return girlHead; }
-    engine::Label* getStarLabel() const { return starLabel; }
-    ButtonX* getUndoButton() const { return undoButton; }
-    ButtonX* getRedoButton() const { return redoButton; }
-    ButtonX* getResetButton() const { return resetButton; }
-    ButtonX* getMenuButton() const { return menuButton; }
-    ButtonX* getPauseButton() const { return pauseButton; }
-    ButtonX* getSoundButton() const { return soundButton; }
+    engine::Label* getStarLabel() const { return buttons.starCounter(); }
+    ButtonX* getUndoButton() const { return buttons.undo(); }
+    ButtonX* getRedoButton() const { return buttons.redo(); }
+    ButtonX* getResetButton() const { return buttons.reset(); }
+    ButtonX* getMenuButton() const { return buttons.menu(); }
+    ButtonX* getPauseButton() const { return buttons.pause(); }
+    ButtonX* getSoundButton() const { return buttons.sound(); }
+    // The side of one tile of the built board.
+    float getTileSide() const { return tileSide; }
     // The ribbon that shows the path; null before MapInit.
     const PathRibbon* getRibbon() const { return ribbon; }
     const GameMode& getMode() const { return mode; }
@@ -107,6 +110,8 @@ protected:
     using MapEntry = ::MapEntry;
 
     // --- hooks, in the order they run -------------------------------------------
+    // A mode adds its rules here and reads the board through the accessors
+    // above and below; the layer's own state stays the layer's.
     // Building the board:
     // Right after the frame's bars and ties, before the ropes and the buttons.
     virtual void afterFrameBuilt() {}
@@ -139,6 +144,7 @@ protected:
     // Extra fields of the dump's "state" object.
     virtual void dumpState(engine::DumpWriter& state) const;
 
+    // --- what the hooks may use ---------------------------------------------------
     // The free-neighbour count of the head of the path, worked out again only
     // when the path has changed since the last time it was asked.
     int freeNeighboursOfHead();
@@ -147,10 +153,16 @@ protected:
     // Playing or path complete: the outcome is still open. Once it is won or
     // lost, nothing the player does changes it.
     bool levelInPlay() const { return playState == kPlaying || playState == kPathComplete; }
+    // The frame's four bars, from afterFrameBuilt on: what a mode places its
+    // own pieces on the frame by (Time's clock on the top bar).
+    const FrameBars& getFrameBars() const { return frameBars; }
     // Tiles of `tiles` next to `cell`, not on the path, that `walkable` lets the path go on into.
     static int countFreeNeighbours(const Cell* cell, const engine::RefList<Cell>& tiles,
-                                   bool (*walkable)(const Cell*));
+                                   bool (*walkable)(const Cell*)) {
+        return BoardTiles::countFreeNeighbours(cell, tiles, walkable);
+    }
 
+private:
     // --- steps of building the board, in createBoard's order ------------------------
     void buildBackground();
     // The layout for this map on this window; answers the window size.
@@ -158,21 +170,12 @@ protected:
     // One tile (and its candy, boy or girl) per map entry, in reading order.
     void placeTiles();
     void placeMapEntry(int row, int col, int code);
-    void buildStarCounter();
-    void buildCaptions();
 
     // --- steps of a frame of play -------------------------------------------------
-    void collectCandyUnderBoy();
-    void walkBoy();
     void applyDeadEndRule();
     void applyArrivalRule();
-    void enablePayingButtons(int stars);
-    void showArrival();
     // The ribbon brought in line with the path (laid anew only when the path changed).
     void followPath();
-    // Takes the candy bursts still running off the board, before it pauses for good.
-    void removeCandyBursts();
-    void runButtonActions(const engine::Touch& touch);
     // The pause button's action: the layer pauses under the pause overlay.
     void openPauseOverlay();
     // Undo, Redo or Reset, for one star, while the level is being played.
@@ -180,16 +183,11 @@ protected:
     // The same from the keyboard, only when its button would be enabled: the
     // path allows the command (`possible`) and there is a star to pay.
     void payAndRunIfPossible(bool (PathModel::*possible)() const, void (GamingLayer::*command)());
-    // The rule that enables a paying button, for a balance of `stars`.
-    bool paidCommandPossible(bool (PathModel::*possible)() const, int stars) const;
     // The step of a touch onto `tile`: taken when the step rule allows it.
     void stepOnto(Cell* tile);
     // The step onto the neighbour of the head in that direction (board::kLeft, ...), if there is one.
     void stepTowards(int direction);
-    // Takes one star from the balances; false when there is none.
-    bool payOneStar();
     void setPlayState(int state, const char* sound);
-    Cell* cellAt(engine::Vec2 position) const;
 
     const GameMode& mode;
 
@@ -201,35 +199,27 @@ protected:
     LossReason lossReason = LossReason::None;
     float resultDelay = 0.5f;
     float resultTimer = 0;
-    // The path and the redo list.
+    // The path and the redo list: the one record of the path, which the tiles,
+    // the candies and the ribbon follow.
     PathModel path;
     // The path drawn on the board, laid anew when the path changes.
     PathRibbon* ribbon = nullptr;
-    engine::RefList<Cell> cells;
-    engine::RefList<engine::Sprite> candies;
-    engine::Sprite* boyHead = nullptr;
+    // The tiles in reading order and their candies, which follow the path after every change to it.
+    BoardTiles boardTiles;
+    // The boy, walking the path behind its head.
+    BoyWalk boyWalk;
     engine::Sprite* girlHead = nullptr;
     Cell* currentCell = nullptr;
-    engine::Label* adultLabel = nullptr;
-    engine::Label* childLabel = nullptr;
-    engine::Label* starLabel = nullptr;
+    ArrivalCaptions captions;
     LevelRows levelMap;
-    ButtonX* undoButton = nullptr;
-    ButtonX* redoButton = nullptr;
-    ButtonX* resetButton = nullptr;
-    ButtonX* menuButton = nullptr;
-    ButtonX* pauseButton = nullptr;
-    ButtonX* soundButton = nullptr;
-    // The column's five buttons with their actions (the sound toggle acts on its own).
-    ButtonGroup columnButtons;
+    // The buttons beside the board, the star counter and the sound toggle.
+    ButtonColumn buttons;
 
     // Where the frame and the tiles of the built board go, and the tile side.
     board::BoardLayout layout;
     // The frame's four bars, once built (afterFrameBuilt may place by them).
     FrameBars frameBars;
     float tileSide = 0;
-    // Where the boy walks next.
-    BoyRoute boyRoute;
     bool levelFinished = false;
     // The last free-neighbour count of the head, for the path revision and head it was counted for.
     struct {

@@ -9,7 +9,6 @@
 #include "engine/EventLog.h"
 #include "layout/WindowShape.h"
 #include "rules/ClockRules.h"
-#include "rules/ScoreRules.h"
 
 namespace {
 constexpr const char* kClockFont = "fonts/SFUVAGRoundedRegular.TTF";
@@ -29,7 +28,7 @@ void GamingTime::afterFrameBuilt() {
     // On the bar above the board, a third of its width right of its centre,
     // drawn above the ties; empty until the first frame. Box and figures have
     // the star counter's size.
-    const engine::Node* top = frameBars.top;
+    const engine::Node* top = getFrameBars().top;
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const float shortSide = layout::WindowShape{win.width, win.height}.shortSide();
     const engine::Vec2 at(top->getPositionX() + top->getBoundingBox().size.width / 3, top->getPositionY());
@@ -55,10 +54,6 @@ void GamingTime::beforeWalk(float dt) {
     // The rest of the frame still runs: a boy reaching the girl in this very
     // frame is judged by the arrival rule after this.
     if (timeLeft <= 0) lose(LossReason::ClockRanOut);
-}
-
-int GamingTime::Rating() {
-    return board::timeStars(tileCount, elapsed);
 }
 
 void GamingTime::dumpState(engine::DumpWriter& state) const {

@@ -8,8 +8,6 @@ class GamingTime : public GamingLayer {
 public:
     static GamingTime* create();
 
-    int Rating() override;
-
     float getTimeLeft() const { return timeLeft; }
     engine::Label* getTimeLabel() const { return timeLabel; }
 
@@ -19,7 +17,7 @@ protected:
     void afterFrameBuilt() override;
     void afterEntryPlaced(const MapEntry& entry) override;
     void beforeWalk(float dt) override;
-    bool touchesActive() const override { return playState == kPlaying; }
+    bool touchesActive() const override { return getPlayState() == kPlaying; }
     void dumpState(engine::DumpWriter& state) const override;
 
     // Seconds left on the clock; the board's allowance until the first frame.

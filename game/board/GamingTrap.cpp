@@ -9,9 +9,8 @@
 #include "common/TextHelpers.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
-#include "layout/WindowShape.h"
 #include "engine/Utils.h"
-#include "rules/ScoreRules.h"
+#include "layout/WindowShape.h"
 
 namespace {
 constexpr const char* kNoticeFont = "fonts/Marker Felt.ttf";
@@ -49,11 +48,12 @@ void GamingTrap::afterEntryPlaced(const MapEntry& entry) {
     // upper right from the first frame on.
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const float shortSide = layout::WindowShape{win.width, win.height}.shortSide();
-    const float w = std::max(boyHead->getBoundingBox().size.width / 4, shortSide * 0.05f);
+    const float w = std::max(getBoyHead()->getBoundingBox().size.width / 4, shortSide * 0.05f);
     notiSprite = sheetSprite("noti.png");
     notiSprite->setScale(w / notiSprite->getBoundingBox().size.width);
     addChild(notiSprite, kNoticeZ);
-    notiLabel = engine::Label::createWithTTF(integer2string(NumAvailablilityCell(currentCell, cells)), kNoticeFont, w);
+    const int free = NumAvailablilityCell(getCurrentCell(), getCells());
+    notiLabel = engine::Label::createWithTTF(integer2string(free), kNoticeFont, w);
     if (notiLabel) addChild(notiLabel, kNoticeNumberZ);
 }
 
@@ -61,10 +61,10 @@ void GamingTrap::beforeWalk(float dt) {
     (void)dt;
     if (notiSprite) {
         const engine::Size box = notiSprite->getBoundingBox().size;
-        const engine::Vec2 boy = boyHead->getPosition();
+        const engine::Vec2 boy = getBoyHead()->getPosition();
         // 1.7 badges up and right for a badge a quarter of the boy wide; a
         // larger badge stands as far out from the boy's corner.
-        const double quarter = boyHead->getBoundingBox().size.width / 4;
+        const double quarter = getBoyHead()->getBoundingBox().size.width / 4;
         const double extra = std::max(0.0, double(box.width) - quarter);
         notiSprite->setPosition(float(double(boy.x) + 1.7 * double(box.width) - 1.2 * extra),
                                 float(double(boy.y) + 1.7 * double(box.height) - 1.2 * extra));
@@ -84,12 +84,9 @@ void GamingTrap::judgeHead() {
     if (notiLabel) notiLabel->setString(integer2string(free));
     // Without waiting for the boy: each rule that fires plays the lose sound,
     // and a fake candy is what the player is told about.
-    if (!dynamic_cast<CellFinish*>(currentCell) && free == 0) lose(LossReason::DeadEnd);
-    if (isFakeCandy(currentCell)) lose(LossReason::FakeCandy);
-}
-
-int GamingTrap::Rating() {
-    return board::trapStars(tileCount, elapsed);
+    const Cell* head = getCurrentCell();
+    if (!dynamic_cast<const CellFinish*>(head) && free == 0) lose(LossReason::DeadEnd);
+    if (isFakeCandy(head)) lose(LossReason::FakeCandy);
 }
 
 void GamingTrap::dumpState(engine::DumpWriter& state) const {

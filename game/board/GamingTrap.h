@@ -9,8 +9,6 @@ class GamingTrap : public GamingLayer {
 public:
     static GamingTrap* create();
 
-    int Rating() override;
-
     engine::Label* getNotiLabel() const { return notiLabel; }
     engine::Sprite* getNotiSprite() const { return notiSprite; }
 

@@ -21,14 +21,8 @@ std::string getFilePath(const std::string& name) {
 }
 
 bool write(const std::string& name, const std::string& text) {
-    auto& files = engine::Files::getInstance();
-    const std::string path = getFilePath(name);
-    const auto slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0) {
-        const std::string folder = path.substr(0, slash);
-        if (!files.isDirectoryExist(folder) && !files.createDirectory(folder)) return false;
-    }
-    return files.writeFileAtomically(path, text);
+    // The replace makes the folders on the way when they are missing.
+    return engine::Files::getInstance().writeFileAtomically(getFilePath(name), text);
 }
 
 bool write(const std::string& name, const std::vector<std::string>& lines) { return write(name, joinLines(lines)); }

@@ -45,3 +45,14 @@ void TouchParticleControl(const engine::Touch& touch, engine::Node* layer, bool 
     if (restart) particle->resetSystem();
     particle->setPosition(touch.getLocation());
 }
+
+void addTouchTrail(engine::Node* layer) {
+    if (auto* particle = engine::ParticleSystem::create("FireParticle.plist")) {
+        particle->stopSystem();
+        layer->addChild(particle, 100, "particle");
+    }
+}
+
+void stopTouchTrail(engine::Node* layer) {
+    if (auto* particle = dynamic_cast<engine::ParticleSystem*>(layer->getChildByName("particle"))) particle->stopSystem();
+}

@@ -29,6 +29,11 @@ bool isInsideBox(engine::Vec2 point, const engine::Rect& box);
 // coordinates; every caller's nodes sit on a full-window layer). False for null.
 bool isTouched(const engine::Touch& touch, const engine::Node* node);
 
+// The fire trail under the finger of the main menu and the board: the
+// layer's "particle" emitter, above everything on it, stopped until a touch begins.
+void addTouchTrail(engine::Node* layer);
 // Moves the layer's "particle" emitter to the touch, restarting it first when
 // `restart` is set (a new touch). Nothing happens when the layer has none.
 void TouchParticleControl(const engine::Touch& touch, engine::Node* layer, bool restart);
+// The finger has lifted: the trail stops where it is.
+void stopTouchTrail(engine::Node* layer);

@@ -1,5 +1,6 @@
 #include "common/TextHelpers.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/Utils.h"
@@ -71,12 +72,21 @@ std::string getTimeString(int totalSeconds) {
 }
 
 std::vector<std::string> splitLinesUntrimmed(const std::string& text) {
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    const size_t first = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
+    const bool hasNul = text.find('\0', first) != std::string::npos;
+    // Only a text without any line feed is taken as cut by carriage returns:
+    // in every other text a CR is the first half of a CRLF or stray.
+    const char lineEnd = text.find('\n', first) == std::string::npos && text.find('\r', first) != std::string::npos
+                             ? '\r'
+                             : '\n';
     std::vector<std::string> lines;
-    size_t start = 0;
+    size_t start = first;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
+        size_t end = text.find(lineEnd, start);
         if (end == std::string::npos) end = text.size();
         lines.push_back(text.substr(start, end - start));
+        if (hasNul) std::replace(lines.back().begin(), lines.back().end(), '\0', ' ');
         start = end + 1;
     }
     return lines;

@@ -31,9 +31,15 @@ std::string getTimeString(int totalSeconds);
 // instead of starting an empty one, so a file saved by an editor that adds a
 // newline at the end reads like the same file without it; an empty text has no
 // lines. This is how every text file of the game is read.
+//
+// Files from other editors and damaged disks read as meant: a byte-order mark
+// at the start is skipped, a NUL byte counts as a blank, and a text with
+// carriage returns but no line feed at all (old editors' line ends) is cut at
+// the carriage returns.
 std::vector<std::string> splitLines(const std::string& text);
 
-// The same lines as splitLines, each kept exactly as it stands in the text.
+// The same lines as splitLines, each kept exactly as it stands in the text
+// (apart from the byte-order mark and NULs above).
 std::vector<std::string> splitLinesUntrimmed(const std::string& text);
 
 // The lines joined with a single line feed between them and none after the

@@ -1,11 +1,15 @@
 #include "rules/GameModes.h"
 
+#include <stdexcept>
+
+#include "rules/ScoreRules.h"
+
 const std::array<GameMode, 4>& gameModes() {
     static const std::array<GameMode, 4> modes = {{
-        {ModeId::Arcade, "arcade", "Maps/arcade/", "Arcade", "GamingArcade", false},
-        {ModeId::Time, "time", "Maps/time/", "Time", "GamingTime", true},
-        {ModeId::Dark, "dark", "Maps/dark/", "Dark", "GamingDark", true},
-        {ModeId::Trap, "trap", "Maps/trap/", "Trap", "GamingTrap", true},
+        {ModeId::Arcade, "arcade", "Maps/arcade/", "Arcade", "GamingArcade", false, board::arcadeStars},
+        {ModeId::Time, "time", "Maps/time/", "Time", "GamingTime", true, board::timeStars},
+        {ModeId::Dark, "dark", "Maps/dark/", "Dark", "GamingDark", true, board::darkStars},
+        {ModeId::Trap, "trap", "Maps/trap/", "Trap", "GamingTrap", true, board::trapStars},
     }};
     return modes;
 }
@@ -28,7 +32,8 @@ const GameMode* findModeByFolder(const std::string& mapFolder) {
 
 const GameMode& modeForFolder(const std::string& mapFolder) {
     const GameMode* mode = findModeByFolder(mapFolder);
-    return mode ? *mode : gameMode(ModeId::Trap);
+    if (!mode) throw std::invalid_argument("no game mode plays the map folder \"" + mapFolder + "\"");
+    return *mode;
 }
 
 std::string modeCaption(const std::string& mapFolder) {

@@ -15,6 +15,8 @@ struct GameMode {
     const char* caption;    // the name a player reads: "Arcade"
     const char* className;  // the game layer's class, as the dump shows it: "GamingArcade"
     bool whiteFill;         // Time, Dark and Trap fill their layer with opaque white
+    // The stars a level of `tileCount` tiles played in `elapsed` seconds earns (rules/ScoreRules.h).
+    int (*rating)(int tileCount, float elapsed);
     // The game layer of each mode is made by the board (board/GameModeLayers.h),
     // so the level tools can read the table without linking the board.
 };
@@ -26,8 +28,10 @@ const GameMode& gameMode(ModeId id);
 const GameMode* findModeByKey(const std::string& key);
 const GameMode* findModeByFolder(const std::string& mapFolder);
 
-// The mode a screen plays for a map folder. The four folders give their own
-// mode; a folder that is none of them plays as Trap, as the screens always did.
+// The mode a screen plays for a map folder. Every folder a screen is given
+// comes from this table, so one that is no mode's is a fault in the game: it
+// throws std::invalid_argument naming the folder rather than playing some
+// other mode's rules on it.
 const GameMode& modeForFolder(const std::string& mapFolder);
 // The mode's caption for a map folder, empty for a folder that is no mode's.
 std::string modeCaption(const std::string& mapFolder);

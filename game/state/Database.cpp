@@ -6,10 +6,13 @@
 #include <engine/Utils.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "common/FileHelpers.h"
 #include "common/TextHelpers.h"
+#include "state/PlayerFiles.h"
 
 namespace {
 
@@ -25,10 +28,28 @@ constexpr int kSoundFXLine = 17;
 constexpr int kSoundFXVolLine = 18;
 constexpr int kPlayCountLine = 19;
 constexpr int kInstantLines = 6;
+// Lines added after the first 20, which older games do not read.
+constexpr int kLifeTimeSecondsLine = 20;
+constexpr int kLifeAdTimeSecondsLine = 21;
+constexpr int kLatestClockLine = 22;
+constexpr int kPaidWinModeLine = 23;
+constexpr int kPaidWinLevelLine = 24;
+constexpr int kPaidWinRatingLine = 25;
+
+// A jump of the wall clock against the steady clock of more than this is a
+// clock that was set, not a frame that was late.
+constexpr int64_t kClockJumpSeconds = 2;
 
 const char* const kBackgroundMusic = "Audio/nhac_nen.wav";
 
-int64_t wallClock() { return engine::Director::getInstance().wallClock(); }
+// The leading decimal number of a line, as wide as the epoch's seconds get.
+int64_t lineToInt64(const std::string& line) {
+    const char* text = line.c_str();
+    while (*text == ' ' || *text == '\t') ++text;
+    return std::strtoll(text, nullptr, 10);
+}
+
+std::string number(int64_t value) { return std::to_string(value); }
 
 constexpr int kMostPercent = 100;
 
@@ -52,27 +73,36 @@ Database& Database::getInstance() {
     return *instance;
 }
 
+int64_t Database::wallClockNow() { return engine::Director::getInstance().wallClock(); }
+
 void Database::Load() {
-    const RecordInstant now = RecordInstant::at(wallClock());
+    clockSetBack = 0;
+    clockWatched = false;
+    lastPaidWin = PaidWin{};
+    const RecordInstant start = RecordInstant::at(wallClockNow());
     life = maxLife;
-    lifeTime = now;
+    lifeTime = start;
     moneyReal = 0;
     moneyActive = 0;
-    lifeAdTime = now;
+    lifeAdTime = start;
     music = true;
     soundFX = true;
     musicVol = 100;
     soundFXVol = 100;
     playCount = 0;
 
+    std::string text;
+    const PlayerFiles::Found found = PlayerFiles::getInstance().read(fileName, text);
+    // A record that could not be read is still the player's: no first run.
+    inFile = found != PlayerFiles::Found::Missing;
     bool mended = false;
-    if (Exist()) {
-        std::vector<std::string> lines;
-        readAllLine(fileName, lines);
+    if (found == PlayerFiles::Found::Read) {
+        const std::vector<std::string> lines = splitLines(text);
         // A record cut short keeps what it has: a field is read when all of its
         // lines are there and keeps its first-run default otherwise.
         auto has = [&](int first, int count) { return static_cast<int>(lines.size()) >= first + count; };
         auto value = [&](int line) { return engine::stringToInt(lines[static_cast<size_t>(line)]); };
+        auto wide = [&](int line) { return lineToInt64(lines[static_cast<size_t>(line)]); };
         // A damaged or edited number is read as the nearest sane one.
         auto sane = [&](int line, int lowest, int highest) {
             const int read = value(line);
@@ -80,21 +110,30 @@ void Database::Load() {
             mended = mended || kept != read;
             return kept;
         };
-        auto instant = [&](int first) {
+        // The instant in seconds when the record has it (written by this
+        // game), else the six local-time fields of older records.
+        auto instant = [&](int first, int secondsLine) {
             RecordInstant::Fields read{};
             for (int i = 0; i < kInstantLines; ++i) read[static_cast<size_t>(i)] = value(first + i);
-            return RecordInstant::fromFields(read);
+            if (!has(secondsLine, 1)) return RecordInstant::fromFields(read);
+            const auto latest = static_cast<int64_t>(engine::kLatestWallClock);
+            return RecordInstant::fromSecondsAndFields(std::clamp<int64_t>(wide(secondsLine), -latest, latest), read);
         };
         if (has(kLifeLine, 1)) life = sane(kLifeLine, 0, maxLife);
-        if (has(kLifeTimeLine, kInstantLines)) lifeTime = instant(kLifeTimeLine);
+        if (has(kLifeTimeLine, kInstantLines)) lifeTime = instant(kLifeTimeLine, kLifeTimeSecondsLine);
         if (has(kMoneyRealLine, 1)) moneyReal = sane(kMoneyRealLine, 0, kMostStars);
         if (has(kMoneyActiveLine, 1)) moneyActive = sane(kMoneyActiveLine, 0, kMostStars - moneyReal);
-        if (has(kLifeAdTimeLine, kInstantLines)) lifeAdTime = instant(kLifeAdTimeLine);
+        if (has(kLifeAdTimeLine, kInstantLines)) lifeAdTime = instant(kLifeAdTimeLine, kLifeAdTimeSecondsLine);
         if (has(kMusicLine, 1)) music = value(kMusicLine) == 1;
         if (has(kMusicVolLine, 1)) musicVol = sane(kMusicVolLine, 0, kMostPercent);
         if (has(kSoundFXLine, 1)) soundFX = value(kSoundFXLine) == 1;
         if (has(kSoundFXVolLine, 1)) soundFXVol = sane(kSoundFXVolLine, 0, kMostPercent);
         if (has(kPlayCountLine, 1)) playCount = sane(kPlayCountLine, 0, kMostPlays);
+        // The clock now behind the latest one the game saw: it was set back
+        // while the game was closed, and the timers go on from where they were.
+        if (has(kLatestClockLine, 1)) clockSetBack = std::max<int64_t>(wide(kLatestClockLine) - wallClockNow(), 0);
+        if (has(kPaidWinRatingLine, 1) && value(kPaidWinModeLine) >= 0)
+            lastPaidWin = PaidWin{value(kPaidWinModeLine), value(kPaidWinLevelLine), value(kPaidWinRatingLine)};
     }
     // Before the file exists this marks the defaults as known, so that an
     // unchanged record does not even look for the file every frame.
@@ -103,22 +142,24 @@ void Database::Load() {
     if (mended) Write();
 }
 
-bool Database::Exist() const { return engine::Files::getInstance().isFileExist(getFilePath(fileName)); }
-
 void Database::Write() {
     std::vector<std::string> lines;
     lines.reserve(kRecordLines);
-    for (int value : recordValues()) lines.push_back(integer2string(value));
-    write(fileName, lines);
-    // A failed write is not retried every frame; the next change tries again.
+    RecordValues values = recordValues();
+    values[kLatestClockLine] = now();
+    for (int64_t value : values) lines.push_back(number(value));
+    inFile = true;
     lastSaved = valuesThatMatter();
+    // What cannot be written now is kept and written as soon as it can.
+    PlayerFiles::getInstance().save(fileName, joinLines(lines));
 }
 
 void Database::save() {
     const RecordValues current = valuesThatMatter();
     if (current == lastSaved) return;
     lastSaved = current;
-    if (Exist()) Write();
+    // Before the first run's first Write() changes stay in memory.
+    if (inFile) Write();
 }
 
 Database::RecordValues Database::recordValues() const {
@@ -135,13 +176,36 @@ Database::RecordValues Database::recordValues() const {
     values[kSoundFXLine] = soundFX ? 1 : 0;
     values[kSoundFXVolLine] = soundFXVol;
     values[kPlayCountLine] = playCount;
+    values[kLifeTimeSecondsLine] = lifeTime.seconds();
+    values[kLifeAdTimeSecondsLine] = lifeAdTime.seconds();
+    // The latest clock moves every second; what must reach the file is only
+    // how far the clock is set back (the written line is the clock then).
+    values[kLatestClockLine] = clockSetBack;
+    values[kPaidWinModeLine] = lastPaidWin.mode;
+    values[kPaidWinLevelLine] = lastPaidWin.level;
+    values[kPaidWinRatingLine] = lastPaidWin.rating;
     return values;
 }
 
 Database::RecordValues Database::valuesThatMatter() const {
     RecordValues values = recordValues();
-    if (life >= maxLife) std::fill_n(values.begin() + kLifeTimeLine, kInstantLines, 0);
+    if (life >= maxLife) {
+        std::fill_n(values.begin() + kLifeTimeLine, kInstantLines, 0);
+        values[kLifeTimeSecondsLine] = 0;
+    }
+    // A settled win is no reason for a write of its own.
+    values[kPaidWinModeLine] = values[kPaidWinLevelLine] = values[kPaidWinRatingLine] = 0;
     return values;
+}
+
+void Database::payForWin(int stars, const PaidWin& win) {
+    lastPaidWin = win;
+    moneyReal = std::clamp(moneyReal + std::max(stars, 0), 0, kMostStars - moneyActive);
+    // The win goes to the file with its stars, even when the balance was full.
+    if (inFile)
+        Write();
+    else
+        lastSaved = valuesThatMatter();
 }
 
 void Database::setLife(int n) {
@@ -149,7 +213,7 @@ void Database::setLife(int n) {
         life = maxLife;
     } else {
         // The countdown to the next life starts when the first life of a full set is spent.
-        if (life == maxLife && n == maxLife - 1) lifeTime = RecordInstant::at(wallClock());
+        if (life == maxLife && n == maxLife - 1) lifeTime = RecordInstant::at(now());
         life = std::max(n, 0);
     }
     save();
@@ -160,21 +224,39 @@ void Database::addLife() {
     save();
 }
 
-void Database::Update() {
-    // The clock's own seconds: nothing in a frame asks the C library for local time.
-    const int64_t now = wallClock();
+void Database::followClockChanges() {
+    const int64_t wall = wallClockNow();
+    const double steady = engine::Director::getInstance().steadyClock();
+    if (clockWatched) {
+        // How much further the wall clock went than the time that passed.
+        const int64_t jump = (wall - lastWall) - static_cast<int64_t>(std::llround(steady - lastSteady));
+        if (jump < -kClockJumpSeconds)
+            clockSetBack -= jump;
+        else if (jump > kClockJumpSeconds)
+            clockSetBack = std::max<int64_t>(clockSetBack - jump, 0);
+    }
+    clockWatched = true;
+    lastWall = wall;
+    lastSteady = steady;
+}
 
-    // A clock set back must never cost a life nor hold back an ad life for
-    // longer than a minute: the time waited is taken as none, and the
-    // counting starts again from now.
+void Database::Update() {
+    followClockChanges();
+    PlayerFiles::getInstance().retryWhenDue();
+    // The clock's own seconds: nothing in a frame asks the C library for local time.
+    const int64_t current = now();
+
+    // A timer ahead of the clock (a record from a clock that ran ahead, or set
+    // back before this game followed it) must never cost a life nor hold back
+    // an ad life for longer than a minute: the counting starts again from now.
     bool timersRestarted = false;
-    if (lifeAdTime.seconds() > now) {
-        lifeAdTime = RecordInstant::at(now);
+    if (lifeAdTime.seconds() > current) {
+        lifeAdTime = RecordInstant::at(current);
         timersRestarted = true;
     }
-    int64_t elapsed = now - lifeTime.seconds();
+    int64_t elapsed = current - lifeTime.seconds();
     if (elapsed < 0) {
-        lifeTime = RecordInstant::at(now);
+        lifeTime = RecordInstant::at(current);
         elapsed = 0;
         timersRestarted = true;
     }
@@ -187,7 +269,7 @@ void Database::Update() {
     if (life + count > maxLife - 1) {
         // A full set: the timer follows the clock. Nothing reads it until the
         // next life is spent, so this alone never reaches the file.
-        if (lifeTime.seconds() != now) lifeTime = RecordInstant::at(now);
+        if (lifeTime.seconds() != current) lifeTime = RecordInstant::at(current);
     } else if (count > 0) {
         // Move forward by whole intervals, keeping the part of the next one already waited.
         lifeTime = RecordInstant::at(lifeTime.seconds() + lifeInterval * count);
@@ -204,12 +286,12 @@ void Database::Update() {
 std::string Database::getLifeString() const {
     if (life >= 1) return integer2string(life);
     const int left =
-        static_cast<int>(std::clamp<int64_t>(lifeInterval + lifeTime.seconds() - wallClock(), 0, lifeInterval));
+        static_cast<int>(std::clamp<int64_t>(lifeInterval + lifeTime.seconds() - now(), 0, lifeInterval));
     return getTimeString(left);
 }
 
 int Database::getTimeLeftToAddLife() const {
-    const int64_t waited = std::max<int64_t>(wallClock() - lifeAdTime.seconds(), 0);
+    const int64_t waited = std::max<int64_t>(now() - lifeAdTime.seconds(), 0);
     return waited < adInterval ? static_cast<int>(adInterval - waited) : 0;
 }
 
@@ -269,7 +351,7 @@ void Database::setPlayCount(int value) {
 
 void Database::updateLifeTime(long t) { lifeTime = RecordInstant::at(t); }
 
-void Database::updateLifeAdTime() { lifeAdTime = RecordInstant::at(wallClock()); }
+void Database::updateLifeAdTime() { lifeAdTime = RecordInstant::at(now()); }
 
 std::string Database::dumpJson() const {
     auto boolean = [](bool on) { return std::string(on ? "true" : "false"); };

@@ -3,6 +3,13 @@
 // the last life earned through an ad, two star balances, the music and sound
 // settings and the games finished since the last full-screen ad. One object for
 // the whole process, mirrored in "database.txt" in the writable folder.
+//
+// The file's first 20 lines are those every version of the game reads; the
+// lines after them were added later and an older game ignores them: the two
+// instants again as seconds since the epoch (UTC, so the timer reads the same
+// in any time zone), the latest wall clock the game had seen (a clock set
+// back and forward again gives nothing), and the last win whose stars are
+// paid, until its level's progress is surely on disk.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,14 +22,19 @@ public:
 
     // Reads the record file, or takes the first-run defaults when there is none
     // (without writing them). getInstance() does this on its first call. A
+    // record that is there but cannot be read is no first run: the game plays
+    // on the defaults and never writes over it (the player is told). A
     // damaged record's numbers are read as the nearest sane value (lives 0 to
     // 5, volumes 0 to 100, stars and plays from 0 to kMostStars in all) and
     // the record is written back that way at once.
     void Load();
 
-    // Whether the record file exists in the writable folder.
-    bool Exist() const;
+    // Whether the player has a record: the file was there when the game
+    // started, or it has been written since (a folder removed under the
+    // running game does not make the next screen a first run).
+    bool Exist() const { return inFile; }
     // Writes the whole record, creating the file when it does not exist yet.
+    // A write that fails is kept and made as soon as it can.
     void Write();
 
     // Stars both balances hold together at most, and the most games counted
@@ -73,14 +85,39 @@ public:
     // lifeAdTime becomes now.
     void updateLifeAdTime();
 
+    // The current instant as the timers count it: the wall clock, less what it
+    // was set back in this session or since the last one and not yet put right.
+    int64_t now() const { return wallClockNow() + clockSetBack; }
+
+    // A won level whose stars are paid: the stars and the win are written in
+    // one save of the record, before the level's progress is. A game ended
+    // between the two writes finds the win here at its next start and gives
+    // the level its stars without paying them again.
+    struct PaidWin {
+        int mode = -1;  // index of the mode's progress file, -1 for none
+        int level = 0;
+        int rating = 0;
+    };
+    void payForWin(int stars, const PaidWin& win);
+    const PaidWin& paidWin() const { return lastPaidWin; }
+    // The win's progress is on disk: the record needs it no longer (the next
+    // save leaves it out; until then it does no harm, a second look finds the
+    // progress already there).
+    void settlePaidWin() { lastPaidWin = PaidWin{}; }
+
     // The record as a JSON object keyed by the fields' names, for the harness's dump.
     std::string dumpJson() const;
 
 private:
-    static constexpr int kRecordLines = 20;
-    using RecordValues = std::array<int, kRecordLines>;
+    static constexpr int kRecordLines = 26;
+    using RecordValues = std::array<int64_t, kRecordLines>;
 
     Database() = default;
+
+    static int64_t wallClockNow();
+    // Sets the wall clock against the steady one: a jump back is held in
+    // clockSetBack, a jump forward first takes back what is held there.
+    void followClockChanges();
 
     // The record's 20 values in file order.
     RecordValues recordValues() const;
@@ -106,6 +143,15 @@ private:
     int musicVol = 100;
     int soundFXVol = 100;
     int playCount = 0;
+
+    bool inFile = false;  // see Exist()
+    PaidWin lastPaidWin;
+
+    // Seconds the wall clock is behind the timers' clock; never negative.
+    int64_t clockSetBack = 0;
+    bool clockWatched = false;
+    int64_t lastWall = 0;
+    double lastSteady = 0;
 
     RecordValues lastSaved{};  // valuesThatMatter() as last written, or as loaded
 };

@@ -19,6 +19,13 @@ RecordInstant RecordInstant::fromFields(const Fields& fields) {
     return instant;
 }
 
+RecordInstant RecordInstant::fromSecondsAndFields(int64_t epochSeconds, const Fields& fields) {
+    RecordInstant instant;
+    instant.seconds_ = epochSeconds;
+    instant.fields_ = fields;
+    return instant;
+}
+
 RecordInstant RecordInstant::at(int64_t epochSeconds) {
     RecordInstant instant;
     instant.seconds_ = epochSeconds;

@@ -14,9 +14,7 @@ LevelGrid LevelGrid::fromRows(const LevelRows& rows) {
     const int cols = static_cast<int>(rows.front().size());
     if (static_cast<int>(rows.size()) > maxSide || cols > maxSide) {
         LevelGrid tooBig(0, 0);
-        tooBig.problem_ = "the board is " + integer2string(static_cast<int>(rows.size())) + " x " +
-                          integer2string(cols) + " tiles; at most " + integer2string(maxSide) + " x " +
-                          integer2string(maxSide) + " can be told apart on a phone";
+        tooBig.problem_ = boardTooBigProblem(static_cast<int>(rows.size()), cols);
         return tooBig;
     }
     LevelGrid grid(static_cast<int>(rows.size()), cols);

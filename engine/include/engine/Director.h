@@ -90,6 +90,11 @@ public:
     int64_t wallClock() const;
     void setWallClock(double epochSeconds, bool followFrames);
     void advanceWallClock(double seconds);
+    // Seconds on a clock that nobody can set: the frames' own time in headless
+    // runs, the system's monotonic clock otherwise. Only differences between
+    // two readings mean anything; set against the wall clock, they tell a
+    // clock that was changed from time that passed.
+    double steadyClock() const;
 
     Backend* backend() const;
     void setBackend(Backend* backend);  // engine-internal wiring; the app's main does it

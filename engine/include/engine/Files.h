@@ -24,6 +24,12 @@ public:
     bool isFileExist(const std::string& pathOrAsset) const;
     // Whole file as bytes (an asset name or a full path); empty when missing.
     std::string getStringFromFile(const std::string& pathOrAsset) const;
+
+    // What reading a file by its full path found: the bytes, no file there at
+    // all, or a file that is there but could not be read (permissions, an
+    // I/O error, a folder in its place). Only a missing file is a first run.
+    enum class ReadResult { Read, Missing, Unreadable };
+    ReadResult readFile(const std::string& fullPath, std::string& bytes, int* error = nullptr) const;
     bool isDirectoryExist(const std::string& path) const;
     bool createDirectory(const std::string& path) const;  // with parents
 
@@ -32,14 +38,26 @@ public:
     void setWritablePath(const std::string& path);  // adds the separator, creates the folder
 
     // Crash-safe replace: writes a temporary file in the same folder, flushes it
-    // to disk and renames it over the old one. Returns false and leaves the old
-    // file untouched on any failure. Logged as a "write" event.
-    bool writeFileAtomically(const std::string& fullPath, const std::string& contents) const;
+    // to disk and renames it over the old one. The temporary gets a name of its
+    // own, created afresh (never a file that was already there, so two copies
+    // of the game or a planted link cannot meet in it). Missing folders on the
+    // way are created; a symbolic link is written through to its target.
+    // Returns false and leaves the old file untouched on any failure, with the
+    // reason in `error` (an errno value); logged as a "write" event, or as
+    // "write-failed" with the reason.
+    bool writeFileAtomically(const std::string& fullPath, const std::string& contents, int* error = nullptr) const;
+
+    // Takes the writable folder for this process alone (an advisory lock held
+    // until the process ends or the folder changes). False, with the reason in
+    // `error`, when another running copy of the game holds it (EWOULDBLOCK) or
+    // the folder cannot be opened.
+    bool lockWritablePath(int* error = nullptr);
 
 private:
     std::vector<std::string> roots_;
     std::vector<std::string> subPaths_;
     std::string writable_;
+    int writableLock_ = -1;  // the open folder whose lock this process holds
 };
 
 }  // namespace engine

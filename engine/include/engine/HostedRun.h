@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/Runner.h"
 
@@ -30,11 +31,17 @@ public:
     static Application* application();
 
     // Launches the adopted application. Returns kRunOk, or the failure status
-    // (the reason is on stderr); without an application, kRunFailed.
+    // (the reason is on stderr); without an application, kRunFailed. The
+    // calling thread is the game's main thread from now until finish(); a run
+    // started again after finish() begins from a clean state (the game reads
+    // its player's files afresh from the new options' data folder).
     int start(const RunOptions& options);
     bool isRunning() const { return running_; }
     // One frame of `seconds`. False once the run is over (the game ended it,
-    // or it never started); the host then calls finish().
+    // or it never started); the host then calls finish(). A frame time that
+    // is not a number, infinite or negative is refused (the frame does not
+    // run; a line on stderr says so), as is a call from another thread than
+    // the one that started the run.
     bool frame(double seconds);
     // Input for the next frame, in design units with y up (offscreen view only:
     // a window hears its own input).
@@ -47,9 +54,17 @@ public:
     // Ends the run: the "exit" event, the scenes let go. Returns the exit status.
     int finish();
 
+    // The entry points above but start() belong to the thread that started the
+    // run: from another thread they do nothing (touch, backKey), answer as if
+    // no run were going (dump: "null") or fail (frame: false; finish: kRunFailed).
+
 private:
+    // Whether the caller may drive the run; a line on stderr names the entry otherwise.
+    bool onGameThread(const char* entry) const;
+
     HostView view_;
     bool running_ = false;
+    std::thread::id gameThread_;
     std::function<std::string()> dumpDatabaseJson_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/HostedRun.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "backend/Backend.h"
 #include "backend/HeadlessBackend.h"
 #include "engine/Application.h"
@@ -21,8 +24,15 @@ void HostedRun::adoptApplication(std::unique_ptr<Application> app) { adopted() =
 
 Application* HostedRun::application() { return adopted().get(); }
 
+bool HostedRun::onGameThread(const char* entry) const {
+    if (std::this_thread::get_id() == gameThread_) return true;
+    std::fprintf(stderr, "sugartrail: %s was called from another thread than the game's; ignored\n", entry);
+    return false;
+}
+
 int HostedRun::start(const RunOptions& options) {
     if (running_ || !application()) return kRunFailed;
+    gameThread_ = std::this_thread::get_id();
     if (!openRunLog(options)) return finishRun(kRunBadInput);
     RunOptions hosted = options;
     // The host owns the loop; the view is ours offscreen, or the platform's window.
@@ -36,14 +46,20 @@ int HostedRun::start(const RunOptions& options) {
 
 bool HostedRun::frame(double seconds) {
     Director& director = Director::getInstance();
-    if (!running_ || director.hasEnded()) return false;
+    if (!running_ || !onGameThread("frame") || director.hasEnded()) return false;
+    // A frame of no time, or of a time that is no time at all, would stop or
+    // break every clock of the game for good.
+    if (!std::isfinite(seconds) || seconds < 0) {
+        std::fprintf(stderr, "sugartrail: a frame of %g seconds is refused\n", seconds);
+        return true;
+    }
     director.stepFrame(seconds);
     return !director.hasEnded();
 }
 
 void HostedRun::touch(TouchPhase phase, float x, float y) {
     Backend* backend = Director::getInstance().backend();
-    if (!running_ || !backend) return;
+    if (!running_ || !backend || !onGameThread("touch")) return;
     const InputType type = phase == TouchPhase::Down ? InputType::TouchDown
                            : phase == TouchPhase::Move ? InputType::TouchMove
                                                        : InputType::TouchUp;
@@ -52,17 +68,17 @@ void HostedRun::touch(TouchPhase phase, float x, float y) {
 
 void HostedRun::backKey() {
     Backend* backend = Director::getInstance().backend();
-    if (!running_ || !backend) return;
+    if (!running_ || !backend || !onGameThread("backKey")) return;
     injectEvent(*backend, InputEvent{InputType::KeyReleased, Vec2(), KEY_BACK});
 }
 
 std::string HostedRun::dump() const {
-    if (!running_) return "null";
+    if (!running_ || !onGameThread("dump")) return "null";
     return dumpRunningGame(dumpDatabaseJson_ ? dumpDatabaseJson_() : std::string());
 }
 
 int HostedRun::finish() {
-    if (!running_) return kRunFailed;
+    if (!running_ || !onGameThread("finish")) return kRunFailed;
     running_ = false;
     Director& director = Director::getInstance();
     return finishRun(director.hasEnded() ? director.exitStatus() : kRunOk);

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr const char* kAssets = "/assets";
-constexpr const char* kPlayerFolder = "/data";
 
 engine::HostedRun& hostedRun() {
     static engine::HostedRun run(engine::HostView::Window);
@@ -35,11 +34,8 @@ engine::HostedRun& hostedRun() {
 // otherwise the exit status (the reason is on the console).
 extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, const char* openLevel) {
     engine::debugLog("main", __func__);
-    std::vector<std::string> args = {"--size",      std::to_string(width) + "x" + std::to_string(height),
-                                     "--assets",    kAssets,
-                                     "--data-dir",  kPlayerFolder,
-                                     "--ads",       "house"};
-    if (openLevel && *openLevel) args.insert(args.end(), {"--open", openLevel});
+    // The page's assets are under /assets, the player's files under /data.
+    const std::vector<std::string> args = pageArguments(width, height, openLevel ? openLevel : "");
     CommandLine commandLine;
     std::string error;
     if (!parseCommandLine(args, commandLine, error)) {

@@ -41,6 +41,7 @@ GameRun runCommand(const std::filesystem::path& dir, const std::vector<std::stri
     std::string game = "env TZ=UTC";
     for (const auto& variable : setup.environment) game += " " + shellQuote(variable);
     for (const auto& word : launcher) game += " " + shellQuote(word);
+    for (const auto& word : setup.launcher) game += " " + shellQuote(word);
     std::string command = "cd " + shellQuote(dir.string()) + " && " + game;
     if (setup.killAfterSeconds > 0) command += " timeout -s KILL " + std::to_string(setup.killAfterSeconds);
     std::string program = " " + shellQuote(SUGARTRAIL_BINARY);

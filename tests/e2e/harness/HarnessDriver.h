@@ -25,6 +25,8 @@ struct RunSetup {
     // instead of holding up the whole suite.
     int killAfterSeconds = 120;
     std::vector<std::string> environment;  // NAME=value pairs
+    // A command the game is started through, such as {"prlimit", "--fsize=64"}.
+    std::vector<std::string> launcher;
 };
 
 // A fresh empty folder under the system's temporary folder, named after the running test;

@@ -55,6 +55,14 @@ struct Record {
     }
 };
 
+// The lines of a record file that every version of the game reads: the first
+// 20 (the lines after them were added later and are left to their own tests).
+inline std::string linesEveryGameReads(const std::string& text) {
+    size_t end = 0;
+    for (int line = 0; line < 20 && end != std::string::npos; ++line) end = text.find('\n', end ? end + 1 : 0);
+    return text.substr(0, end);
+}
+
 // The wall clock of the level-flow and ad runs: 2027-01-01 00:00:00 UTC.
 inline constexpr const char* kClock = "1798761600";
 

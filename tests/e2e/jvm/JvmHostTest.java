@@ -17,7 +17,10 @@ import java.util.concurrent.CopyOnWriteArrayList;
  * title to the main menu, whose add-life button asks for a full-screen ad: the
  * call reaches the kit's Java half on that thread. The ad-closed report from a
  * second thread is taken on the main thread at the next frame, never on the
- * calling thread: only then does the player record gain its life.
+ * calling thread: only then does the player record gain its life. A second
+ * start in the same process, on another player's folder, starts from that
+ * player's record alone; frame times that are no times are refused, and so
+ * is a frame from another thread.
  *
  * Arguments: the asset folder and an empty work folder. Run with TZ=UTC.
  */
@@ -88,6 +91,34 @@ public final class JvmHostTest {
         int status = GameHost.nativeFinish();
         check(status == 0, "the game finishes with status 0 (" + status + ")");
 
+        // Another player's folder: 13 stars and a damaged count of lives that
+        // the game mends and writes back at once.
+        Path data2 = work.resolve("data2");
+        Files.createDirectories(data2);
+        Path record2 = data2.resolve("database.txt");
+        Files.writeString(record2, recordText(9, now, now - 3600, 0, 13));
+        String firstRecord = Files.readString(record);
+        started = GameHost.nativeStart(new String[] {
+            "--size", W + "x" + H, "--assets", assets.toString(), "--data-dir", data2.toString(),
+            "--log", work.resolve("events2.jsonl").toString()});
+        check(started == 0, "the game starts again (status " + started + ")");
+        runFrames(3);
+        List<String> second = Files.readAllLines(record2, StandardCharsets.UTF_8);
+        check(second.get(0).equals("5") && second.get(7).equals("13"),
+              "the second player's own record, mended: " + second);
+        check(Files.readString(record).equals(firstRecord), "the first player's record is untouched");
+
+        for (double bad : new double[] {Double.NaN, Double.POSITIVE_INFINITY, Double.NEGATIVE_INFINITY, -1.0})
+            check(GameHost.nativeFrame(bad), "a frame of " + bad + " s is refused and the game goes on");
+        boolean[] otherThreadRan = {true};
+        Thread other = new Thread(() -> otherThreadRan[0] = GameHost.nativeFrame(FRAME), "not the game's");
+        other.start();
+        other.join();
+        check(!otherThreadRan[0], "a frame from another thread is refused");
+        runFrames(3);
+        status = GameHost.nativeFinish();
+        check(status == 0, "the second game finishes with status 0 (" + status + ")");
+
         System.out.println("jvm host: all passed");
     }
 
@@ -111,7 +142,11 @@ public final class JvmHostTest {
 
     /** The player record's 20 lines: lives, their timer, stars, the ad life's time, sound, play count. */
     private static String recordText(int lives, long lifeTime, long adTime, int playCount) {
-        return lives + "\n" + instant(lifeTime) + "0\n0\n" + instant(adTime) + "1\n100\n1\n100\n" + playCount;
+        return recordText(lives, lifeTime, adTime, playCount, 0);
+    }
+
+    private static String recordText(int lives, long lifeTime, long adTime, int playCount, int stars) {
+        return lives + "\n" + instant(lifeTime) + stars + "\n0\n" + instant(adTime) + "1\n100\n1\n100\n" + playCount;
     }
 
     /** Seconds, minutes, hours, day of month, month from 0, years since 1900, one a line. */

@@ -17,6 +17,7 @@ using nlohmann::json;
 using e2e::fieldsOf;
 using e2e::kEpoch;
 using e2e::kRecordFile;
+using e2e::linesEveryGameReads;
 using e2e::Record;
 
 // A board that two straight swipes can walk, laid where the game looks first.
@@ -91,12 +92,15 @@ TEST(PlayerRecord, AnIdleMinuteOnTheBoardWritesTheRecordOnlyWhenALifeComesBack) 
             Record after = record;
             after.life = c.livesAt31s;
             after.lifeTime = record.lifeTime + 600 * (c.livesAt31s - c.life);
-            EXPECT_EQ(p.recordFile(), after.text());
+            EXPECT_EQ(linesEveryGameReads(p.recordFile()), after.text());
         }
     }
 }
 
-TEST(PlayerRecord, AClockSetBackNeverCostsALifeAndTheNextLifeIsCountedFromThen) {
+// The clock set back and forward again, as a player trying for lives does:
+// the timers go on at the pace of the time that really passes, so the set-back
+// costs nothing and holds nothing back, and the return gives nothing.
+TEST(PlayerRecord, AClockSetBackAndForwardAgainNeitherCostsNorGivesALife) {
     struct Case {
         const char* name;
         int life;
@@ -113,27 +117,26 @@ TEST(PlayerRecord, AClockSetBackNeverCostsALifeAndTheNextLifeIsCountedFromThen) 
         record.life = c.life;
         record.lifeTime = kEpoch - c.timerAge;
         record.lifeAdTime = kEpoch - 20;
-        // Twenty minutes back, then one interval of ten minutes and a little more.
+        // An hour back; the next life is due 300 s after the start either way;
+        // then the clock comes back, and later goes back again before the game ends.
         const Played p = play(record.text().c_str(),
-                              "wait 1\ndump before.json\nclock -1200\nwait 1\ndump after.json\n"
-                              "wait 599s\ndump at599.json\nwait 2s\ndump at601.json\n",
+                              "wait 1\ndump before.json\nclock -3600\nwait 1\ndump after.json\n"
+                              "wait 295s\ndump at295.json\nwait 6s\ndump at301.json\n"
+                              "clock +3600\nwait 1\ndump back.json\nclock +600\nwait 1\ndump waited.json\n",
                               {"--no-render"});
         ASSERT_EQ(p.run.status, 0) << p.run.errors;
         const json before = p.database("before.json"), after = p.database("after.json");
         EXPECT_EQ(before["life"], c.life);
         EXPECT_EQ(after["life"], c.life);
-        // Neither countdown asks for more than its full interval.
-        EXPECT_LE(after["timeLeftToAddLife"].get<int>(), 60);
-        if (c.life == 0) {
-            EXPECT_EQ(before["lifeString"], "05:00");
-            const int left = secondsOf(after["lifeString"]);
-            EXPECT_LE(left, 600);
-            EXPECT_GE(left, 598);
-        }
-        // The timer restarted at the set-back, so the next life is a full interval later.
-        const int expectedLater = std::min(c.life + 1, 5);
-        EXPECT_EQ(p.database("at599.json")["life"], c.life);
-        EXPECT_EQ(p.database("at601.json")["life"], expectedLater);
+        // The ad life's minute goes on too.
+        EXPECT_EQ(after["timeLeftToAddLife"], before["timeLeftToAddLife"]);
+        if (c.life == 0) EXPECT_EQ(after["lifeString"], before["lifeString"]);
+        const int next = std::min(c.life + 1, 5);
+        EXPECT_EQ(p.database("at295.json")["life"], c.life);
+        EXPECT_EQ(p.database("at301.json")["life"], next);
+        EXPECT_EQ(p.database("back.json")["life"], next) << "the clock's return gives nothing";
+        // Ten minutes that pass (the clock moving on by itself) still count.
+        EXPECT_EQ(p.database("waited.json")["life"], std::min(next + 1, 5));
     }
 }
 
@@ -200,7 +203,7 @@ TEST(PlayerRecord, EachUndoPaysOneStarSecondBalanceFirstAndTheFileKeepsWhatIsLef
     Record after = record;
     after.moneyReal = 2;
     after.moneyActive = 0;
-    EXPECT_EQ(p.recordFile(), after.text());
+    EXPECT_EQ(linesEveryGameReads(p.recordFile()), after.text());
 }
 
 TEST(PlayerRecord, MusicSwitchedOffReachesTheFileOnlyOnceTheFileExists) {
@@ -223,7 +226,7 @@ TEST(PlayerRecord, MusicSwitchedOffReachesTheFileOnlyOnceTheFileExists) {
         EXPECT_EQ(p.recordWrites(), 1);
         Record after = record;
         after.music = 0;
-        EXPECT_EQ(p.recordFile(), after.text());
+        EXPECT_EQ(linesEveryGameReads(p.recordFile()), after.text());
     }
 }
 

@@ -77,15 +77,23 @@ struct Player {
 Flow play(const Player& player, const std::string& script) {
     Flow f;
     f.dir = e2e::freshFolder();
-    // The levels and the progress go into the folder of the mode that opens.
-    const fs::path folder = f.dir / "data/Maps" / player.open.substr(0, player.open.find(':'));
+    // The levels and the progress go into the folder of the mode that opens;
+    // the same progress is laid over the shipped one, so that the mode has
+    // exactly these levels (the shipped file's further levels would follow
+    // the player's copy otherwise).
+    const std::string mode = player.open.substr(0, player.open.find(':'));
+    const fs::path folder = f.dir / "data/Maps" / mode;
+    const fs::path shipped = f.dir / "overlay/Maps" / mode;
     fs::create_directories(folder);
+    fs::create_directories(shipped);
     if (!player.record.empty()) std::ofstream(f.dir / "data/database.txt") << player.record;
     std::ofstream(folder / "Level.txt") << player.progress;
+    std::ofstream(shipped / "Level.txt") << player.progress;
     for (int k = 0; k < player.levels; ++k) std::ofstream(folder / (std::to_string(k) + ".txt")) << kLevel;
     f.run = e2e::runHeadless(f.dir, "wait 5\n" + script,
                              {"--size", "1280x720", "--seed", "3", "--clock", kClock, "--log", "events.jsonl",
-                              "--open", player.open});
+                              "--open", player.open, "--assets", (f.dir / "overlay").string(), "--assets",
+                              SUGARTRAIL_BUILT_ASSETS});
     f.events = e2e::readJsonLines(f.dir / "events.jsonl");
     return f;
 }

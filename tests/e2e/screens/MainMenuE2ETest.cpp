@@ -126,7 +126,8 @@ TEST(MainMenu, TheSoundButtonTogglesTheMusicWhereverTheTouchBegan) {
     EXPECT_GT(played[1]["frame"].get<int>(), offFrame);
     // Both changes reached the file, which ends with music on again.
     EXPECT_EQ(r.eventsOf("write", {{"file", "database.txt"}}).size(), 2u);
-    EXPECT_EQ(r.recordFile().substr(r.recordFile().size() - 13), "1\n100\n1\n100\n0");
+    const std::string shared = e2e::linesEveryGameReads(r.recordFile());
+    EXPECT_EQ(shared.substr(shared.size() - 13), "1\n100\n1\n100\n0");
 }
 
 // Without lives the menu says so once and shows the time to the next life,

@@ -53,9 +53,9 @@ TEST(Opening, AFirstRunShowsTheLogoThenTheTitleAndTheFirstTapCreatesTheRecord) {
     const json after = first.dump("after.json");
     EXPECT_EQ(screenOf(after)["type"], "GuideArcade");  // the very first run opens the tutorial
     EXPECT_EQ(screenOf(after)["name"], "start");
-    // Twenty lines, five lives, music on.
+    // Twenty lines every game reads and the six added since, five lives, music on.
     const std::string file = first.recordFile();
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 19);
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 25);
     EXPECT_EQ(file.substr(0, 2), "5\n");
     EXPECT_EQ(after["database"]["life"], 5);
 
@@ -107,7 +107,7 @@ TEST(Opening, TheBackKeyEndsTheGameWithNothingLost) {
         EXPECT_EQ(r.events.back()["code"], 0);
         e2e::Record saved = record;
         saved.music = 0;
-        EXPECT_EQ(r.recordFile(), saved.text());
+        EXPECT_EQ(e2e::linesEveryGameReads(r.recordFile()), saved.text());
     }
 }
 

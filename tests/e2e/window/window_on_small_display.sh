@@ -63,7 +63,11 @@ check_window_inside() {
 # 1. The whole screen is free.
 start_game
 AREA_X=0 AREA_Y=0 AREA_W=800 AREA_H=600 check_window_inside
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the window has no icon"
+# The whole property is read before it is looked at: `grep -q` would stop
+# reading at the match, and xprop, cut off in the middle of the icon's pixels,
+# would fail the pipeline (pipefail) now and then.
+icon=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icon == *"Icon (128 x 128)"* ]] || fail "the window has no icon"
 xdotool key --window "$window" space
 for _ in $(seq 100); do
   grep -q '"name": "Pause"' "$scratch/events.jsonl" && break

@@ -1,6 +1,7 @@
 // The ad manager's table: what a closed ad does for each screen code, and
 // that the kit's report reaches it on the main thread at the next frame.
 #include <thread>
+#include <vector>
 
 #include "AdsFixture.h"
 
@@ -29,6 +30,7 @@ TEST_P(AdManagerTable, ClosedAd) {
         pausedScreen("waiting", 1);
     }
     AdManager::getInstance().setScreen(c.code);
+    AdManager::getInstance().adRequested();
 
     AdManager::getInstance().onAdClosed();
 
@@ -67,6 +69,7 @@ TEST_F(AdClosedReport, FromAnotherThreadItIsTakenOnTheMainThreadAtTheNextFrame) 
     pausedScreen("start");
     pausedScreen("waiting", 1);
 
+    showFullScreenAd();
     std::thread kit([] { notifyAdClosed(); });
     kit.join();
     EXPECT_EQ(Database::getInstance().getLife(), 3) << "nothing happens on the kit's thread";
@@ -77,9 +80,35 @@ TEST_F(AdClosedReport, FromAnotherThreadItIsTakenOnTheMainThreadAtTheNextFrame) 
     EXPECT_FALSE(child("start")->isPaused());
     EXPECT_EQ(child("waiting"), nullptr);
     const auto ads = events("ad");
-    ASSERT_EQ(ads.size(), 1u);
-    EXPECT_EQ(ads[0]["action"], "closed");
-    EXPECT_EQ(ads[0]["frame"], 1);
+    ASSERT_EQ(ads.size(), 2u);
+    EXPECT_EQ(ads[1]["action"], "closed");
+    EXPECT_EQ(ads[1]["frame"], 1);
+}
+
+// Only the ad the game asked for counts, once: reports with none asked for,
+// and more reports of the same ad, are ignored; a flood of reports from many
+// threads neither grows the queue nor gives more.
+TEST_F(AdClosedReport, OnlyTheAdAskedForCountsAndOnlyOnce) {
+    Database& record = Database::getInstance();
+    record.setLife(0);
+    for (int k = 0; k < 5; ++k) {
+        notifyAdClosed();
+        frame();
+    }
+    EXPECT_EQ(record.getLife(), 0) << "no ad was asked for";
+    EXPECT_EQ(adEvents("ignored"), 5);
+
+    showFullScreenAd();
+    std::vector<std::thread> kits;
+    for (int t = 0; t < 8; ++t)
+        kits.emplace_back([] {
+            for (int k = 0; k < 20000; ++k) notifyAdClosed();
+        });
+    for (auto& kit : kits) kit.join();
+    frame();
+    frame();
+    EXPECT_EQ(record.getLife(), 1);
+    EXPECT_EQ(adEvents("closed"), 6) << "reports that arrive together are taken as one";
 }
 
 TEST_F(AdClosedReport, TheGamesCallsAreLoggedWhicheverKitIsInstalled) {

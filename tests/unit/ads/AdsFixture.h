@@ -34,6 +34,7 @@ protected:
         logPath = data.path() + "events.jsonl";
         engine::EventLog::getInstance().open(logPath);
         AdManager::getInstance().setScreen(AdManager::kStartScreen);
+        AdManager::getInstance().forgetRequestedAd();
         scene = runEmptyScene();
     }
     void TearDown() override {

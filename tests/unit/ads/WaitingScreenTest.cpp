@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WaitingScreenTest, AnAdClosedFirstTakesItAwayAtOnceAndItNeverGivesUp) {
     pausedScreen("start");
     showOverlay();
+    AdManager::getInstance().adRequested();
     runSeconds(5);
     notifyAdClosed();
     frame();
@@ -83,6 +84,7 @@ TEST_F(WaitingScreenTest, AnAdClosedAfterItGaveUpStillGivesTheLife) {
     Database::getInstance().setLife(3);
     pausedScreen("start");
     showOverlay();
+    AdManager::getInstance().adRequested();
     runSeconds(20.1);
     ASSERT_EQ(child("waiting"), nullptr);
     notifyAdClosed();

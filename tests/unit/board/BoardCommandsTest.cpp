@@ -87,6 +87,21 @@ TYPED_TEST(PathCommands, ResetHalfwayPutsEverythingBackButTheClock) {
     EXPECT_EQ(this->game->getPath(), this->path({{0, 0}, {0, 1}}));
 }
 
+TYPED_TEST(PathCommands, ResetHalfwayThroughAStepStopsTheBoyOnTheStart) {
+    ASSERT_TRUE(this->open(kRow));
+    this->swipe(this->path({{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
+    engine::Sprite* boy = this->game->getBoyHead();
+    ASSERT_NE(boy->getNumberOfRunningActions(), 0u) << "the boy is between two tiles";
+    ASSERT_NE(boy->getPosition(), this->tile(0, 0));
+    this->game->Reset();
+    EXPECT_EQ(boy->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(boy->getPosition(), this->tile(0, 0));
+    // The step he was taking does not carry him on: he stays on the start.
+    this->seconds(0.5f);
+    EXPECT_EQ(boy->getPosition(), this->tile(0, 0));
+    EXPECT_EQ(this->count("Audio/collected.wav"), 0);
+}
+
 TYPED_TEST(PathCommands, CommandsOnACompletePathLetThePlayerDrawAgain) {
     ASSERT_TRUE(this->open({"1 0 0", "0 0 0", "1 0 0"}));
     this->swipe(this->path({{0, 0}, {1, 0}, {2, 0}}));  // the girl, with candies left

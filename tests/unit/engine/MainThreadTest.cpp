@@ -10,6 +10,7 @@
 #include "enginetest/EngineFixture.h"
 #include "engine/MainThread.h"
 #include "engine/Node.h"
+#include "MainThreadQueue.h"
 
 using namespace engine;
 
@@ -87,4 +88,21 @@ TEST_F(MainThreadTest, WorkFromAnotherThreadWhileFramesRunArrivesWholeInOrderOnT
     EXPECT_EQ(offMainThread, 0);
     ASSERT_EQ(int(arrived.size()), kItems);
     for (int i = 0; i < kItems; ++i) ASSERT_EQ(arrived[std::size_t(i)], i);
+}
+
+// A thread that hands over work without pause cannot exhaust memory: what
+// comes after the queue is full is dropped, and the game goes on.
+TEST_F(MainThreadTest, AFullQueueDropsWhatComesAfterAndTheGameGoesOn) {
+    runEmptyScene();
+    std::atomic<int> ran{0};
+    std::thread flood([&] {
+        for (std::size_t k = 0; k < MainThreadQueue::kMostWaiting + 500; ++k) runOnMainThread([&] { ++ran; });
+    });
+    flood.join();
+    director().stepFrame(1.0 / 60);
+    EXPECT_EQ(ran, static_cast<int>(MainThreadQueue::kMostWaiting));
+    // Room again after the frame.
+    runOnMainThread([&] { ++ran; });
+    director().stepFrame(1.0 / 60);
+    EXPECT_EQ(ran, static_cast<int>(MainThreadQueue::kMostWaiting) + 1);
 }

@@ -2,6 +2,9 @@
 #include <engine/Files.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 
@@ -91,19 +94,70 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(entries, 2) << "a temporary file was left behind";
 }
 
-TEST_F(FilesTest, FailedAtomicWriteKeepsTheOldFile) {
+TEST_F(FilesTest, FailedAtomicWriteKeepsTheOldFileAndSaysWhy) {
     const std::string path = data.put("record.txt", "old");
-    // The temporary's place is taken by a folder, so the new file cannot be made.
-    std::filesystem::create_directory(data.path() + ".record.txt.tmp");
-    EXPECT_FALSE(files.writeFileAtomically(path, "new"));
+    // A folder on the way that is a file: nothing can be made below it.
+    int error = 0;
+    EXPECT_FALSE(files.writeFileAtomically(path + "/inside.txt", "new", &error));
+    EXPECT_EQ(error, ENOTDIR);
     EXPECT_EQ(TempFolder::read(path), "old");
 
-    EXPECT_FALSE(files.writeFileAtomically(data.path() + "no/such/folder/file.txt", "new"));
-    EXPECT_FALSE(std::filesystem::exists(data.path() + "no"));
-
     std::filesystem::create_directory(data.path() + "aFolder");
-    EXPECT_FALSE(files.writeFileAtomically(data.path() + "aFolder", "new"));
+    EXPECT_FALSE(files.writeFileAtomically(data.path() + "aFolder", "new", &error));
+    EXPECT_EQ(error, EISDIR);
     EXPECT_TRUE(std::filesystem::is_directory(data.path() + "aFolder"));
+}
+
+// The data folder, or a folder in it, removed while the game runs: a save makes it again.
+TEST_F(FilesTest, AtomicWriteMakesMissingFolders) {
+    ASSERT_TRUE(files.writeFileAtomically(data.path() + "gone/again/file.txt", "new"));
+    EXPECT_EQ(TempFolder::read(data.path() + "gone/again/file.txt"), "new");
+}
+
+// Nothing planted beside the file is ever written into: not a file or a hard
+// link at a temporary's name, and a symbolic link is followed to its target,
+// which is replaced while the link stays.
+TEST_F(FilesTest, AtomicWriteNeverWritesIntoAFileItDidNotCreate) {
+    const std::string secret = data.put("secret.txt", "secret");
+    ::chmod(secret.c_str(), 0600);
+    const std::string path = data.put("record.txt", "old");
+    ::chmod(path.c_str(), 0644);
+    // Hard links at the names a save might pick, as a fixed name once was.
+    ASSERT_EQ(::link(secret.c_str(), (data.path() + ".record.txt.tmp").c_str()), 0);
+    ASSERT_TRUE(files.writeFileAtomically(path, "new"));
+    EXPECT_EQ(TempFolder::read(path), "new");
+    EXPECT_EQ(TempFolder::read(secret), "secret");
+    struct stat st{};
+    ASSERT_EQ(::stat(secret.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the planted file keeps its permissions";
+
+    const std::string target = data.put("kept/elsewhere.txt", "old");
+    const std::string link = data.path() + "linked.txt";
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_TRUE(files.writeFileAtomically(link, "through the link"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(TempFolder::read(target), "through the link");
+
+    // A link that leads nowhere is refused, and stays as it was.
+    const std::string dangling = data.path() + "dangling.txt";
+    ASSERT_EQ(::symlink((data.path() + "nowhere/none.txt").c_str(), dangling.c_str()), 0);
+    int error = 0;
+    EXPECT_FALSE(files.writeFileAtomically(dangling, "new", &error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+}
+
+// Read failure is not absence: a first run starts only where no file is.
+TEST_F(FilesTest, ReadTellsAMissingFileFromOneThatCannotBeRead) {
+    using Result = engine::Files::ReadResult;
+    std::string bytes;
+    EXPECT_EQ(files.readFile(data.path() + "none.txt", bytes), Result::Missing);
+    EXPECT_EQ(files.readFile(data.put("there.txt", "5"), bytes), Result::Read);
+    EXPECT_EQ(bytes, "5");
+    std::filesystem::create_directory(data.path() + "folder.txt");
+    int error = 0;
+    EXPECT_EQ(files.readFile(data.path() + "folder.txt", bytes, &error), Result::Unreadable);
+    EXPECT_EQ(error, EISDIR);
 }
 
 }  // namespace

@@ -25,19 +25,23 @@ TEST_F(DatabaseTest, FirstRunKeepsEverythingInMemoryUntilTheFirstWrite) {
 
     db.Write();
     ASSERT_TRUE(db.Exist());
-    // life 4, its timer started now, 3 stars, ad time now, music on, volumes 100, 2 games.
-    EXPECT_EQ(recordOnDisk(), "4\n15\n30\n9\n1\n5\n126\n3\n0\n15\n30\n9\n1\n5\n126\n1\n100\n1\n100\n2");
+    // life 4, its timer started now, 3 stars, ad time now, music on, volumes 100, 2 games;
+    // then the lines older games do not read: both instants in seconds, the
+    // clock the game saw last, and no paid win waiting for its progress.
+    EXPECT_EQ(recordOnDisk(),
+              "4\n15\n30\n9\n1\n5\n126\n3\n0\n15\n30\n9\n1\n5\n126\n1\n100\n1\n100\n2"
+              "\n1780306215\n1780306215\n1780306215\n-1\n0\n0");
 
     // Once the file exists every change is saved.
     db.setPlayCount(3);
-    EXPECT_EQ(recordOnDisk().back(), '3');
+    EXPECT_EQ(recordLineOnDisk(19), "3");
     db.Load();
     EXPECT_EQ(db.getLife(), 4);
     EXPECT_EQ(db.getMoneyReal(), 3);
     EXPECT_EQ(db.getPlayCount(), 3);
 }
 
-TEST_F(DatabaseTest, WrittenRecordHasTwentyLinesInFileOrder) {
+TEST_F(DatabaseTest, WrittenRecordKeepsTheTwentyLinesInFileOrderAndAddsAfterThem) {
     loadRecord(recordText(2, kNow - 100));
     db.setMoneyActive(7);
     db.setMoneyReal(3);
@@ -46,7 +50,9 @@ TEST_F(DatabaseTest, WrittenRecordHasTwentyLinesInFileOrder) {
     db.setMusic(false);
     db.setPlayCount(6);
     // Lives 2 with the timer 100 s old; lifeAdTime an hour ago (08:30:15).
-    EXPECT_EQ(recordOnDisk(), "2\n35\n28\n9\n1\n5\n126\n3\n7\n15\n30\n8\n1\n5\n126\n0\n40\n1\n65\n6");
+    EXPECT_EQ(recordOnDisk(),
+              "2\n35\n28\n9\n1\n5\n126\n3\n7\n15\n30\n8\n1\n5\n126\n0\n40\n1\n65\n6"
+              "\n1780306115\n1780302615\n1780306215\n-1\n0\n0");
 }
 
 TEST_F(DatabaseTest, ReadsWhatTheLinesHold) {

@@ -115,11 +115,30 @@ TEST_F(LevelProgressTest, ShippedCarriageReturnsReadLikeLineFeedsAndGoAtTheFirst
     EXPECT_EQ(playerCopy(), "1\n0\n-1");
 }
 
-TEST_F(LevelProgressTest, ThePlayersCopyHidesLaterShippedLines) {
-    ship("0\n-1");
-    win(0, 1);
-    ship("0\n-1\n-1\n-1");
-    EXPECT_EQ(readProgress(kArcade), (std::vector<std::string>{"1", "0"}));
+// Levels the game gains after the player's copy was written: the player's
+// lines keep their stars, the new ones come from the shipped file, and a won
+// last level opens the first new one.
+TEST_F(LevelProgressTest, LevelsAddedLaterComeFromTheShippedFileBehindThePlayersCopy) {
+    const struct {
+        const char* why;
+        const char* playerCopy;
+        const char* shipped;
+        std::vector<std::string> levels;
+    } cases[] = {
+        {"won last level opens the next", "3\n2", "0\n-1\n-1\n-1", {"3", "2", "0", "-1"}},
+        {"open last level keeps the next locked", "3\n0", "0\n-1\n-1", {"3", "0", "-1"}},
+        {"a longer copy than the shipped file keeps its lines", "3\n2\n1", "0\n-1", {"3", "2", "1"}},
+        {"a shipped level already open stays open", "1", "0\n0\n-1", {"1", "0", "-1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        data.put("Maps/arcade/Level.txt", c.playerCopy);
+        ship(c.shipped);
+        EXPECT_EQ(readProgress(kArcade), c.levels);
+    }
+    // A win on a new level is saved with every line.
+    win(2, 2);
+    EXPECT_EQ(playerCopy(), "1\n0\n2");
 }
 
 // A file reads as the same levels before and after the game saves it: blank

@@ -12,6 +12,7 @@
 
 #include "testsupport/TempFolder.h"
 #include "state/Database.h"
+#include "state/PlayerFiles.h"
 
 class RecordFixture : public ::testing::Test {
 protected:
@@ -23,6 +24,7 @@ protected:
         engine::Files::getInstance().setWritablePath(data.path());
         engine::Files::getInstance().setSearchRoots({assets.path()});
         setClock(kNow);
+        PlayerFiles::getInstance().startSession();
         db.Load();
     }
     void TearDown() override { engine::Files::getInstance().setSearchRoots({}); }
@@ -62,6 +64,13 @@ protected:
     }
     std::string recordPath() const { return data.path() + "database.txt"; }
     std::string recordOnDisk() const { return TempFolder::read(recordPath()); }
+    // Line n (from 0) of the record on disk.
+    std::string recordLineOnDisk(size_t n) const {
+        std::string text = recordOnDisk(), line;
+        size_t at = 0;
+        for (size_t i = 0; i < n; ++i) at = text.find('\n', at) + 1;
+        return text.substr(at, text.find('\n', at) - at);
+    }
 
     // Seconds from the instant in lines 2 to 7 of the record on disk to the wall clock.
     int64_t timerAgeOnDisk() const {

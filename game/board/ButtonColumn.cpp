@@ -1,0 +1,127 @@
+#include "board/ButtonColumn.h"
+
+#include "board/BoardDepths.h"
+#include "common/PictureHelpers.h"
+#include "common/SheetPictures.h"
+#include "common/TextHelpers.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "layout/WindowShape.h"
+#include "rules/BoardLayout.h"
+#include "rules/ScoreRules.h"
+#include "state/Database.h"
+#include "widgets/ButtonX.h"
+#include "widgets/SheetButton.h"
+
+namespace {
+
+constexpr const char* kCounterFont = "fonts/Marker Felt.ttf";
+
+float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
+float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
+
+}  // namespace
+
+void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places, const engine::Node* topBar,
+                         Actions actions) {
+    // The paying buttons are greyed while they cannot act; Menu and pause never are.
+    const struct {
+        ButtonX** button;
+        const char* normal;
+        const char* touched;
+        const char* disabled;
+    } buttons[] = {
+        {&undoButton, "Undo_Normal.png", "Undo_Touched.png", "Undo_Disabled.png"},
+        {&resetButton, "Reset_Normal.png", "Reset_Touched.png", "Reset_Disabled.png"},
+        {&redoButton, "Redo_Normal.png", "Redo_Touched.png", "Redo_Disabled.png"},
+        {&menuButton, "Menu_Normal.png", "Menu_Touched.png", nullptr},
+        {&pauseButton, "freeze.png", "freeze_.png", nullptr},
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, places.side, places.side);
+        if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
+        button->setPosition(places.centres[i]);
+        layer->addChild(button, depth::kButtons);
+        *buttons[i].button = button;
+    }
+    // Asked in this order while a touch moves; only one can be under the finger.
+    columnButtons.add(undoButton, std::move(actions.undo));
+    columnButtons.add(redoButton, std::move(actions.redo));
+    columnButtons.add(resetButton, std::move(actions.reset));
+    columnButtons.add(menuButton, std::move(actions.menu));
+    columnButtons.add(pauseButton, std::move(actions.pause));
+
+    // The sound toggle rides on the right end of the top bar; touched means music off.
+    // As wide as 0.8 of a full bar on a window held across, also over a
+    // narrower board or the thinner bars of a 9 x 9 one.
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const layout::WindowShape window{win.width, win.height};
+    soundButton = sheetButton("sound_on.png", "sound_off.png", window.shortSide() / 7 * 0.8f, 0);
+    // Where the frame fills the width (held upright) the end of the bar is
+    // the window's edge: the toggle moves in just far enough to be whole.
+    soundButton->setPosition(layout::keepInside({topBar->getPositionX() + boxWidth(topBar) / 2, topBar->getPositionY()},
+                                                soundButton->getBoundingBox().size, window));
+    soundButton->setTouch(!Database::getInstance().getMusic(), false);
+    layer->addChild(soundButton, depth::kFrameTop, "sound");
+}
+
+void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const engine::Node* topBar) {
+    const float H = shortSide;
+    engine::Sprite* star = sheetSprite("star.png");
+    star->setScale((H / 10) / boxHeight(star));
+    star->setPosition(topBar->getPositionX() - boxWidth(topBar) / 2 + boxWidth(star), topBar->getPositionY());
+    engine::Sprite* border = sheetSprite("border.png");
+    border->setScale(H * 0.08f / boxHeight(border));
+    border->setPosition(star->getPositionX() + boxWidth(border) / 2.2f, star->getPositionY());
+    border->setColor(engine::Color::black());
+    starLabel = engine::Label::createWithTTF(integer2string(Database::getInstance().getMoney()), kCounterFont,
+                                             boxHeight(border) / 2);
+    layer->addChild(border, depth::kFrameTop);
+    if (starLabel) {
+        starLabel->setPosition(border->getPosition());
+        layer->addChild(starLabel, depth::kStarCount);
+    }
+    layer->addChild(star, depth::kStarIcon);
+}
+
+void ButtonColumn::press(const engine::Touch& touch) const {
+    columnButtons.press(touch);
+}
+
+void ButtonColumn::release(const engine::Touch& touch) {
+    if (soundButton && isTouched(touch, soundButton)) {
+        const bool on = soundButton->isTouching();
+        soundButton->setTouch(!on, true);
+        Database::getInstance().setMusic(on);
+        return;
+    }
+    columnButtons.release();
+}
+
+void ButtonColumn::update(float dt) {
+    columnButtons.update(dt);
+    if (soundButton) soundButton->Update(dt);
+}
+
+bool ButtonColumn::commandPossible(bool (PathModel::*possible)() const, const PathModel& path, int stars) {
+    return stars > 0 && (path.*possible)();
+}
+
+void ButtonColumn::enablePaying(const PathModel& path, int stars) {
+    const auto want = [](ButtonX* button, bool enabled) {
+        if (button && button->isDisable() == enabled) button->setDisable(!enabled);
+    };
+    want(resetButton, commandPossible(&PathModel::canReset, path, stars));
+    want(redoButton, commandPossible(&PathModel::canRedo, path, stars));
+    want(undoButton, commandPossible(&PathModel::canUndo, path, stars));
+}
+
+bool ButtonColumn::payOneStar() {
+    Database& record = Database::getInstance();
+    board::StarBalance balance{record.getMoneyReal(), record.getMoneyActive()};
+    if (!board::payStars(balance, 1)) return false;
+    record.setMoneyReal(balance.real);
+    record.setMoneyActive(balance.active);
+    if (starLabel) starLabel->setString(integer2string(balance.total()));
+    return true;
+}
