@@ -8,6 +8,7 @@
 // - a clock set back and set right again gives no more lives, and no shorter
 //   wait for the next one, than the same time simply waited.
 #include <engine/Director.h>
+#include <engine/Files.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -97,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     director().setWallClock(static_cast<double>(start), true);
     const Seen saved = seen(db);
     db.Write();
+    // Each way below starts from this record, as two players would.
+    const std::string record = engine::Files::getInstance().getStringFromFile(fuzz::scratchFolder() + "database.txt");
 
     // The same instant in the other zone: nothing changes.
     useZone(readIn);
@@ -106,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     // Waiting, against setting the clock back and then right again.
     const double waited = 1.0 + heldBack;
+    fuzz::putFile("database.txt", record);
     db.Load();
     seen(db);
     pass(waited);
@@ -113,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const Seen byWaiting = seen(db);
 
     director().setWallClock(static_cast<double>(start), true);
+    fuzz::putFile("database.txt", record);
     db.Load();
     seen(db);
     director().advanceWallClock(-setBack);

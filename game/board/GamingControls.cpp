@@ -55,6 +55,11 @@ void GamingLayer::openPauseOverlay() {
     addOverlay(screenMakers().pauseOverlay(mapFolder(), level), 0);
 }
 
+void GamingLayer::onForeground() {
+    // Already paused: under the pause overlay, or waiting for an ad.
+    if (!isPaused()) openPauseOverlay();
+}
+
 // --- touches and keys -------------------------------------------------------------------------------
 
 bool GamingLayer::onTouchBegan(const engine::Touch& touch) {

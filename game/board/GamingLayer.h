@@ -67,6 +67,8 @@ public:
     void onTouchMoved(const engine::Touch& touch) final;
     void onTouchEnded(const engine::Touch& touch) final;
     void onKeyReleased(int keyCode) final;
+    // Back from the background with the level in play: the pause overlay opens.
+    void onForeground() final;
 
     // --- read access, for the screens that follow a level and for tests --------
     int getPlayState() const { return playState; }

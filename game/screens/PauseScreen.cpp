@@ -87,7 +87,8 @@ bool PauseScreen::init() {
             *row.label = label;
         }
     }
-    addKeyList(sign, y0, u);
+    // A phone has no keys to list: the list shows once the player has used a keyboard.
+    if (engine::Director::getInstance().keyboardUsed()) addKeyList(sign, y0, u);
     buttons.add(buttonResume, [this] { resumeGame(); }, ButtonGroup::Release::Silent);
     buttons.add(buttonRestart, [this] { restartLevel(); }, ButtonGroup::Release::Silent);
     // Exit leaves at once, without a transition, and costs nothing.

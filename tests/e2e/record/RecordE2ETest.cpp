@@ -51,11 +51,6 @@ Played play(const char* recordText, const std::string& script, const std::vector
     return p;
 }
 
-// Seconds of a "mm:ss" countdown.
-int secondsOf(const std::string& countdown) {
-    return std::stoi(countdown.substr(0, 2)) * 60 + std::stoi(countdown.substr(3, 2));
-}
-
 TEST(PlayerRecord, AnIdleMinuteOnTheBoardWritesTheRecordOnlyWhenALifeComesBack) {
     struct Case {
         const char* name;
@@ -130,7 +125,9 @@ TEST(PlayerRecord, AClockSetBackAndForwardAgainNeitherCostsNorGivesALife) {
         EXPECT_EQ(after["life"], c.life);
         // The ad life's minute goes on too.
         EXPECT_EQ(after["timeLeftToAddLife"], before["timeLeftToAddLife"]);
-        if (c.life == 0) EXPECT_EQ(after["lifeString"], before["lifeString"]);
+        if (c.life == 0) {
+            EXPECT_EQ(after["lifeString"], before["lifeString"]);
+        }
         const int next = std::min(c.life + 1, 5);
         EXPECT_EQ(p.database("at295.json")["life"], c.life);
         EXPECT_EQ(p.database("at301.json")["life"], next);

@@ -108,4 +108,17 @@ TEST_F(SaveTroubleTest, AFolderRemovedWhileTheGameRunsComesBackWithEverything) {
     EXPECT_EQ(messagesShown(), 0);
 }
 
+// A progress file that is there but cannot be read (a folder in its place
+// here): the mode shows its shipped levels, and the file is never written over.
+TEST_F(SaveTroubleTest, AProgressFileThatCannotBeReadIsLeftAsItIs) {
+    std::filesystem::create_directories(data.path() + "Maps/arcade/Level.txt/kept");
+    EXPECT_EQ(readProgress("Maps/arcade/"), (std::vector<std::string>{"0", "-1", "-1"}));
+    EXPECT_EQ(messagesShown(), 1);
+    win("Maps/arcade/", 0, 1);
+    EXPECT_TRUE(std::filesystem::exists(data.path() + "Maps/arcade/Level.txt/kept"));
+    EXPECT_EQ(messagesShown(), 0) << "told once";
+    runSeconds(PlayerFiles::kRetrySeconds + 1);
+    EXPECT_TRUE(std::filesystem::is_directory(data.path() + "Maps/arcade/Level.txt"));
+}
+
 }  // namespace
