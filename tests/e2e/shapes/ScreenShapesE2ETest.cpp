@@ -65,10 +65,8 @@ const std::vector<ScreenCase>& screens() {
         {"arcadeBoard", withLives(5), {"--open", "arcade:124"}, "wait 5\n"},
         {"timeBoard", withLives(5), {"--open", "time:40"}, "wait 5\n"},
         {"darkBoard", withLives(5), {"--open", "dark:40"}, "wait 5\n"},
-        {"trapBoard", withLives(5), {"--open", "trap:61"}, "wait 5
-"},
-        {"lesson", withLives(5), {"--open", "guide"}, "wait 1s
-"},
+        {"trapBoard", withLives(5), {"--open", "trap:61"}, "wait 5\n"},
+        {"lesson", withLives(5), {"--open", "guide"}, "wait 1s\n"},
         {"pause", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey p\nwait 5\n"},
         {"resultLost", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\n"},
         // The seventh result: the waiting overlay under the house's full-screen ad, its close button up.
