@@ -4,7 +4,7 @@
 // them, the first frame cold and warm on a phone's connection and processor,
 // the frames at pixel ratio 2.625); then, beside the desktop build: time to
 // the first frame, bytes to download, and the time of one frame on the 8 x 8
-// level in play (Arcade level 63).
+// level in play (Arcade level 124).
 //
 // - The page, in headless Chromium from a local server: the first frame is
 //   the time from the start of the navigation until the game's first frame
@@ -36,7 +36,7 @@ const bareSite = join(repo, 'build-web/bare-site');
 const program = join(repo, 'build/game/sugartrail');
 const assets = join(repo, 'build/assets');
 const kRuns = 5;
-const kLevel = 'arcade:63';
+const kLevel = 'arcade:124';
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kB = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
@@ -71,13 +71,13 @@ async function pageTimes(browser, url) {
     // Every Arcade level open, as a player who got there has it: the page
     // opens only levels the player has open.
     await page.goto(url + 'no-such-page');
-    await storeFolder(page, {'/data/Maps/arcade/Level.txt': Array(64).fill('0').join('\n') + '\n'});
+    await storeFolder(page, {'/data/Maps/arcade/Level.txt': Array(157).fill('0').join('\n') + '\n'});
     await page.goto(url + '?open=' + kLevel);
     await page.waitForFunction(() => window.sugarTrail.firstFrameAt() !== null, null, {timeout: 30000});
     firstFrames.push(await page.evaluate(() => window.sugarTrail.firstFrameAt()));
     await page.waitForTimeout(4000);  // the level settles, then its frames are taken
     const game = await page.evaluate(() => window.sugarTrail.state().scene.children[0]);
-    if (game.type !== 'GamingArcade' || game.state.level !== 63) throw new Error('the page did not open ' + kLevel);
+    if (game.type !== 'GamingArcade' || game.state.level !== 124) throw new Error('the page did not open ' + kLevel);
     const times = await page.evaluate(() => window.sugarTrail.frameTimes().slice(-120));
     frameTimes.push(median(times));
     await context.close();

@@ -7,18 +7,19 @@
 
 #include "ads/AdKit.h"
 #include "ads/HouseAdCopy.h"
+#include "common/Fonts.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
-#include "layout/WindowShape.h"
 #include "engine/EventLog.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"
+#include "layout/WindowShape.h"
 #include "widgets/SheetButton.h"
 
 namespace {
 
-constexpr const char* kHeadlineFont = "fonts/UTM Arruba.ttf";
-constexpr const char* kTaglineFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kHeadlineFont = fonts::kTitle;
+constexpr const char* kTaglineFont = fonts::kRounded;
 const engine::Color kCandyPink(222, 52, 112);
 const engine::Color kChocolate(91, 52, 22);
 const engine::Color kCream(255, 244, 220);

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/NodeBox.h"
 #include "common/SheetPictures.h"
 #include "layout/WindowShape.h"
 #include "rules/CatPlacement.h"
-
-namespace {
-float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
-}  // namespace
 
 void addBoardBackground(engine::Node* layer, engine::Size win) {
     engine::Sprite* background = sheetSprite("Background.png");

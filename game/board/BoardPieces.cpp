@@ -4,12 +4,13 @@
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
 #include "board/CellReady.h"
+#include "common/Fonts.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "rules/LevelMap.h"
 
 namespace {
-constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
+constexpr const char* kCaptionFont = fonts::kMarker;
 }  // namespace
 
 MapEntry makeArcadeEntry(int code, bool startTaken, engine::SpriteFrame* floor) {

@@ -1,5 +1,7 @@
 #include "board/ButtonColumn.h"
 
+#include "common/Fonts.h"
+#include "common/NodeBox.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
@@ -11,13 +13,11 @@
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
 #include "widgets/SheetButton.h"
+#include "widgets/SoundToggle.h"
 
 namespace {
 
-constexpr const char* kCounterFont = "fonts/Marker Felt.ttf";
-
-float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
+constexpr const char* kCounterFont = fonts::kMarker;
 
 }  // namespace
 
@@ -55,12 +55,11 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
     // narrower board or the thinner bars of a 9 x 9 one.
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const layout::WindowShape window{win.width, win.height};
-    soundButton = sheetButton("sound_on.png", "sound_off.png", window.shortSide() / 7 * 0.8f, 0);
+    soundButton = makeSoundToggle(window.shortSide() / 7 * 0.8f);
     // Where the frame fills the width (held upright) the end of the bar is
     // the window's edge: the toggle moves in just far enough to be whole.
     soundButton->setPosition(layout::keepInside({topBar->getPositionX() + boxWidth(topBar) / 2, topBar->getPositionY()},
                                                 soundButton->getBoundingBox().size, window));
-    soundButton->setTouch(!Database::getInstance().getMusic(), false);
     layer->addChild(soundButton, 5, "sound");
 }
 
@@ -88,12 +87,7 @@ void ButtonColumn::press(const engine::Touch& touch) const {
 }
 
 void ButtonColumn::release(const engine::Touch& touch) {
-    if (soundButton && isTouched(touch, soundButton)) {
-        const bool on = soundButton->isTouching();
-        soundButton->setTouch(!on, true);
-        Database::getInstance().setMusic(on);
-        return;
-    }
+    if (switchMusicIfLiftedOn(soundButton, touch)) return;
     columnButtons.release();
 }
 

@@ -256,6 +256,16 @@ void GamingLayer::Reset() {
     if (playState == kPathComplete) playState = kPlaying;
 }
 
+const char* GamingLayer::playStateName(int state) {
+    switch (state) {
+        case kPlaying: return "playing";
+        case kWon: return "won";
+        case kLost: return "lost";
+        case kPathComplete: return "pathComplete";
+    }
+    return "unknown";
+}
+
 int GamingLayer::Rating() {
     return mode.rating(tileCount, elapsed);
 }
@@ -270,6 +280,7 @@ void GamingLayer::dumpFields(engine::DumpWriter& out) const {
 
 void GamingLayer::dumpState(engine::DumpWriter& state) const {
     state.field("playState", playState);
+    state.field("playStateName", playStateName(playState));
     state.field("lossReason", lossReasonName(getLossReason()));
     state.field("elapsed", double(elapsed));
     state.field("tileCount", tileCount);

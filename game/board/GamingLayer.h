@@ -32,6 +32,8 @@ class GamingLayer : public ScreenLayer {
 public:
     // Play states.
     enum PlayState : int { kPlaying = 0, kWon = 1, kLost = 2, kPathComplete = 3 };
+    // "playing", "won", "lost" or "pathComplete": the dump names the state beside its number.
+    static const char* playStateName(int state);
 
     bool init() override;
 

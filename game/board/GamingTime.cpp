@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "common/Fonts.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
 #include "engine/Director.h"
@@ -10,7 +11,7 @@
 #include "rules/ClockRules.h"
 
 namespace {
-constexpr const char* kClockFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kClockFont = fonts::kRounded;
 // Light figures in a dark box, as the star counter shows the stars: read at a
 // glance over the wood of the bar.
 constexpr engine::Color kClockColour(255, 250, 220);

@@ -4,6 +4,8 @@
 #include <new>
 
 #include "ads/AdKit.h"
+#include "common/Fonts.h"
+#include "common/NodeBox.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
@@ -20,8 +22,8 @@
 
 namespace {
 
-constexpr const char* kTitleFont = "fonts/UTM Arruba.ttf";
-constexpr const char* kFont = "fonts/Marker Felt.ttf";
+constexpr const char* kTitleFont = fonts::kTitle;
+constexpr const char* kFont = fonts::kMarker;
 constexpr engine::Color kCaptionColour(128, 30, 0);
 constexpr engine::Color kShadowGrey(166, 166, 166, 255);
 // The keys of the board, written on the sign beside the buttons: drawing and
@@ -29,8 +31,6 @@ constexpr engine::Color kShadowGrey(166, 166, 166, 255);
 constexpr const char* kKeysLeft[] = {"Arrows: draw", "Space/P: pause"};
 constexpr const char* kKeysRight[] = {"Ctrl+Z: undo", "Ctrl+Y: redo", "Ctrl+R: reset"};
 constexpr engine::Color kKeyColour(255, 244, 220);
-
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
 }  // namespace
 

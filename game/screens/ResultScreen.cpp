@@ -5,6 +5,8 @@
 
 #include "ads/AdKit.h"
 #include "ads/AdManager.h"
+#include "common/Fonts.h"
+#include "common/NodeBox.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
@@ -27,14 +29,11 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kFont = fonts::kRounded;
 constexpr engine::Color kCaptionColour(255, 253, 182);
 constexpr const char* kStarSound = "Audio/star.wav";
 // Six results go by between two full-screen ads: the seventh shows one.
 constexpr int kResultsBetweenAds = 6;
-
-float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
 engine::Label* captionLabel(const std::string& text, float fontSize) {
     engine::Label* label = engine::Label::createWithTTF(text, kFont, fontSize, engine::Size(0, 0),

@@ -7,6 +7,8 @@
 #include "board/BoardFrame.h"
 #include "board/BoardPieces.h"
 #include "board/Cell.h"
+#include "common/Fonts.h"
+#include "common/NodeBox.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "engine/Action.h"
@@ -36,7 +38,7 @@ constexpr const char* kTouchBeganSound = "Audio/button_release.wav";
 constexpr const char* kTouchEndedSound = "Audio/button_pressed.wav";
 constexpr const char* kCountSound = "Audio/count.wav";
 constexpr const char* kCollectedSound = "Audio/collected.wav";
-constexpr const char* kFont = "fonts/Marker Felt.ttf";
+constexpr const char* kFont = fonts::kMarker;
 
 // The lesson's own sizes of the bubble, its text and the guide button's picture.
 constexpr float kBubbleScale = 0.35f;
@@ -57,9 +59,6 @@ constexpr float kTurnSpeed = 60;
 // One tile of the boy's walk; one leg of the hand's demonstration.
 constexpr float kStepSeconds = 0.1f;
 constexpr float kHandLegSeconds = 0.3f;
-
-float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
 bool turnsBackwards(std::size_t circle) {
     return circle == kFirstCandyCircle + guide::kCandy0 || circle == kFirstCandyCircle + guide::kCandy2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "common/Fonts.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kNumberFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kNumberFont = fonts::kRounded;
 constexpr engine::Color kNumberColour(255, 255, 222);
 constexpr uint8_t kDimmedOpacity = 127;
 
