@@ -1,5 +1,6 @@
 #include "board/ButtonColumn.h"
 
+#include "board/BoardDepths.h"
 #include "common/Fonts.h"
 #include "common/NodeBox.h"
 #include "common/PictureHelpers.h"
@@ -40,7 +41,7 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
         ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, places.side, places.side);
         if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
         button->setPosition(places.centres[i]);
-        layer->addChild(button, 3);
+        layer->addChild(button, depth::kButtons);
         *buttons[i].button = button;
     }
     // Asked in this order while a touch moves; only one can be under the finger.
@@ -60,7 +61,7 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
     // the window's edge: the toggle moves in just far enough to be whole.
     soundButton->setPosition(layout::keepInside({topBar->getPositionX() + boxWidth(topBar) / 2, topBar->getPositionY()},
                                                 soundButton->getBoundingBox().size, window));
-    layer->addChild(soundButton, 5, "sound");
+    layer->addChild(soundButton, depth::kFrameTop, "sound");
 }
 
 void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const engine::Node* topBar) {
@@ -74,12 +75,12 @@ void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const 
     border->setColor(engine::Color::black());
     starLabel = engine::Label::createWithTTF(integer2string(Database::getInstance().getMoney()), kCounterFont,
                                              boxHeight(border) / 2);
-    layer->addChild(border, 5);
+    layer->addChild(border, depth::kFrameTop);
     if (starLabel) {
         starLabel->setPosition(border->getPosition());
-        layer->addChild(starLabel, 7);
+        layer->addChild(starLabel, depth::kStarCount);
     }
-    layer->addChild(star, 6);
+    layer->addChild(star, depth::kStarIcon);
 }
 
 void ButtonColumn::press(const engine::Touch& touch) const {

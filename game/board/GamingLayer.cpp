@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "board/BoardDepths.h"
 #include "board/BoardFrame.h"
 #include "board/CandyBurst.h"
 #include "board/CellFinish.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr const char* kWinSound = "Audio/win.wav";
 constexpr const char* kLoseSound = "Audio/lose.wav";
 // The depth of the tiles: the ribbon of the path lies on them.
-constexpr int kRibbonZ = 2;
+constexpr int kRibbonZ = depth::kTiles;
 
 }  // namespace
 
@@ -84,16 +85,16 @@ void GamingLayer::buildBackground() {
 
 void GamingLayer::createBoard() {
     const engine::Size win = computeLayout();
-    addFrameBars(this, layout);
-    addFrameTies(this);
+    frameBars = addFrameBars(this, layout);
+    addFrameTies(this, frameBars);
     afterFrameBuilt();
     // The buttons, the counters and the toggle keep their size against the
     // window's short side, whatever room the board leaves.
     ButtonInit(addLongRope(this, win.height, layout::WindowShape{win.width, win.height}.shortSide()));
-    addHangingRopes(this, win.height);
-    addBaseAndCat(this, win.width, layout.layoutHeight);
+    addHangingRopes(this, frameBars, win.height);
+    addBaseAndCat(this, frameBars, win.width, layout.layoutHeight);
     placeTiles();
-    buttons.buildStarCounter(this, layout::WindowShape{win.width, win.height}.shortSide(), getChildByName("ttop"));
+    buttons.buildStarCounter(this, layout::WindowShape{win.width, win.height}.shortSide(), frameBars.top);
     if (girlHead) captions = addArrivalCaptions(this, girlHead, tileSide);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardFrame.h"
 #include "board/BoardPieces.h"
 #include "board/BoardTiles.h"
 #include "board/BoyWalk.h"
@@ -156,6 +157,9 @@ protected:
     // Playing or path complete: the outcome is still open. Once it is won or
     // lost, nothing the player does changes it.
     bool levelInPlay() const { return playState == kPlaying || playState == kPathComplete; }
+    // The frame's four bars, from afterFrameBuilt on: what a mode places its
+    // own pieces on the frame by (Time's clock on the top bar).
+    const FrameBars& getFrameBars() const { return frameBars; }
     // Tiles of `tiles` next to `cell`, not on the path, that `walkable` lets the path go on into.
     static int countFreeNeighbours(const Cell* cell, const engine::RefList<Cell>& tiles,
                                    bool (*walkable)(const Cell*)) {
@@ -217,6 +221,8 @@ private:
 
     // Where the frame and the tiles of the built board go, and the tile side.
     board::BoardLayout layout;
+    // The frame's four bars, once built (afterFrameBuilt may place by them).
+    FrameBars frameBars;
     float tileSide = 0;
     bool levelFinished = false;
     // The last free-neighbour count of the head, for the path revision and head it was counted for.

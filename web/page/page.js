@@ -1,7 +1,7 @@
 // The page's glue: it hosts the game the way a phone's app host does. It shows
 // the loading panel while the program and the assets arrive, prepares what the
 // browser must prepare ahead (fonts, pictures, the saved game), starts the game
-// on the canvas at the window's size held across, runs one frame per animation
+// on the canvas at the window's size as it is held, runs one frame per animation
 // frame and keeps the player's folder stored after every frame. It also offers
 // tests one read-only look at the game: window.sugarTrail.
 'use strict';
@@ -19,12 +19,14 @@
   // one with these same settings (WebGlQuads) and gets this one.
   const graphics = canvas.getContext('webgl', {alpha: false, depth: false, stencil: false, antialias: false});
 
-  // The game is made for a screen held across; a window held upright gets the
-  // same picture with bars above and below, as any window of another shape does.
-  const kMinimum = {width: 480, height: 270};
+  // The game lays itself out for the window's shape, held across or upright,
+  // as on the desktop; below the smallest window it is made for, the picture
+  // is scaled down into the window.
+  const kMinimum = {long: 480, short: 270};
   function viewSize() {
     const w = Math.round(window.innerWidth), h = Math.round(window.innerHeight);
-    return {width: Math.max(Math.max(w, h), kMinimum.width), height: Math.max(Math.min(w, h), kMinimum.height)};
+    const long = Math.max(Math.max(w, h), kMinimum.long), short = Math.max(Math.min(w, h), kMinimum.short);
+    return h > w ? {width: short, height: long} : {width: long, height: short};
   }
 
   // ?open=arcade:5 skips the opening screens and opens that level, if the
@@ -34,6 +36,10 @@
     const open = new URLSearchParams(window.location.search).get('open');
     return open ? open.slice(0, 64) : '';
   }
+
+  // A level opened at once needs every asset: their downloads start now,
+  // beside the program's, rather than once it runs.
+  const packsForLevel = levelToOpen() ? {'assets.pack': fetch('assets.pack'), 'sounds.pack': fetch('sounds.pack')} : {};
 
   // The line at the bottom: what the player should know (no saved games, a
   // level that did not open), one sentence a line.
@@ -180,7 +186,11 @@
     await Module.prepareWebAssets('/assets');
     // A level opened at once needs every asset before its first frame.
     const open = levelToOpen();
-    if (open) await Promise.all([Module.fetchAssetPack('assets.pack'), Module.fetchAssetPack('sounds.pack')]);
+    if (open) {
+      await Promise.all(Object.keys(packsForLevel).map(function (url) {
+        return Module.fetchAssetPack(url, packsForLevel[url]);
+      }));
+    }
     partsToCome = !open;
     // Saving that starts to fail is said once, until a store works again.
     let trouble = null;

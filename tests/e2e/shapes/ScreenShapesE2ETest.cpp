@@ -50,6 +50,12 @@ e2e::Record withLives(int lives) {
     return r;
 }
 
+e2e::Record dueForAnAd() {
+    e2e::Record r;
+    r.playCount = 6;
+    return r;
+}
+
 const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> cases = {
         {"splash", std::nullopt, {}, "wait 1.2s\n"},
@@ -60,8 +66,11 @@ const std::vector<ScreenCase>& screens() {
         {"timeBoard", withLives(5), {"--open", "time:40"}, "wait 5\n"},
         {"darkBoard", withLives(5), {"--open", "dark:40"}, "wait 5\n"},
         {"trapBoard", withLives(5), {"--open", "trap:61"}, "wait 5\n"},
+        {"lesson", withLives(5), {"--open", "guide"}, "wait 1s\n"},
         {"pause", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey p\nwait 5\n"},
         {"resultLost", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\n"},
+        // The seventh result: the waiting overlay under the house's full-screen ad, its close button up.
+        {"fullScreenAd", dueForAnAd(), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 4.5s\n"},
     };
     return cases;
 }

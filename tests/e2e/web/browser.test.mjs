@@ -59,7 +59,7 @@ function winningPath(levelText) {
 // The centre of a tile in design units, worked out from the screen alone: the
 // board stands in the middle, its longer side five sevenths of the height.
 function tileCentre([w, h], [row, col], rows, cols) {
-  const side = h / 7 * 5 / Math.max(rows, cols);
+  const side = Math.min(w, h) / 7 * 5 / Math.max(rows, cols);
   return [w / 2 - cols * side / 2 + (col + 0.5) * side, h / 2 - rows * side / 2 + (rows - row - 0.5) * side];
 }
 
@@ -200,8 +200,8 @@ test('a hidden page is the game in the background: it stands still and silent, a
   }
 });
 
-// A phone held upright and across: the game's view is the screen held across
-// in both, letterboxed when upright, and every tap lands where it is meant to.
+// A phone held upright and across: the game is laid out for the screen as it
+// is held, and every tap lands where it is meant to.
 // The pictures of the main menu and of a level in play are kept for people.
 test('on a phone held upright or across the menu and a level are played by touch', async () => {
   mkdirSync(screens, {recursive: true});
@@ -210,7 +210,7 @@ test('on a phone held upright or across the menu and a level are played by touch
     try {
       const game = await GamePage.open(context, server.url);
       const menu = await toMainMenu(game, {firstRun: true});
-      assert.deepEqual(menu.size, [915, 412], hold);
+      assert.deepEqual(menu.size, [viewport.width, viewport.height], hold);
       await game.page.screenshot({path: join(screens, `menu-${hold}.png`)});
       const level = await openArcadeLevel0(game, menu);
       const {path, rows, cols} = winningPath(readFileSync(join(repo, 'assets/Maps/arcade/0.txt'), 'utf8'));
