@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <random>
 
-#include "FrontierCounter.h"
+#include "puzzle/FrontierCounter.h"
 #include "LevelCheck.h"
-#include "LevelGenerator.h"
+#include "puzzle/LevelGenerator.h"
 #include "ModeFolderCheck.h"
-#include "PathSolver.h"
+#include "puzzle/Difficulty.h"
+#include "puzzle/PathSolver.h"
+#include "puzzle/PathCompletion.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ std::vector<LevelGrid> randomBoards(int size, int count, uint32_t seed) {
         LevelGrid grid(size, size);
         const int bricks = static_cast<int>(random() % 16);
         for (int i = 0; i < bricks; ++i) {
-            grid.setCode({static_cast<int>(random() % size), static_cast<int>(random() % size)}, MapBrick);
+            grid.setCode({static_cast<int>(random() % size), static_cast<int>(random() % size)}, TileBlocked);
         }
         const GridPos a{static_cast<int>(random() % size), static_cast<int>(random() % size)};
         const GridPos b{static_cast<int>(random() % size), static_cast<int>(random() % size)};
@@ -132,10 +134,23 @@ void BM_Count8x8Random(benchmark::State& state) {
     runSet(state, boards, countAll);
 }
 
-// The trying search, which gives the difficulty figure, on the shipped 8 x 8 levels.
-void BM_Search8x8Shipped(benchmark::State& state) {
-    static const std::vector<LevelGrid> boards = shippedBoards(8, 8);
-    runSet(state, boards, [](const LevelGrid& board) { return PathSolver(board).count(10).nodes; });
+// The person-like measure (grade and guesses) of the shipped 9 x 9 levels.
+void BM_Measure9x9Shipped(benchmark::State& state) {
+    static const std::vector<LevelGrid> boards = shippedBoards(9, 9);
+    runSet(state, boards, [](const LevelGrid& board) {
+        return measureDifficulty(board, PuzzleMode::Arcade, findWinningPath(board)).guesses;
+    });
+}
+
+// What a hint asks: the rest of the winning path from a third of it drawn,
+// on the shipped 9 x 9 levels.
+void BM_Complete9x9FromPrefix(benchmark::State& state) {
+    static const std::vector<LevelGrid> boards = shippedBoards(9, 9);
+    runSet(state, boards, [](const LevelGrid& board) {
+        std::vector<GridPos> drawn = findWinningPath(board);
+        drawn.resize(drawn.size() / 3);
+        return static_cast<long long>(completePath(board, drawn).size());
+    });
 }
 
 }  // namespace
@@ -145,6 +160,7 @@ BENCHMARK(BM_Settle10x10Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Settle10x10Generated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Count8x8Shipped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Count8x8Random)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Search8x8Shipped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Measure9x9Shipped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Complete9x9FromPrefix)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,50 +1,37 @@
 #include "Campaign.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <optional>
+#include <thread>
 
-#include "LevelCheck.h"
-#include "LevelGenerator.h"
+#include "CampaignFigures.h"
 #include "ModeFolderCheck.h"
 #include "ToolFiles.h"
 #include "common/TextHelpers.h"
+#include "puzzle/BoardLikeness.h"
+#include "puzzle/FrontierCounter.h"
+#include "puzzle/LevelGenerator.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Candidates generated per level shipped, so that the pick can follow a curve.
-constexpr int candidatesPerLevel = 5;
+// The share of a size's candidates, ordered by guesses, that its levels are
+// picked from: the easiest fifth is left out (those boards play like the size
+// below), and so is the hardest fifth, where the spikes are.
+constexpr double easiestShare = 0.2;
+constexpr double hardestShare = 0.8;
 
-// Where on the last board size the curve ends, as a share of its candidates
-// ordered by difficulty: Dark levels end gentler, as the player sees little.
-size_t hardEndShare(LevelMode mode) {
-    return mode == LevelMode::Dark ? 50 : 80;
-}
+// Rounds of candidates made for one size at most, so a run stays bounded.
+constexpr size_t maxRounds = 4;
+constexpr size_t maxTrapRounds = 10;  // fair Trap boards are rarer
 
-// The board as seen in one of the eight mirror images and turns of a square
-// (a turn by a quarter only when the board is square, so the size stays).
-LevelGrid mirrored(const LevelGrid& grid, int variant) {
-    const bool turn = (variant & 4) != 0 && grid.rows() == grid.cols();
-    LevelGrid image(grid.rows(), grid.cols());
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = 0; c < grid.cols(); ++c) {
-            int sr = (variant & 1) ? grid.rows() - 1 - r : r;
-            int sc = (variant & 2) ? grid.cols() - 1 - c : c;
-            if (turn) std::swap(sr, sc);
-            image.setCode({r, c}, grid.code({sr, sc}));
-        }
-    }
-    return image;
-}
-
-// Two boards that are mirror images or turns of each other play the same.
-bool sameLevel(const LevelGrid& a, const LevelGrid& b) {
-    const std::string text = b.toText();
-    for (int variant = 0; variant < 8; ++variant) {
-        if (mirrored(a, variant).toText() == text) return true;
-    }
-    return false;
+uint64_t candidateSeed(uint64_t seed, LevelMode mode, size_t band, size_t index) {
+    uint64_t mixed = seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(mode) * 0xD1B54A32D192ED03ULL;
+    mixed ^= (static_cast<uint64_t>(band) << 40) ^ static_cast<uint64_t>(index);
+    return PuzzleRandom(mixed).next();
 }
 
 bool writeIfChanged(const fs::path& file, const std::string& text, std::string& error) {
@@ -53,94 +40,169 @@ bool writeIfChanged(const fs::path& file, const std::string& text, std::string& 
     return false;
 }
 
+// Every candidate of one size, made and measured on several threads; each
+// candidate has its own seed, so the order the threads finish in changes nothing.
+std::vector<CampaignLevel> makeCandidates(const CampaignRequest& request, size_t bandIndex, const CampaignBand& band,
+                                          size_t first, int maxUnsettled) {
+    const size_t wanted = static_cast<size_t>(band.levels * request.candidatesPerLevel);
+    std::vector<std::optional<CampaignLevel>> made(wanted);
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t n = next++; n < wanted; n = next++) {
+            const size_t i = first + n;
+            GenerateRequest generate;
+            generate.mode = puzzleMode(request.mode);
+            generate.rows = band.rows;
+            generate.cols = band.cols;
+            generate.blocked = band.minBlocked + static_cast<int>(i % static_cast<size_t>(band.maxBlocked - band.minBlocked + 1));
+            generate.unique = true;
+            generate.attempts = 150;
+            // Some fakes in a corner of their own: the board settles them, which keeps Trap fair.
+            generate.minFakeNeighbours = 1;
+            LevelGenerator generator(candidateSeed(request.seed, request.mode, bandIndex, i));
+            const std::optional<LevelGrid> grid = generator.generate(generate);
+            if (!grid) continue;
+            if (request.mode == LevelMode::Time && grid->tileCount() > timeModeMaxTiles) continue;
+            const std::vector<GridPos> path = findWinningPath(*grid);
+            // An unfair Trap board is known quickly; the whole measure takes longer.
+            if (request.mode == LevelMode::Trap && unsettledChoices(*grid, path) > maxUnsettled) continue;
+            made[n] = CampaignLevel{*grid, measureDifficulty(*grid, generate.mode, path)};
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < request.threads; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    std::vector<CampaignLevel> candidates;
+    for (std::optional<CampaignLevel>& level : made) {
+        if (level) candidates.push_back(std::move(*level));
+    }
+    return candidates;
+}
+
+bool farFromAll(const LevelGrid& grid, const std::vector<LevelGrid>& shipped) {
+    return std::none_of(shipped.begin(), shipped.end(),
+                        [&grid](const LevelGrid& other) { return boardDistance(grid, other) < minimumBoardDistance; });
+}
+
+double medianGuesses(std::vector<CampaignLevel> picks) {
+    std::sort(picks.begin(), picks.end(),
+              [](const CampaignLevel& a, const CampaignLevel& b) { return a.difficulty.guesses < b.difficulty.guesses; });
+    const size_t n = picks.size();
+    if (n == 0) return 0;
+    const double low = static_cast<double>(picks[(n - 1) / 2].difficulty.guesses);
+    const double high = static_cast<double>(picks[n / 2].difficulty.guesses);
+    return (low + high) / 2;
+}
+
+// `levels` candidates spread evenly over a window of the pool (ordered by
+// guesses), each far enough from every board taken so far.
+std::vector<CampaignLevel> pickSpread(const std::vector<CampaignLevel>& pool, int levels, double low, double high,
+                                      const std::vector<LevelGrid>& shipped) {
+    std::vector<CampaignLevel> picks;
+    std::vector<LevelGrid> taken = shipped;
+    std::vector<bool> used(pool.size(), false);
+    const double last = static_cast<double>(pool.size() - 1);
+    for (int k = 0; k < levels; ++k) {
+        const double share = levels == 1 ? (low + high) / 2 : low + (high - low) * k / (levels - 1);
+        const long target = std::lround(share * last);
+        // The nearest free candidate to the target that plays unlike the rest.
+        for (long reach = 0; reach <= static_cast<long>(pool.size()); ++reach) {
+            bool found = false;
+            for (long at : {target - reach, target + reach}) {
+                if (at < 0 || at >= static_cast<long>(pool.size()) || used[static_cast<size_t>(at)]) continue;
+                if (!farFromAll(pool[static_cast<size_t>(at)].grid, taken)) continue;
+                used[static_cast<size_t>(at)] = true;
+                picks.push_back(pool[static_cast<size_t>(at)]);
+                taken.push_back(pool[static_cast<size_t>(at)].grid);
+                found = true;
+                break;
+            }
+            if (found) break;
+        }
+    }
+    return picks;
+}
+
 }  // namespace
 
 std::vector<CampaignBand> campaignBands(LevelMode mode) {
-    switch (mode) {
-        case LevelMode::Arcade:
-            return {{3, 3, 2, 0, 1}, {3, 4, 2, 0, 2}, {4, 4, 5, 1, 3}, {4, 5, 5, 1, 3},
-                    {5, 5, 6, 2, 4}, {5, 6, 6, 2, 5}, {6, 6, 7, 3, 6}, {6, 7, 7, 3, 6},
-                    {7, 7, 8, 4, 7}, {7, 8, 8, 4, 8}, {8, 8, 8, 5, 9}};
-        case LevelMode::Time:
-            return {{3, 3, 3, 0, 1}, {3, 4, 3, 0, 2}, {4, 4, 8, 1, 3}, {4, 5, 10, 1, 3},
-                    {5, 5, 12, 2, 4}, {5, 6, 12, 2, 5}, {6, 6, 12, 4, 7}};
-        case LevelMode::Dark:
-            return {{3, 3, 3, 0, 1}, {3, 4, 3, 0, 2}, {4, 4, 6, 1, 3}, {4, 5, 6, 1, 3},
-                    {5, 5, 8, 2, 4}, {5, 6, 8, 2, 5}, {6, 6, 8, 3, 6}, {6, 7, 7, 3, 6},
-                    {7, 7, 6, 4, 7}, {7, 8, 5, 4, 8}, {8, 8, 4, 5, 9}};
-        case LevelMode::Trap:
-            return {{3, 3, 2, 1, 1}, {3, 4, 2, 1, 2}, {4, 4, 5, 1, 3}, {4, 5, 5, 2, 3},
-                    {5, 5, 6, 2, 4}, {5, 6, 6, 2, 5}, {6, 6, 7, 3, 6}, {6, 7, 7, 3, 6},
-                    {7, 7, 8, 4, 7}, {7, 8, 8, 4, 8}, {8, 8, 8, 5, 9}};
+    // A few warm-ups first (small boards are few, and no two may look alike
+    // across the modes), then the sizes a player grows into.
+    std::vector<CampaignBand> bands = {{3, 3, 1, 1, 1}, {3, 4, 1, 1, 2}, {4, 4, 3, 1, 4}};
+    if (mode == LevelMode::Time) {
+        // 0.4 s a tile: the 6 x 6 boards keep at least four bricks to stay within 32 tiles.
+        bands.insert(bands.end(), {{5, 5, 32, 1, 5}, {5, 6, 32, 2, 6}, {6, 6, 32, 4, 7}});
+        return bands;
     }
-    return {};
+    if (mode == LevelMode::Trap) {
+        // Few fakes on the large boards: each one met is a candy the player must read.
+        // The 5 x 5 boards end at level 29: up to there every fake is settled
+        // before the player must choose, which few boards allow.
+        bands.insert(bands.end(), {{5, 5, 25, 2, 6}, {6, 6, 31, 2, 6}, {7, 7, 31, 3, 7}, {8, 8, 31, 3, 8}, {9, 9, 30, 4, 9}});
+        return bands;
+    }
+    bands.insert(bands.end(), {{5, 5, 30, 1, 5}, {6, 6, 30, 2, 7}, {7, 7, 30, 4, 9}, {8, 8, 30, 6, 12}, {9, 9, 30, 8, 14}});
+    return bands;
 }
 
-std::vector<CampaignLevel> buildCampaign(LevelMode mode, uint64_t seed,
+int unsettledAllowed(int position) { return position <= trapFairUntil ? 0 : 1; }
+
+bool fitsCampaign(LevelMode mode, int position, const Difficulty& difficulty) {
+    if (difficulty.guesses == 0 || difficulty.capped) return false;
+    if (mode == LevelMode::Time && difficulty.grade > 2) return false;
+    if (mode == LevelMode::Trap && difficulty.unsettledChoices > unsettledAllowed(position)) return false;
+    return true;
+}
+
+std::vector<CampaignLevel> buildCampaign(const CampaignRequest& request,
                                          const std::function<void(const std::string&)>& progress) {
-    LevelGenerator generator(seed * 4 + static_cast<uint64_t>(mode));
-    const std::vector<CampaignBand> bands = campaignBands(mode);
-
-    // First many candidates per board size, each measured by the checker.
-    std::vector<std::vector<CampaignLevel>> pools;
-    int levelCount = 0;
-    for (const CampaignBand& band : bands) {
-        std::vector<CampaignLevel> candidates;
-        const int wanted = band.levels * candidatesPerLevel;
-        for (int tries = 0; static_cast<int>(candidates.size()) < wanted && tries < wanted * 4; ++tries) {
-            GenerateRequest request;
-            request.mode = mode;
-            request.rows = band.rows;
-            request.cols = band.cols;
-            const int spread = band.maxBlocked - band.minBlocked + 1;
-            request.blocked = band.minBlocked + tries % spread;
-            // Warm-ups may allow several ways; every later level allows one.
-            request.unique = levelCount + band.levels > firstUniqueLevel;
-            std::optional<LevelGrid> grid = generator.generate(request);
-            if (!grid) continue;
-            const bool seen = std::any_of(candidates.begin(), candidates.end(),
-                                          [&grid](const CampaignLevel& c) { return sameLevel(c.grid, *grid); });
-            if (seen) continue;
-            const LevelReport report = checkLevel(grid->toText(), mode, tableSolutionCap);
-            if (!report.ok) continue;
-            candidates.push_back({*grid, std::max<long long>(1, report.difficulty)});
-        }
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const CampaignLevel& a, const CampaignLevel& b) { return a.difficulty < b.difficulty; });
-        pools.push_back(std::move(candidates));
-        levelCount += band.levels;
-    }
-    if (pools.empty() || pools.front().empty() || pools.back().empty()) return {};
-
-    // Then a curve of difficulty rising by the same factor from level to level,
-    // from the easiest first board to the hard end of the last board size, and
-    // for every level the candidate of its size nearest to the curve. Within a
-    // size the picks are played easiest first.
-    const double first = static_cast<double>(pools.front().front().difficulty);
-    const std::vector<CampaignLevel>& last = pools.back();
-    const double top = static_cast<double>(last[last.size() * hardEndShare(mode) / 100].difficulty);
     std::vector<CampaignLevel> levels;
+    std::vector<LevelGrid> shipped = request.avoid;
+    const std::vector<CampaignBand> bands = campaignBands(request.mode);
     for (size_t b = 0; b < bands.size(); ++b) {
-        std::vector<CampaignLevel>& pool = pools[b];
-        std::vector<CampaignLevel> picks;
-        for (int i = 0; i < bands[b].levels && !pool.empty(); ++i) {
-            const double share = static_cast<double>(levels.size() + picks.size()) / std::max(1, levelCount - 1);
-            const double target = std::log(first) + share * (std::log(top) - std::log(first));
-            const auto nearest = std::min_element(pool.begin(), pool.end(), [target](const CampaignLevel& a, const CampaignLevel& c) {
-                return std::abs(std::log(static_cast<double>(a.difficulty)) - target) <
-                       std::abs(std::log(static_cast<double>(c.difficulty)) - target);
-            });
-            picks.push_back(*nearest);
-            pool.erase(nearest);
+        const CampaignBand& band = bands[b];
+        const int firstPosition = static_cast<int>(levels.size());
+        std::vector<CampaignLevel> pool;
+        // More rounds of candidates where few fit (large boards, Trap's fair ones).
+        const size_t perRound = static_cast<size_t>(band.levels * request.candidatesPerLevel);
+        const size_t rounds = request.mode == LevelMode::Trap ? maxTrapRounds : maxRounds;
+        for (size_t round = 0; round < rounds && pool.size() < static_cast<size_t>(band.levels) * 4; ++round) {
+            for (CampaignLevel& candidate :
+                 makeCandidates(request, b, band, round * perRound, unsettledAllowed(firstPosition))) {
+                // The strictest rule of any place in the size holds for the whole size.
+                if (fitsCampaign(request.mode, firstPosition, candidate.difficulty)) pool.push_back(std::move(candidate));
+            }
         }
-        std::stable_sort(picks.begin(), picks.end(),
-                         [](const CampaignLevel& a, const CampaignLevel& c) { return a.difficulty < c.difficulty; });
+        std::stable_sort(pool.begin(), pool.end(), [](const CampaignLevel& a, const CampaignLevel& c) {
+            if (a.difficulty.guesses != c.difficulty.guesses) return a.difficulty.guesses < c.difficulty.guesses;
+            return a.difficulty.grade < c.difficulty.grade;
+        });
+        std::vector<CampaignLevel> picks;
+        if (!pool.empty()) {
+            // Narrow the window from the hard side until no level needs more
+            // than twice the guesses of the size's median.
+            for (double high = hardestShare; high >= easiestShare; high -= 0.05) {
+                picks = pickSpread(pool, band.levels, easiestShare, high, shipped);
+                double most = 0;
+                for (const CampaignLevel& pick : picks) most = std::max(most, static_cast<double>(pick.difficulty.guesses));
+                if (most <= 2 * medianGuesses(picks)) break;
+            }
+        }
+        // Easiest first; a Time level gives a little less time to each decision than the one before.
+        std::stable_sort(picks.begin(), picks.end(), [&request](const CampaignLevel& a, const CampaignLevel& c) {
+            if (request.mode == LevelMode::Time && a.difficulty.secondsPerDecision != c.difficulty.secondsPerDecision) {
+                return a.difficulty.secondsPerDecision > c.difficulty.secondsPerDecision;
+            }
+            if (a.difficulty.guesses != c.difficulty.guesses) return a.difficulty.guesses < c.difficulty.guesses;
+            return a.difficulty.grade < c.difficulty.grade;
+        });
+        for (const CampaignLevel& pick : picks) shipped.push_back(pick.grid);
         levels.insert(levels.end(), picks.begin(), picks.end());
         if (progress) {
-            progress(modeName(mode) + " " + integer2string(bands[b].rows) + "x" + integer2string(bands[b].cols) + ": " +
-                     integer2string(static_cast<int>(picks.size())) + " of " + integer2string(bands[b].levels) +
-                     " levels picked from " + integer2string(static_cast<int>(picks.size() + pool.size())) +
-                     " candidates");
+            progress(modeName(request.mode) + " " + integer2string(band.rows) + "x" + integer2string(band.cols) + ": " +
+                     integer2string(static_cast<int>(picks.size())) + " of " + integer2string(band.levels) +
+                     " levels picked from " + integer2string(static_cast<int>(pool.size())) + " fitting candidates");
         }
     }
     return levels;

@@ -1,15 +1,19 @@
 #pragma once
-// The shipped run of levels of one mode: a schedule of board sizes from a 3 x 3
-// warm-up upwards, many generated candidates per size, and a pick of them
-// ordered by difficulty so that every mode starts easy and gets harder steadily.
+// The shipped run of levels of one mode: a few warm-ups, then about thirty
+// levels of each board size up to 9 x 9 (Time stops at its cap of tiles). Many
+// candidates are generated per size and measured with the person-like solver;
+// the pick keeps each size's levels within a narrow band of difficulty,
+// played easiest first, so that every level is a little harder than the one
+// before and none stands out.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "LevelGrid.h"
 #include "LevelMode.h"
+#include "puzzle/Difficulty.h"
+#include "puzzle/LevelGrid.h"
 
 struct CampaignBand {
     int rows;
@@ -19,18 +23,38 @@ struct CampaignBand {
     int maxBlocked;
 };
 
-// The sizes of a mode, smallest first. Time boards stay small (the clock gives
-// 0.4 s per tile); Dark boards grow more slowly (the player sees little).
+// The sizes of a mode, smallest first.
 std::vector<CampaignBand> campaignBands(LevelMode mode);
 
 struct CampaignLevel {
     LevelGrid grid;
-    long long difficulty;
+    Difficulty difficulty;
 };
 
-// The levels of a mode in play order. `progress` hears about every level made.
-std::vector<CampaignLevel> buildCampaign(LevelMode mode, uint64_t seed,
+struct CampaignRequest {
+    LevelMode mode = LevelMode::Arcade;
+    uint64_t seed = 1;
+    int threads = 1;                 // candidates are made and measured on this many threads
+    int candidatesPerLevel = 12;
+    std::vector<LevelGrid> avoid;    // boards of the other modes: no level may be like one of them
+};
+
+// The levels of a mode in play order; the same request gives the same levels
+// whatever the number of threads. `progress` hears about every size picked.
+std::vector<CampaignLevel> buildCampaign(const CampaignRequest& request,
                                          const std::function<void(const std::string&)>& progress);
+
+// Whether a level of `mode` at `position` may ship: unique, with choices,
+// Trap fair, Time levels solved with the simple deductions.
+bool fitsCampaign(LevelMode mode, int position, const Difficulty& difficulty);
+
+// Trap: the unsettled choices a level may have at `position` (levels 0 to 29
+// must settle every fake before the player chooses).
+int unsettledAllowed(int position);
+
+// Boards this close to another shipped board (in tiles, after turning and
+// mirroring) play too much alike.
+constexpr int minimumBoardDistance = 5;
 
 // Writes 0.txt .. (n-1).txt and Level.txt (level 0 open, the rest locked) into
 // `folder`, creating it when missing, and removes level files numbered beyond

@@ -2,14 +2,10 @@
 
 #include <cctype>
 
-#include "FrontierCounter.h"
-#include "PathSolver.h"
 #include "common/TextHelpers.h"
+#include "puzzle/FrontierCounter.h"
 
 namespace {
-
-// Beyond this many steps a level is simply very hard; the figure stops there.
-constexpr long long difficultyStepLimit = 5'000'000;
 
 bool isPlainInteger(const std::string& entry) {
     const std::string text = trim(entry);
@@ -52,7 +48,7 @@ std::string noSolutionMessage(LevelMode mode) {
 std::string findIdleFake(const LevelGrid& grid) {
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
-            if (grid.code({r, c}) != MapBrick) continue;
+            if (grid.code({r, c}) != TileBlocked) continue;
             const bool touchesPath = grid.walkable({r - 1, c}) || grid.walkable({r + 1, c}) ||
                                      grid.walkable({r, c - 1}) || grid.walkable({r, c + 1});
             if (!touchesPath) return "the fake candy at " + place({r, c}) + " is not next to the path";
@@ -69,6 +65,7 @@ LevelReport checkLevel(const std::string& fileText, LevelMode mode, long long so
     if (!report.problem.empty()) return report;
 
     const LevelGrid grid = LevelGrid::fromRows(readLevelMap(fileText));
+    report.grid = grid;
     report.rows = grid.rows();
     report.cols = grid.cols();
     if (!grid.valid()) {
@@ -92,12 +89,8 @@ LevelReport checkLevel(const std::string& fileText, LevelMode mode, long long so
         report.problem = findIdleFake(grid);
         if (!report.problem.empty()) return report;
     }
-    // How long the trying search needs to find every way (up to the cap) and
-    // rule out every wrong turn: the difficulty figure.
-    PathSolver solver(grid);
-    const SearchResult search = solver.count(solutionCap, difficultyStepLimit);
-    report.difficulty = search.nodes;
-    report.path = search.path;
+    report.path = findWinningPath(grid);
+    report.difficulty = measureDifficulty(grid, puzzleMode(mode), report.path);
     report.ok = true;
     return report;
 }

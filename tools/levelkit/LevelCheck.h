@@ -1,15 +1,14 @@
 #pragma once
 // Checks one level file as the game will load it, under the rules of its mode,
-// and measures it: size, tiles, solutions up to a cap and a difficulty figure.
+// and measures it: size, tiles, solutions up to a cap, and how hard it is for
+// a person (the grade and the guesses of the person-like solver).
 #include <string>
 #include <vector>
 
-#include "LevelGrid.h"
 #include "LevelMode.h"
-
-// Time levels give 0.4 s per tile; beyond this many tiles there is no time left
-// to think, so larger boards do not belong in that mode.
-constexpr int timeModeMaxTiles = 32;
+#include "rules/LevelMap.h"
+#include "puzzle/Difficulty.h"
+#include "puzzle/LevelGrid.h"
 
 struct LevelReport {
     bool ok = false;
@@ -19,7 +18,8 @@ struct LevelReport {
     int tiles = 0;             // candy tiles, start and finish
     int blocked = 0;           // bricks, or fake candies in Trap levels
     long long solutions = 0;   // counted up to the cap
-    long long difficulty = 0;  // solver steps needed to settle the count
+    Difficulty difficulty;     // measured on levels with a solution
+    LevelGrid grid{0, 0};      // the board as read
     std::vector<GridPos> path; // one solution
 };
 

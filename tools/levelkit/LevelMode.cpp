@@ -27,3 +27,13 @@ std::string modeFolderName(LevelMode mode) {
 std::string blockedTileName(LevelMode mode) {
     return mode == LevelMode::Trap ? "fake candy" : "brick";
 }
+
+PuzzleMode puzzleMode(LevelMode mode) {
+    switch (mode) {
+        case LevelMode::Arcade: return PuzzleMode::Arcade;
+        case LevelMode::Time: return PuzzleMode::Time;
+        case LevelMode::Dark: return PuzzleMode::Dark;
+        case LevelMode::Trap: return PuzzleMode::Trap;
+    }
+    return PuzzleMode::Arcade;
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/PuzzleMode.h"
 #include "rules/GameModes.h"
 
 using LevelMode = ModeId;
@@ -22,3 +23,6 @@ std::string modeFolderName(LevelMode mode);
 
 // What a code-3 tile is called in messages: a brick, or a fake candy in Trap levels.
 std::string blockedTileName(LevelMode mode);
+
+// The rules the puzzle library solves the mode's boards under.
+PuzzleMode puzzleMode(LevelMode mode);

@@ -1,21 +1,23 @@
 // levelkit: the level makers' tool. Solves one level, checks the shipped level
 // folders, and generates new levels or a mode's whole run of levels.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Campaign.h"
-#include "FrontierCounter.h"
+#include "CampaignFigures.h"
 #include "LevelCheck.h"
-#include "LevelGenerator.h"
 #include "ModeFolderCheck.h"
-#include "PathSolver.h"
 #include "common/TextHelpers.h"
+#include "puzzle/FrontierCounter.h"
+#include "puzzle/LevelGenerator.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ const char* const usageText =
     "  levelkit solve FILE [--mode M] [--count K]\n"
     "  levelkit check DIR [--mode M]\n"
     "  levelkit generate --mode M --rows R --cols C [--bricks N] [--fakes N] [--seed S] [--unique]\n"
-    "  levelkit campaign --mode M --out DIR [--seed S]\n"
+    "  levelkit campaign --mode M --out DIR [--seed S] [--threads N] [--avoid DIR[,DIR...]]\n"
     "modes: arcade, time, dark, trap\n";
 
 struct Arguments {
@@ -101,7 +103,6 @@ int solveCommand(int argc, char** argv) {
         std::cerr << "levelkit solve: " << args.positional[0] << ": " << grid.problem() << "\n";
         return exitFailed;
     }
-    PathSolver solver(grid);
     if (args.options.count("--count")) {
         const long long cap = number(args, "--count", 1, 1, 1'000'000'000'000'000LL);
         const long long solutions = static_cast<long long>(countWinningPaths(grid, static_cast<uint64_t>(cap)));
@@ -109,7 +110,7 @@ int solveCommand(int argc, char** argv) {
                   << "\n";
         return exitOk;
     }
-    const std::vector<GridPos> path = solver.solve();
+    const std::vector<GridPos> path = findWinningPath(grid);
     if (path.empty()) {
         std::cout << "no solution" << (levelMode == LevelMode::Trap ? " that avoids the fake candies" : "") << "\n";
         return exitFailed;
@@ -120,30 +121,59 @@ int solveCommand(int argc, char** argv) {
 }
 
 void printTableHeader() {
-    std::printf("%-7s %5s  %-5s %5s %7s %9s %10s\n", "mode", "level", "size", "tiles", "blocked", "solutions",
-                "difficulty");
+    std::printf("%-7s %5s  %-5s %5s %7s %9s %5s %7s %9s %8s\n", "mode", "level", "size", "tiles", "blocked", "solutions",
+                "grade", "guesses", "unsettled", "s/choice");
 }
 
 void printTableLine(LevelMode levelMode, int level, const LevelReport& report) {
     const std::string size = integer2string(report.rows) + "x" + integer2string(report.cols);
     const std::string solutions =
         (report.solutions >= tableSolutionCap ? ">=" : "") + integer2string(static_cast<int>(report.solutions));
-    std::printf("%-7s %5d  %-5s %5d %7d %9s %10lld\n", modeName(levelMode).c_str(), level, size.c_str(), report.tiles,
-                report.blocked, solutions.c_str(), report.difficulty);
+    const std::string unsettled = levelMode == LevelMode::Trap ? integer2string(report.difficulty.unsettledChoices) : "-";
+    std::printf("%-7s %5d  %-5s %5d %7d %9s %5d %7lld %9s %8.2f\n", modeName(levelMode).c_str(), level, size.c_str(),
+                report.tiles, report.blocked, solutions.c_str(), report.difficulty.grade, report.difficulty.guesses,
+                unsettled.c_str(), report.difficulty.secondsPerDecision);
+}
+
+void printFigures(LevelMode levelMode, const ModeFigures& f) {
+    std::printf("%s: %d levels (%d warm-ups, up to %dx%d, at least %d a size); guesses against level: rho %.2f, "
+                "inside a size at least %.2f; last five in the hardest tenth: %d of 5; highest over twice its size's "
+                "median: %.2f; no choice: %d; highest grade %d",
+                modeName(levelMode).c_str(), f.levels, f.warmUps, f.largestSide, f.largestSide, f.fewestPerSize,
+                f.guessRho, f.weakestSizeRho, f.lastFiveInHardestTenth, f.highestToSizeMedian, f.noChoice,
+                f.highestGrade);
+    if (levelMode == LevelMode::Trap) {
+        std::printf("; unsettled choices: at most %d up to level %d, %d after", f.unsettledEarly, trapFairUntil,
+                    f.unsettledLate);
+    }
+    if (levelMode == LevelMode::Time) std::printf("; time a decision gets against level: rho %.2f", f.decisionTimeRho);
+    std::printf("\n");
 }
 
 int checkCommand(int argc, char** argv) {
     const Arguments args = parse(argc, argv, {"--mode"}, {});
     if (args.positional.size() != 1) throw UsageError{"check needs one folder"};
     printTableHeader();
+    std::map<LevelMode, std::vector<LevelReport>> reports;
+    const LevelLine onLevel = [&reports](LevelMode levelMode, int level, const LevelReport& report) {
+        printTableLine(levelMode, level, report);
+        reports[levelMode].push_back(report);
+    };
     const bool oneMode = args.options.count("--mode") > 0;
-    const FolderCheck result = oneMode ? checkModeFolder(args.positional[0], mode(args, true), printTableLine)
-                                       : checkMapsFolder(args.positional[0], printTableLine);
+    const FolderCheck result = oneMode ? checkModeFolder(args.positional[0], mode(args, true), onLevel)
+                                       : checkMapsFolder(args.positional[0], onLevel);
     std::fflush(stdout);
     if (!result.ok) {
         std::cerr << "levelkit check: " << result.problem << "\n";
         return exitFailed;
     }
+    std::vector<LevelGrid> boards;
+    for (const auto& [levelMode, levels] : reports) {
+        printFigures(levelMode, modeFigures(levels));
+        for (const LevelReport& report : levels) boards.push_back(report.grid);
+    }
+    const int closest = closestBoards(boards);
+    if (closest != INT_MAX) std::printf("closest two boards differ in %d tiles (turned and mirrored)\n", closest);
     std::cout << result.levels << " levels checked, all good\n";
     return exitOk;
 }
@@ -153,11 +183,12 @@ int generateCommand(int argc, char** argv) {
         parse(argc, argv, {"--mode", "--rows", "--cols", "--bricks", "--fakes", "--seed"}, {"--unique"});
     if (!args.positional.empty()) throw UsageError{"generate takes no file; it writes the level to standard output"};
     GenerateRequest request;
-    request.mode = mode(args, true);
+    const LevelMode levelMode = mode(args, true);
+    request.mode = puzzleMode(levelMode);
     request.rows = static_cast<int>(number(args, "--rows", -1, 1, LevelGrid::maxSide));
     request.cols = static_cast<int>(number(args, "--cols", -1, 1, LevelGrid::maxSide));
     if (request.rows < 0 || request.cols < 0) throw UsageError{"--rows and --cols are needed"};
-    const bool trap = request.mode == LevelMode::Trap;
+    const bool trap = levelMode == LevelMode::Trap;
     if (trap && args.options.count("--bricks")) throw UsageError{"Trap levels have no bricks; use --fakes"};
     if (!trap && args.options.count("--fakes")) throw UsageError{"only Trap levels have fake candies; use --bricks"};
     request.blocked = static_cast<int>(number(args, trap ? "--fakes" : "--bricks", 0, 0, 254));
@@ -167,8 +198,8 @@ int generateCommand(int argc, char** argv) {
     const std::optional<LevelGrid> level = generator.generate(request);
     if (!level) {
         std::cerr << "levelkit generate: no " << (request.unique ? "uniquely solvable " : "solvable ") << request.rows
-                  << "x" << request.cols << " level with " << request.blocked << " " << blockedTileName(request.mode)
-                  << "s found; try another seed or another number of " << blockedTileName(request.mode) << "s\n";
+                  << "x" << request.cols << " level with " << request.blocked << " " << blockedTileName(levelMode)
+                  << "s found; try another seed or another number of " << blockedTileName(levelMode) << "s\n";
         return exitFailed;
     }
     std::cout << level->toText();
@@ -176,12 +207,29 @@ int generateCommand(int argc, char** argv) {
 }
 
 int campaignCommand(int argc, char** argv) {
-    const Arguments args = parse(argc, argv, {"--mode", "--out", "--seed"}, {});
+    const Arguments args = parse(argc, argv, {"--mode", "--out", "--seed", "--threads", "--avoid"}, {});
     if (!args.positional.empty() || !args.options.count("--out")) throw UsageError{"campaign needs --out DIR"};
     const LevelMode levelMode = mode(args, true);
-    const uint64_t seed = static_cast<uint64_t>(number(args, "--seed", 1, 0, 0x7fffffffffffffffLL));
+    CampaignRequest request;
+    request.mode = levelMode;
+    request.seed = static_cast<uint64_t>(number(args, "--seed", 1, 0, 0x7fffffffffffffffLL));
+    // The machine is shared: a few threads, never all of it.
+    request.threads = static_cast<int>(number(args, "--threads", 1, 1, 6));
+    if (args.options.count("--avoid")) {
+        for (const std::string& folder : Split(args.options.at("--avoid"), ',')) {
+            // Each folder is checked under the rules of its own mode.
+            const std::optional<LevelMode> folderMode = modeFromName(std::filesystem::path(folder).filename().string());
+            const FolderCheck avoided = checkModeFolder(folder, folderMode.value_or(levelMode), [&request](LevelMode, int, const LevelReport& r) {
+                request.avoid.push_back(r.grid);
+            });
+            if (!avoided.ok) {
+                std::cerr << "levelkit campaign: " << avoided.problem << "\n";
+                return exitFailed;
+            }
+        }
+    }
     const std::vector<CampaignLevel> levels =
-        buildCampaign(levelMode, seed, [](const std::string& line) { std::cerr << line << "\n"; });
+        buildCampaign(request, [](const std::string& line) { std::cerr << line << "\n"; });
     std::string error;
     if (!writeCampaign(levels, args.options.at("--out"), error)) {
         std::cerr << "levelkit campaign: " << error << "\n";

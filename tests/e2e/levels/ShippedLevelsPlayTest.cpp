@@ -11,7 +11,7 @@
 
 #include "HarnessDriver.h"
 #include "LevelMode.h"
-#include "PathSolver.h"
+#include "puzzle/PathSolver.h"
 #include "ModeFolderCheck.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 # Fails when a file of game/ includes a header of a folder above its own.
 # The folders from the bottom up; a folder may include its own headers and
 # those of the folders below it. Run as: cmake -DGAME_DIR=... -P this file.
-set(LAYERS common layout rules state widgets flow ads board tutorial screens app)
+set(LAYERS puzzle common layout rules state widgets flow ads board tutorial screens app)
 
 if(NOT GAME_DIR OR NOT IS_DIRECTORY ${GAME_DIR})
   message(FATAL_ERROR "GAME_DIR must name the game's source folder")

@@ -15,7 +15,7 @@ TEST(Campaign, WritesTheRunAndTouchesOnlyWhatChanged) {
     small.setEnds({0, 0}, {1, 0});
     LevelGrid wide(1, 3);
     wide.setEnds({0, 0}, {0, 2});
-    std::vector<CampaignLevel> run{{small, 1}, {wide, 1}, {small, 1}};
+    std::vector<CampaignLevel> run{{small, {}}, {wide, {}}, {small, {}}};
     std::string error;
     ASSERT_TRUE(writeCampaign(run, folder, error)) << error;
     std::string text;

@@ -18,7 +18,7 @@ TEST(LevelCheck, MeasuresAGoodLevel) {
     EXPECT_EQ(report.tiles, 7);
     EXPECT_EQ(report.blocked, 2);
     EXPECT_EQ(report.solutions, 1);
-    EXPECT_GT(report.difficulty, 0);
+    EXPECT_GE(report.difficulty.grade, 1);
     EXPECT_EQ(report.path.size(), 7u);
 }
 

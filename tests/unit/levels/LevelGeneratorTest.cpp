@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "LevelCheck.h"
-#include "LevelGenerator.h"
-#include "PathSolver.h"
+#include "rules/LevelMap.h"
+#include "puzzle/LevelGenerator.h"
+#include "puzzle/PathSolver.h"
 
 namespace {
 
-GenerateRequest request(LevelMode mode, int rows, int cols, int blocked, bool unique) {
+GenerateRequest request(PuzzleMode mode, int rows, int cols, int blocked, bool unique) {
     GenerateRequest r;
     r.mode = mode;
     r.rows = rows;
@@ -19,7 +20,7 @@ GenerateRequest request(LevelMode mode, int rows, int cols, int blocked, bool un
 }  // namespace
 
 TEST(LevelGenerator, SameSeedSameLevel) {
-    const GenerateRequest asked = request(LevelMode::Arcade, 6, 6, 4, true);
+    const GenerateRequest asked = request(PuzzleMode::Arcade, 6, 6, 4, true);
     const std::optional<LevelGrid> a = LevelGenerator(99).generate(asked);
     const std::optional<LevelGrid> b = LevelGenerator(99).generate(asked);
     ASSERT_TRUE(a && b);
@@ -35,7 +36,7 @@ TEST(LevelGenerator, MakesLevelsThatPassTheCheck) {
                           Case{LevelMode::Time, 5, 5, 3, true}, Case{LevelMode::Trap, 6, 7, 5, true}}) {
         for (uint64_t seed = 1; seed <= 3; ++seed) {
             const std::optional<LevelGrid> level =
-                LevelGenerator(seed).generate(request(c.mode, c.rows, c.cols, c.blocked, c.unique));
+                LevelGenerator(seed).generate(request(puzzleMode(c.mode), c.rows, c.cols, c.blocked, c.unique));
             ASSERT_TRUE(level) << modeName(c.mode) << " seed " << seed;
             EXPECT_EQ(level->rows(), c.rows);
             EXPECT_EQ(level->cols(), c.cols);
@@ -50,6 +51,6 @@ TEST(LevelGenerator, MakesLevelsThatPassTheCheck) {
 }
 
 TEST(LevelGenerator, RefusesBoardsWithoutRoomForAPath) {
-    EXPECT_FALSE(LevelGenerator(1).generate(request(LevelMode::Arcade, 1, 1, 0, false)));
-    EXPECT_FALSE(LevelGenerator(1).generate(request(LevelMode::Arcade, 3, 3, 8, false)));
+    EXPECT_FALSE(LevelGenerator(1).generate(request(PuzzleMode::Arcade, 1, 1, 0, false)));
+    EXPECT_FALSE(LevelGenerator(1).generate(request(PuzzleMode::Arcade, 3, 3, 8, false)));
 }

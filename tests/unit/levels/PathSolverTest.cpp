@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "FrontierCounter.h"
-#include "PathSolver.h"
+#include "rules/LevelMap.h"
+#include "puzzle/FrontierCounter.h"
+#include "puzzle/PathSolver.h"
 
 namespace {
 

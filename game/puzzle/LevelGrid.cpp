@@ -1,11 +1,11 @@
-#include "LevelGrid.h"
+#include "puzzle/LevelGrid.h"
 
-#include "common/TextHelpers.h"
+#include <string>
 
 LevelGrid::LevelGrid(int rows, int cols)
-    : rows_(rows), cols_(cols), codes_(static_cast<size_t>(rows * cols), MapCandy) {}
+    : rows_(rows), cols_(cols), codes_(static_cast<size_t>(rows * cols), TileCandy) {}
 
-LevelGrid LevelGrid::fromRows(const LevelRows& rows) {
+LevelGrid LevelGrid::fromRows(const TileRows& rows) {
     if (rows.empty()) {
         LevelGrid empty(0, 0);
         empty.problem_ = "the level has no rows";
@@ -14,7 +14,9 @@ LevelGrid LevelGrid::fromRows(const LevelRows& rows) {
     const int cols = static_cast<int>(rows.front().size());
     if (static_cast<int>(rows.size()) > maxSide || cols > maxSide) {
         LevelGrid tooBig(0, 0);
-        tooBig.problem_ = boardTooBigProblem(static_cast<int>(rows.size()), cols);
+        tooBig.problem_ = "the board is " + std::to_string(static_cast<int>(rows.size())) + " x " +
+                          std::to_string(cols) + " tiles; at most " + std::to_string(maxSide) + " x " +
+                          std::to_string(maxSide) + " can be told apart on a phone";
         return tooBig;
     }
     LevelGrid grid(static_cast<int>(rows.size()), cols);
@@ -22,27 +24,27 @@ LevelGrid LevelGrid::fromRows(const LevelRows& rows) {
     for (int r = 0; r < grid.rows_; ++r) {
         const std::vector<int>& row = rows[static_cast<size_t>(r)];
         if (row.empty()) {
-            grid.problem_ = "row " + integer2string(r + 1) + " is empty";
+            grid.problem_ = "row " + std::to_string(r + 1) + " is empty";
             return grid;
         }
         if (static_cast<int>(row.size()) != cols) {
-            grid.problem_ = "row " + integer2string(r + 1) + " has " + integer2string(static_cast<int>(row.size())) +
-                            " entries but the first row has " + integer2string(cols);
+            grid.problem_ = "row " + std::to_string(r + 1) + " has " + std::to_string(static_cast<int>(row.size())) +
+                            " entries but the first row has " + std::to_string(cols);
             return grid;
         }
         for (int c = 0; c < cols; ++c) {
             const int code = row[static_cast<size_t>(c)];
-            if (code != MapCandy && code != MapPerson && code != MapBrick) {
-                grid.problem_ = "row " + integer2string(r + 1) + ", column " + integer2string(c + 1) + " holds code " +
-                                integer2string(code) + "; only 0, 1 and 3 are allowed";
+            if (code != TileCandy && code != TileEnd && code != TileBlocked) {
+                grid.problem_ = "row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) + " holds code " +
+                                std::to_string(code) + "; only 0, 1 and 3 are allowed";
                 return grid;
             }
             grid.setCode({r, c}, code);
-            if (code == MapPerson) persons.push_back({r, c});
+            if (code == TileEnd) persons.push_back({r, c});
         }
     }
     if (persons.size() != 2) {
-        grid.problem_ = "the level has " + integer2string(static_cast<int>(persons.size())) +
+        grid.problem_ = "the level has " + std::to_string(static_cast<int>(persons.size())) +
                         " tiles with code 1; it needs exactly two, the start and the finish";
         return grid;
     }
@@ -56,13 +58,13 @@ void LevelGrid::setEnds(GridPos start, GridPos finish) {
     const bool startFirst = start.row < finish.row || (start.row == finish.row && start.col < finish.col);
     start_ = startFirst ? start : finish;
     finish_ = startFirst ? finish : start;
-    setCode(start, MapPerson);
-    setCode(finish, MapPerson);
+    setCode(start, TileEnd);
+    setCode(finish, TileEnd);
 }
 
 int LevelGrid::tileCount() const {
     int count = 0;
-    for (int code : codes_) count += code != MapBrick ? 1 : 0;
+    for (int code : codes_) count += code != TileBlocked ? 1 : 0;
     return count;
 }
 
@@ -72,7 +74,7 @@ std::string LevelGrid::toText() const {
         if (r > 0) text += '\n';
         for (int c = 0; c < cols_; ++c) {
             if (c > 0) text += '\t';
-            text += integer2string(code({r, c}));
+            text += std::to_string(code({r, c}));
         }
     }
     return text;

@@ -1,12 +1,20 @@
 #pragma once
-// A level map as a grid of tiles for the solver and the generator: which tiles
-// the path may use, where the start and the finish are. Built from the rows
-// that the game's own reader returns, and refused with a clear reason when the
-// game could not build a proper board from them.
+// A level as a grid of tiles for the solver, the generator and the difficulty
+// measure: which tiles the path may use, where the start and the finish are.
+// Built from the rows of map codes of a level file (the game's reader makes
+// them), and refused with a clear reason when no proper board can be built.
 #include <string>
 #include <vector>
 
-#include "rules/LevelMap.h"
+
+// The map codes of a level file, as the puzzle sees them.
+enum TileCode : int {
+    TileCandy = 0,    // a candy tile the path must visit
+    TileEnd = 1,      // the first in reading order is the start, the second the finish
+    TileBlocked = 3,  // a brick, or a fake candy in Trap levels: never on the path
+};
+
+using TileRows = std::vector<std::vector<int>>;
 
 struct GridPos {
     int row = 0;
@@ -25,7 +33,7 @@ public:
     // The grid of a level map; `problem()` tells what is wrong when the map has
     // no rows, more than maxSide rows or columns, rows of different lengths,
     // codes other than 0, 1 and 3, or not exactly two tiles with code 1.
-    static LevelGrid fromRows(const LevelRows& rows);
+    static LevelGrid fromRows(const TileRows& rows);
 
     bool valid() const { return problem_.empty(); }
     const std::string& problem() const { return problem_; }
@@ -36,7 +44,7 @@ public:
     void setCode(GridPos at, int code) { codes_[index(at)] = code; }
     bool inside(GridPos at) const { return at.row >= 0 && at.row < rows_ && at.col >= 0 && at.col < cols_; }
     // Candy, start or finish: a tile the path has to visit.
-    bool walkable(GridPos at) const { return inside(at) && code(at) != MapBrick; }
+    bool walkable(GridPos at) const { return inside(at) && code(at) != TileBlocked; }
 
     // The first and the second tile with code 1 in reading order.
     GridPos start() const { return start_; }

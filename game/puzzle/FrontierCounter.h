@@ -7,7 +7,7 @@
 // winning paths run into the millions or none at all, is settled at once.
 #include <cstdint>
 
-#include "LevelGrid.h"
+#include "puzzle/LevelGrid.h"
 
 #include <vector>
 

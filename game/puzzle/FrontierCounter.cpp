@@ -1,4 +1,4 @@
-#include "FrontierCounter.h"
+#include "puzzle/FrontierCounter.h"
 
 #include <utility>
 #include <vector>

@@ -1,14 +1,14 @@
-#include "LevelGenerator.h"
+#include "puzzle/LevelGenerator.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "FrontierCounter.h"
+#include "puzzle/FrontierCounter.h"
 
 namespace {
 
 // Finishes tried per start before the layout is given up.
-constexpr size_t finishesTried = 12;
+constexpr size_t finishesTried = 16;
 
 int walkableNeighbours(const LevelGrid& grid, GridPos at) {
     int count = 0;
@@ -71,12 +71,28 @@ std::optional<LevelGrid> LevelGenerator::scatterBlocked(const GenerateRequest& r
         for (int c = 0; c < request.cols; ++c) places.push_back({r, c});
     }
     shuffle(places);
-    for (int i = 0; i < request.blocked; ++i) grid.setCode(places[static_cast<size_t>(i)], MapBrick);
+    // The path alternates the colours of a chessboard, so the tiles left must
+    // hold as many dark tiles as light ones, or one more of either: the
+    // bricks are drawn from both colours in the share that leaves that.
+    const int cells = request.rows * request.cols;
+    const int darkCells = (cells + 1) / 2;
+    const int lightCells = cells / 2;
+    int darkBlocked = (request.blocked + (darkCells - lightCells)) / 2;
+    int lightBlocked = request.blocked - darkBlocked;
+    if (darkBlocked > darkCells || lightBlocked > lightCells) return std::nullopt;
+    std::vector<GridPos> blocked;
+    for (GridPos at : places) {
+        int& wanted = (at.row + at.col) % 2 == 0 ? darkBlocked : lightBlocked;
+        if (wanted == 0) continue;
+        --wanted;
+        grid.setCode(at, TileBlocked);
+        blocked.push_back(at);
+    }
     if (!walkableConnected(grid)) return std::nullopt;
-    if (request.mode == LevelMode::Trap) {
+    if (request.mode == PuzzleMode::Trap) {
         // A fake candy tempts only where the path passes by it, best from two sides.
-        for (int i = 0; i < request.blocked; ++i) {
-            if (walkableNeighbours(grid, places[static_cast<size_t>(i)]) < 2) return std::nullopt;
+        for (GridPos at : blocked) {
+            if (walkableNeighbours(grid, at) < std::max(1, request.minFakeNeighbours)) return std::nullopt;
         }
     }
     return grid;
@@ -95,6 +111,9 @@ std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, bool unique) 
         }
     }
     if (std::abs(balance) > 1) return std::nullopt;
+    // A tile with a single neighbour can only be an end of the path.
+    const auto deadEnds = std::count_if(tiles.begin(), tiles.end(), [&grid](GridPos at) { return walkableNeighbours(grid, at) < 2; });
+    if (deadEnds > 2) return std::nullopt;
     const auto colour = [](GridPos at) { return (at.row + at.col) % 2 == 0 ? 1 : -1; };
     const auto endsFit = [&](GridPos a, GridPos b) { return 2 * balance == colour(a) + colour(b); };
 
@@ -108,7 +127,7 @@ std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, bool unique) 
     };
     std::vector<GridPos> starts = tiles;
     fewestNeighboursFirst(starts);
-    const size_t startsTried = std::min<size_t>(starts.size(), 3);
+    const size_t startsTried = std::min<size_t>(starts.size(), 4);
     for (size_t s = 0; s < startsTried; ++s) {
         std::vector<GridPos> finishes;
         for (GridPos t : tiles) {

@@ -4,18 +4,21 @@
 // The same seed always gives the same level, on every machine.
 #include <cstdint>
 #include <optional>
-#include <random>
 
-#include "LevelGrid.h"
-#include "LevelMode.h"
+#include "puzzle/LevelGrid.h"
+#include "puzzle/PuzzleMode.h"
+#include "puzzle/PuzzleRandom.h"
 
 struct GenerateRequest {
-    LevelMode mode = LevelMode::Arcade;
+    PuzzleMode mode = PuzzleMode::Arcade;
     int rows = 5;
     int cols = 5;
     int blocked = 0;      // bricks, or fake candies in Trap levels
     bool unique = false;  // exactly one solution
     int attempts = 400;   // brick layouts tried before giving up
+    // Trap: the fewest real neighbours a fake candy may have. A fake with one
+    // is settled by the board (a real candy needs a way in and a way out).
+    int minFakeNeighbours = 2;
 };
 
 class LevelGenerator {
@@ -26,16 +29,11 @@ public:
     std::optional<LevelGrid> generate(const GenerateRequest& request);
 
 private:
-    // Uniform enough for level making, and unlike the standard distributions
-    // the same on every standard library.
-    int below(int bound) { return static_cast<int>(random_() % static_cast<uint64_t>(bound)); }
     template <class T>
-    void shuffle(std::vector<T>& items) {
-        for (size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[static_cast<size_t>(below(static_cast<int>(i)))]);
-    }
+    void shuffle(std::vector<T>& items) { random_.shuffle(items); }
 
     std::optional<LevelGrid> scatterBlocked(const GenerateRequest& request);
     std::optional<LevelGrid> placeEnds(LevelGrid grid, bool unique);
 
-    std::mt19937_64 random_;
+    PuzzleRandom random_;
 };

@@ -1,6 +1,6 @@
-#include "PathSolver.h"
+#include "puzzle/PathSolver.h"
 
-#include "FrontierCounter.h"
+#include "puzzle/FrontierCounter.h"
 
 #include <algorithm>
 #include <cstdlib>

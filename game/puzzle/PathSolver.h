@@ -26,7 +26,7 @@
 #include <limits>
 #include <vector>
 
-#include "LevelGrid.h"
+#include "puzzle/LevelGrid.h"
 
 struct SearchResult {
     long long solutions = 0;     // stops growing at the cap

@@ -1,0 +1,69 @@
+// The shipped levels of every mode held to the figures of a run a player
+// wants to finish: enough levels up to the largest boards, each harder than
+// the ones before, no spikes, few levels without a choice, no two boards alike
+// across the modes, Trap fair and Time leaving time to think.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+
+#include "Campaign.h"
+#include "CampaignFigures.h"
+#include "ModeFolderCheck.h"
+
+namespace {
+
+struct Targets {
+    LevelMode mode;
+    int minLevels;
+    int largestSide;
+    int maxHighestGrade;         // Time levels are solved with the simple deductions
+    double maxDecisionTimeRho;   // Time: the time a decision gets shrinks level by level
+};
+
+// Every mode: at most 10 warm-ups, at least 20 levels a size above them, the
+// guesses rising with the level number (rho >= 0.85, >= 0.5 inside a size),
+// the last five among the hardest tenth, no level above twice its size's
+// median, at most five without a choice. Trap: no unsettled fake up to level
+// 29, at most one unsettled choice a level after.
+const Targets targets[] = {
+    {LevelMode::Arcade, 150, 9, 6, 1.0},
+    {LevelMode::Time, 100, 6, 2, -0.85},
+    {LevelMode::Dark, 150, 9, 6, 1.0},
+    {LevelMode::Trap, 150, 9, 6, 1.0},
+};
+
+}  // namespace
+
+TEST(ShippedCampaign, EveryModeMeetsItsFigures) {
+    std::map<LevelMode, std::vector<LevelReport>> reports;
+    const FolderCheck check = checkMapsFolder(SUGARTRAIL_MAPS_DIR, [&reports](LevelMode mode, int, const LevelReport& r) {
+        reports[mode].push_back(r);
+    });
+    ASSERT_TRUE(check.ok) << check.problem;
+
+    std::vector<LevelGrid> boards;
+    for (const Targets& t : targets) {
+        const ModeFigures f = modeFigures(reports[t.mode]);
+        const std::string mode = modeName(t.mode);
+        EXPECT_GE(f.levels, t.minLevels) << mode;
+        EXPECT_LE(f.warmUps, 10) << mode;
+        EXPECT_EQ(f.largestSide, t.largestSide) << mode;
+        EXPECT_GE(f.fewestPerSize, 20) << mode;
+        EXPECT_GE(f.guessRho, 0.85) << mode;
+        EXPECT_GE(f.weakestSizeRho, 0.5) << mode;
+        EXPECT_EQ(f.lastFiveInHardestTenth, 5) << mode;
+        EXPECT_LE(f.highestToSizeMedian, 1.0) << mode << ": a level needs more than twice its size's median of guesses";
+        EXPECT_LE(f.noChoice, 5) << mode;
+        EXPECT_LE(f.highestGrade, t.maxHighestGrade) << mode;
+        if (t.mode == LevelMode::Trap) {
+            EXPECT_EQ(f.unsettledEarly, 0) << mode;
+            EXPECT_LE(f.unsettledLate, 1) << mode;
+        }
+        if (t.mode == LevelMode::Time) {
+            EXPECT_LE(f.decisionTimeRho, t.maxDecisionTimeRho) << mode;
+        }
+        for (const LevelReport& r : reports[t.mode]) boards.push_back(r.grid);
+    }
+    EXPECT_GE(closestBoards(boards), minimumBoardDistance);
+}
