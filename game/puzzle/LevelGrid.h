@@ -25,7 +25,7 @@ struct GridPos {
 class LevelGrid {
 public:
     // The longest side a board may have.
-    static constexpr int maxSide = kMostBoardSide;
+    static constexpr int maxSide = 16;
 
     // A grid of `rows` x `cols` candy tiles with no start or finish yet.
     LevelGrid(int rows, int cols);

@@ -16,9 +16,9 @@
 #include <set>
 #include <sstream>
 
-#include "LevelGrid.h"
+#include "puzzle/LevelGrid.h"
 #include "ModeFolderCheck.h"
-#include "PathSolver.h"
+#include "puzzle/PathSolver.h"
 #include "board/CellBlock.h"
 #include "board/CellNormal.h"
 #include "rules/LevelMap.h"
