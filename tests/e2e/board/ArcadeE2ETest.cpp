@@ -108,7 +108,7 @@ TEST(ArcadeLevel, TheBackKeyGivesTheLevelUp) {
 }
 
 TEST(ArcadeLevel, UndoAndRedoButtonsCostAStarEach) {
-    const std::string undo = "tap 60 648\n", redo = "tap 60 360\n";
+    const std::string undo = "tap 60 648\n", redo = "tap 60 420\n";
     const std::string swipe = "swipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 12\n";
     const Played p = play(0, swipe + "wait 0.5s\n" + undo + redo + undo, kRecordWithStars);
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
