@@ -177,7 +177,7 @@ TEST(ArcadeLevel, OnATabletOrAnUprightScreenTheWholeFrameShowsClearOfTheButtons)
             }
         }
         ASSERT_EQ(bars.size(), 4u);
-        ASSERT_EQ(buttons.size(), 5u);
+        ASSERT_EQ(buttons.size(), 6u);
         const auto overlap = [](const json& a, const json& b) {
             return double(a[0]) < double(b[0]) + double(b[2]) && double(b[0]) < double(a[0]) + double(a[2]) &&
                    double(a[1]) < double(b[1]) + double(b[3]) && double(b[1]) < double(a[1]) + double(a[3]);
