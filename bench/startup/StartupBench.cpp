@@ -149,11 +149,11 @@ bool measureWindow() {
         measureLaunch("window, normal launch: sugartrail --frames 1 (the splash's first frame)",
                       {gameArguments(data, {"--frames", "1"}), kGameEnvironment}, peer);
     const LaunchFigures opened =
-        measureLaunch("window, --open arcade:63 --frames 1 (a level's first frame)",
-                      {gameArguments(data, {"--open", "arcade:63", "--frames", "1"}), kGameEnvironment}, peer);
+        measureLaunch("window, --open arcade:124 --frames 1 (a level's first frame)",
+                      {gameArguments(data, {"--open", "arcade:124", "--frames", "1"}), kGameEnvironment}, peer);
     const LaunchFigures openedGl =
         measureLaunch("the same on the OpenGL renderer (SDL_RENDER_DRIVER=opengl)",
-                      {gameArguments(data, {"--open", "arcade:63", "--frames", "1"}), kGlEnvironment}, peer);
+                      {gameArguments(data, {"--open", "arcade:124", "--frames", "1"}), kGlEnvironment}, peer);
 
     // The opening: the splash's two seconds and the change to the title.
     const auto opening = benchstart::runAlone({gameArguments(data, {"--frames", std::to_string(kOpeningFrames)}),
@@ -196,10 +196,10 @@ bool measureHeadless() {
     fs::create_directories(data);
     const fs::path script = data / "first-frame.txt";
     std::ofstream(script) << "wait 1\n";
-    const Command game{gameArguments(data, {"--open", "arcade:63", "--headless", "--script", script.string()}), {}};
+    const Command game{gameArguments(data, {"--open", "arcade:124", "--headless", "--script", script.string()}), {}};
     const auto runs = benchstart::runAlone(game, kWarmUp, kRounds);
     std::printf("headless, start to the first frame, no screenshot (whole process, median and range of %d runs):\n", kRounds);
-    printRow("ours: sugartrail --headless --open arcade:63", "whole process",
+    printRow("ours: sugartrail --headless --open arcade:124", "whole process",
              each(runs, [](const benchstart::ProcessFigures& r) { return r.wallSeconds * 1000; }), "ms");
     std::vector<double> walls;
     bool ok = true;

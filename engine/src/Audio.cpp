@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "SoundCheck.h"
 #include "backend/Backend.h"
@@ -22,7 +25,12 @@ namespace {
 // The one audio state of the process (Audio is a singleton).
 struct AudioState {
     std::string currentMusic;  // the last music played, until stopped
+    bool musicLoops = true;
     bool musicPlaying = false;
+    // While the sounds are still on their way (a page fetches them after its
+    // first frame), what the game preloaded meanwhile, music and effects.
+    bool soundsArriving = false;
+    std::vector<std::pair<bool, std::string>> preloadedMeanwhile;
     float musicVolume = 100;    // 0..100, as the game passes it
     float effectsVolume = 100;  // 0..100
 };
@@ -34,16 +42,28 @@ AudioState& state() {
 
 Backend* device() { return Director::getInstance().backend(); }
 
+// The sound's file: the one named, else its compressed form beside it (the
+// page carries each sound as Ogg Vorbis where the desktop has WAV).
+std::string soundFile(const std::string& file) {
+    const Files& files = Files::getInstance();
+    std::string path = files.fullPathForFilename(file);
+    constexpr std::string_view kWav = ".wav";
+    if (path.empty() && file.size() > kWav.size() && file.compare(file.size() - kWav.size(), kWav.size(), kWav) == 0)
+        path = files.fullPathForFilename(file.substr(0, file.size() - kWav.size()) + ".ogg");
+    return path;
+}
+
 // The asset's full path when the device may be given the sound; empty when
 // the file is found nowhere or its header is damaged (the call is then still
 // logged but the device is not bothered with it). Each sound's header is
 // checked once, and a missing or damaged sound is reported once, not on
-// every play.
+// every play; a sound still on its way is not missing.
 std::string resolve(const std::string& file) {
-    std::string path = Files::getInstance().fullPathForFilename(file);
+    std::string path = soundFile(file);
     static std::set<std::string> reported;
     if (path.empty()) {
-        if (reported.insert(file).second) std::fprintf(stderr, "sound file not found: %s\n", file.c_str());
+        if (!state().soundsArriving && reported.insert(file).second)
+            std::fprintf(stderr, "sound file not found: %s\n", file.c_str());
         return path;
     }
     static std::map<std::string, bool> playable;  // full path -> header checked and sound
@@ -76,6 +96,7 @@ Audio& Audio::getInstance() {
 
 void Audio::preloadBackgroundMusic(const std::string& file) {
     EventLog::getInstance().write("preload", {{"kind", "music"}, {"file", file}});
+    if (state().soundsArriving) state().preloadedMeanwhile.emplace_back(true, file);
     std::string path = resolve(file);
     if (Backend* b = device(); b && !path.empty()) b->loadMusic(path);
 }
@@ -83,6 +104,7 @@ void Audio::preloadBackgroundMusic(const std::string& file) {
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     AudioState& s = state();
     s.currentMusic = file;
+    s.musicLoops = loop;
     s.musicPlaying = true;
     logMusic("play", file);
     std::string path = resolve(file);
@@ -124,6 +146,7 @@ float Audio::getBackgroundMusicVolume() const { return state().musicVolume; }
 
 void Audio::preloadEffect(const std::string& file) {
     EventLog::getInstance().write("preload", {{"kind", "effect"}, {"file", file}});
+    if (state().soundsArriving) state().preloadedMeanwhile.emplace_back(false, file);
     std::string path = resolve(file);
     if (Backend* b = device(); b && !path.empty()) b->loadEffect(path);
 }
@@ -142,6 +165,32 @@ void Audio::setEffectsVolume(float volume0to100) {
 }
 
 float Audio::getEffectsVolume() const { return state().effectsVolume; }
+
+void Audio::soundsArriveLater() { state().soundsArriving = true; }
+
+void Audio::soundsArrived() {
+    AudioState& s = state();
+    if (!s.soundsArriving) return;
+    s.soundsArriving = false;
+    Backend* b = device();
+    if (!b) return;
+    for (const auto& [music, file] : s.preloadedMeanwhile) {
+        const std::string path = resolve(file);
+        if (path.empty()) continue;
+        if (music)
+            b->loadMusic(path);
+        else
+            b->loadEffect(path);
+    }
+    s.preloadedMeanwhile.clear();
+    // The music the game started meanwhile plays now, or waits paused as the
+    // game left it.
+    if (s.currentMusic.empty()) return;
+    const std::string path = resolve(s.currentMusic);
+    if (path.empty()) return;
+    b->playMusic(path, s.musicLoops);
+    if (!s.musicPlaying) b->pauseMusic();
+}
 
 void Audio::prepareMusic(const std::string& file) {
     std::string path = resolve(file);

@@ -52,6 +52,7 @@ struct Director::Impl {
     uint64_t frame = 0;
     bool ended = false;
     int status = 0;
+    bool keyboardUsed = false;
 
     // Wall clock: the system's, or a set value that follows frames, or the
     // system's shifted by what was set and advanced. A clock that follows
@@ -298,6 +299,8 @@ void Director::dispatchInput(const InputEvent& e) {
             d.input.touchUp(e.location);
             break;
         case InputType::KeyReleased:
+            // The back key is a phone's button too; any other key is a keyboard's.
+            if (e.keyCode != KEY_BACK) d.keyboardUsed = true;
             if (d.topInput.keyReleased(d.top, e.keyCode)) return;
             if (d.transition.isActive()) return;
             d.input.keyReleased(d.running, e.keyCode);
@@ -408,6 +411,8 @@ void Director::end(int status) {
     impl().status = status;
 }
 
+bool Director::keyboardUsed() const { return impl().keyboardUsed; }
+
 bool Director::hasEnded() const { return impl().ended; }
 
 int Director::exitStatus() const { return impl().status; }
@@ -442,6 +447,7 @@ void Director::reset() {
     d.frame = 0;
     d.ended = false;
     d.status = 0;
+    d.keyboardUsed = false;
     d.animating = true;
     AutoreleasePool::current().drain();
 }

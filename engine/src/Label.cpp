@@ -1,11 +1,13 @@
 // TrueType text labels: measured when they change, rasterised when next drawn.
 #include "engine/Label.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
 
 #include "backend/Backend.h"
+#include "engine/Director.h"
 #include "engine/EventLog.h"
 #include "engine/Files.h"
 #include "engine/Renderer.h"
@@ -109,8 +111,31 @@ void Label::setAlignment(TextHAlign h, TextVAlign v) {
     dirty_ = true;
 }
 
-void Label::rebuild() {
+namespace {
+
+// The style of the text set at `k` times its size, for a screen of k pixels per design unit.
+TextStyle scaledStyle(TextStyle s, float k) {
+    if (k == 1) return s;
+    s.size *= k;
+    s.boxWidth = int(std::lround(float(s.boxWidth) * k));
+    s.boxHeight = int(std::lround(float(s.boxHeight) * k));
+    s.shadowDx = int(std::lround(float(s.shadowDx) * k));
+    s.shadowDy = int(std::lround(float(s.shadowDy) * k));
+    s.shadowBlur = int(std::lround(float(s.shadowBlur) * k));
+    return s;
+}
+
+// Labels are set at the screen's resolution, between a quarter and four times their size.
+float textResolution() {
+    const Backend* backend = Director::getInstance().backend();
+    return backend ? std::clamp(backend->textPixelsPerUnit(), 0.25f, 4.0f) : 1.0f;
+}
+
+}  // namespace
+
+void Label::rebuild(float pixelsPerUnit) {
     dirty_ = false;
+    texturePixelsPerUnit_ = pixelsPerUnit;
     if (texture_) {
         texture_->release();
         texture_ = nullptr;
@@ -118,7 +143,7 @@ void Label::rebuild() {
     if (fontPath_.empty() || text_.empty()) return;
     Image image;
     std::string error;
-    if (!renderText(text_, style(), image, error)) {
+    if (!renderText(text_, scaledStyle(style(), pixelsPerUnit), image, error)) {
         std::fprintf(stderr, "label \"%s\": %s\n", text_.c_str(), error.c_str());
         return;
     }
@@ -127,10 +152,12 @@ void Label::rebuild() {
 }
 
 void Label::draw(Renderer& renderer, const Affine& toWorld, uint8_t parentOpacity) {
-    if (dirty_) rebuild();
+    const float pixelsPerUnit = textResolution();
+    if (dirty_ || pixelsPerUnit != texturePixelsPerUnit_) rebuild(pixelsPerUnit);
     if (!texture_) return;
-    // The picture has the measured size; centring it also keeps a box label's picture in its box.
-    const float w = float(texture_->pixelsWide()), h = float(texture_->pixelsHigh());
+    // The picture has the measured size (at the screen's resolution); centring
+    // it also keeps a box label's picture in its box.
+    const float w = float(texture_->pixelsWide()) / pixelsPerUnit, h = float(texture_->pixelsHigh()) / pixelsPerUnit;
     const Rect local((contentSize_.width - w) / 2, (contentSize_.height - h) / 2, w, h);
     renderer.drawTexturedQuad(texture_->backendHandle(),
                               makeQuad(toWorld, local, 0, 0, 1, 1, displayedColor(parentOpacity)));

@@ -1,5 +1,5 @@
-// Reads a WAV file's chunks far enough to judge its header; the samples
-// themselves are the audio library's.
+// Reads a WAV file's chunks, or an Ogg Vorbis file's first page, far enough
+// to judge its header; the samples themselves are the audio library's.
 #include "SoundCheck.h"
 
 #include <cstdint>
@@ -55,11 +55,35 @@ bool isPlayableFormat(const std::string& bytes, std::size_t body, std::size_t si
     return true;
 }
 
+constexpr std::size_t kOggPageHeader = 27;
+constexpr std::size_t kVorbisIdentification = 30;  // the first packet of a Vorbis stream
+
+// The first page of an Ogg stream holds the Vorbis identification packet
+// alone: its channels and rate are what the decoder divides by.
+bool isPlayableOgg(const std::string& bytes, std::string& error) {
+    if (bytes.size() < kOggPageHeader || bytes[4] != 0) return refuse(error, "its first Ogg page is damaged");
+    const std::size_t segments = uint8_t(bytes[26]);
+    if (bytes.size() < kOggPageHeader + segments) return refuse(error, "its first Ogg page is cut short");
+    std::size_t body = 0;
+    for (std::size_t i = 0; i < segments; ++i) body += uint8_t(bytes[kOggPageHeader + i]);
+    const std::size_t packet = kOggPageHeader + segments;
+    if (body < kVorbisIdentification || body > bytes.size() - packet)
+        return refuse(error, "its first Ogg page is cut short");
+    if (bytes.compare(packet, 7, "\x01vorbis") != 0) return refuse(error, "its Ogg stream is not Vorbis");
+    const uint32_t channels = uint8_t(bytes[packet + 11]);
+    const uint32_t rate = littleEndian(bytes, packet + 12, 4);
+    if (channels < 1 || channels > kMostChannels)
+        return refuse(error, "it has " + std::to_string(channels) + " channels");
+    if (rate < 1 || rate > kHighestRate) return refuse(error, "its rate is " + std::to_string(rate) + " Hz");
+    return true;
+}
+
 }  // namespace
 
 bool isPlayableSound(const std::string& bytes, std::string& error) {
+    if (bytes.compare(0, 4, "OggS") == 0) return isPlayableOgg(bytes, error);
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-        return refuse(error, "not a WAV sound");
+        return refuse(error, "neither a WAV nor an Ogg Vorbis sound");
     bool formatSeen = false;
     for (std::size_t at = 12; at + kChunkHeader <= bytes.size();) {
         const std::size_t body = at + kChunkHeader;

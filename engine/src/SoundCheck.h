@@ -9,8 +9,9 @@ namespace engine {
 
 // True for a RIFF WAVE file of PCM or floating-point samples with 1 to 8
 // channels, a rate from 1 Hz to 384 kHz, a sample size the format has, a
-// block size that matches, and a data chunk inside the file. Otherwise false,
-// with the reason in `error`.
+// block size that matches, and a data chunk inside the file; and for an Ogg
+// Vorbis file whose first page is whole and names 1 to 8 channels at such a
+// rate. Otherwise false, with the reason in `error`.
 bool isPlayableSound(const std::string& bytes, std::string& error);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "ads/HouseAdCopy.h"
+#include "common/Fonts.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-constexpr const char* kCaptionFont = "fonts/UTM Arruba.ttf";
-constexpr const char* kTaglineFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kCaptionFont = fonts::kTitle;
+constexpr const char* kTaglineFont = fonts::kRounded;
 // The least a tagline may shrink to fit its banner.
 constexpr float kSmallestTaglineScale = 0.9f;
 const engine::Color kCream(255, 244, 220);

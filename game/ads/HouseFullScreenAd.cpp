@@ -7,18 +7,19 @@
 
 #include "ads/AdKit.h"
 #include "ads/HouseAdCopy.h"
+#include "common/Fonts.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
-#include "layout/WindowShape.h"
 #include "engine/EventLog.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"
+#include "layout/WindowShape.h"
 #include "widgets/SheetButton.h"
 
 namespace {
 
-constexpr const char* kHeadlineFont = "fonts/UTM Arruba.ttf";
-constexpr const char* kTaglineFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kHeadlineFont = fonts::kTitle;
+constexpr const char* kTaglineFont = fonts::kRounded;
 const engine::Color kCandyPink(222, 52, 112);
 const engine::Color kChocolate(91, 52, 22);
 const engine::Color kCream(255, 244, 220);
@@ -75,14 +76,17 @@ bool HouseFullScreenAd::initForMode(ModeId which) {
 
 void HouseFullScreenAd::addPoster(const engine::Size& win) {
     const HouseAdCopy& copy = houseAdCopy(mode);
-    const float h = win.height;
+    // Sizes follow the short side, places the window's height: held upright
+    // the poster keeps its size against the width, in the middle.
+    const float h = layout::WindowShape{win.width, win.height}.shortSide();
+    const float H = win.height;
 
     engine::Sprite* poster = sheetSprite(copy.poster);
     const engine::Size art = poster->getContentSize();
     // As tall as 0.56 of the window, unless that makes it wider than 0.8 of it.
     const float scale = std::min(0.56f * h / art.height, 0.8f * win.width / art.width);
     poster->setScale(scale);
-    poster->setPosition(win.width / 2, 0.47f * h);
+    poster->setPosition(win.width / 2, 0.47f * H);
     addChild(poster, 1, "poster");
     const engine::Rect box = poster->getBoundingBox();
 
@@ -92,7 +96,15 @@ void HouseFullScreenAd::addPoster(const engine::Size& win) {
     addChild(headline, 2, "headline");
 
     engine::Label* tagline = adLabel(copy.tagline, kTaglineFont, h / 22, kChocolate);
-    tagline->setPosition(win.width / 2, box.minY() - 0.065f * h);
+    float below = 0;
+    // Too long for a narrow window, it breaks into lines rather than leave
+    // it, hanging from where the one line's top was.
+    if (const float oneLine = tagline->getContentSize().height; tagline->getContentSize().width > 0.9f * win.width) {
+        tagline->setDimensions(0.9f * win.width, 0);
+        tagline->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Top);
+        below = (tagline->getContentSize().height - oneLine) / 2;
+    }
+    tagline->setPosition(win.width / 2, box.minY() - 0.065f * h - below);
     addChild(tagline, 2, "tagline");
 
     engine::Sprite* tag = sheetSprite("ad_tag.png");
@@ -102,8 +114,9 @@ void HouseFullScreenAd::addPoster(const engine::Size& win) {
 }
 
 void HouseFullScreenAd::addCloseButton(const engine::Size& win) {
-    const float side = 0.11f * win.height;
-    const engine::Vec2 corner(win.width - 0.09f * win.height, win.height - 0.09f * win.height);
+    const float S = layout::WindowShape{win.width, win.height}.shortSide();
+    const float side = 0.11f * S;
+    const engine::Vec2 corner(win.width - 0.09f * S, win.height - 0.09f * S);
 
     closeButton = sheetButton("ad_close.png", "ad_close_.png", side, side);
     closeButton->setPosition(corner);

@@ -59,4 +59,7 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance().startAnimation();
+    // A level in play comes back under the pause overlay, so the player
+    // chooses when its clock runs again.
+    tellScreensOfForeground();
 }

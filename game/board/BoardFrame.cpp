@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/BoardDepths.h"
+#include "common/NodeBox.h"
 #include "common/SheetPictures.h"
 #include "layout/WindowShape.h"
 #include "rules/CatPlacement.h"
-
-namespace {
-float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
-}  // namespace
 
 void addBoardBackground(engine::Node* layer, engine::Size win) {
     engine::Sprite* background = sheetSprite("Background.png");
@@ -18,37 +15,41 @@ void addBoardBackground(engine::Node* layer, engine::Size win) {
     // but 16:9: it covers the window undistorted instead.
     background->setScale(layout::coverScale(background->getContentSize(), {win.width, win.height}));
     background->setPosition(win.width / 2, win.height / 2);
-    layer->addChild(background, 0, "background");
+    layer->addChild(background, depth::kBackground, "background");
 }
 
-void addFrameBars(engine::Node* layer, const board::BoardLayout& layout) {
+FrameBars addFrameBars(engine::Node* layer, const board::BoardLayout& layout) {
     // The top bar wears the bottom picture and the bottom bar the top one.
     // Added right, left, top, bottom: the bars overlap at the corners in this order.
+    FrameBars built;
     const struct {
         const char* picture;
         float width;
         float height;
         engine::Vec2 position;
         const char* name;
+        engine::Sprite** into;
     } bars[] = {
-        {"Right.png", layout.sideBarWidth, layout.sideBarHeight, layout.rightBar, "trig"},
-        {"Left.png", layout.sideBarWidth, layout.sideBarHeight, layout.leftBar, "tlef"},
-        {"Bottom.png", layout.frameWidth, layout.unit, layout.topBar, "ttop"},
-        {"Top.png", layout.frameWidth, layout.unit, layout.bottomBar, "tbot"},
+        {"Right.png", layout.sideBarWidth, layout.sideBarHeight, layout.rightBar, "trig", &built.right},
+        {"Left.png", layout.sideBarWidth, layout.sideBarHeight, layout.leftBar, "tlef", &built.left},
+        {"Bottom.png", layout.frameWidth, layout.unit, layout.topBar, "ttop", &built.top},
+        {"Top.png", layout.frameWidth, layout.unit, layout.bottomBar, "tbot", &built.bottom},
     };
     for (const auto& b : bars) {
         engine::Sprite* bar = sheetSprite(b.picture);
         scaleContentTo(bar, b.width, b.height);
         bar->setPosition(b.position);
-        layer->addChild(bar, 4, b.name);
+        layer->addChild(bar, depth::kFrame, b.name);
+        *b.into = bar;
     }
+    return built;
 }
 
-void addFrameTies(engine::Node* layer) {
-    const engine::Node* top = layer->getChildByName("ttop");
-    const engine::Node* bottom = layer->getChildByName("tbot");
-    const engine::Node* left = layer->getChildByName("tlef");
-    const engine::Node* right = layer->getChildByName("trig");
+void addFrameTies(engine::Node* layer, const FrameBars& bars) {
+    const engine::Node* top = bars.top;
+    const engine::Node* bottom = bars.bottom;
+    const engine::Node* left = bars.left;
+    const engine::Node* right = bars.right;
     const float upperY = top->getPositionY() - boxHeight(top) / 2 + 10;
     const float lowerY = bottom->getPositionY() + boxHeight(bottom) / 2;
     const struct {
@@ -67,7 +68,7 @@ void addFrameTies(engine::Node* layer) {
         tie->setFlippedX(t.mirrored);
         tie->setScale(left->getScaleX(), 1);
         tie->setPosition(t.bar->getPositionX(), t.y);
-        layer->addChild(tie, 5, t.name);
+        layer->addChild(tie, depth::kFrameTop, t.name);
     }
 }
 
@@ -75,12 +76,12 @@ float addLongRope(engine::Node* layer, float windowHeight, float sizedBy) {
     engine::Sprite* rope = sheetSprite("longRope.png");
     rope->setScaleY(windowHeight / rope->getContentSize().height);
     rope->setPosition(sizedBy / 12, boxHeight(rope) / 2);
-    layer->addChild(rope, 1);
+    layer->addChild(rope, depth::kScenery);
     return 2 * rope->getPositionX();
 }
 
-void addHangingRopes(engine::Node* layer, float windowHeight) {
-    const engine::Node* top = layer->getChildByName("ttop");
+void addHangingRopes(engine::Node* layer, const FrameBars& bars, float windowHeight) {
+    const engine::Node* top = bars.top;
     for (int side : {-1, 1}) {
         engine::Sprite* rope = sheetSprite("Rope.png");
         rope->setScaleX(0.6f);
@@ -89,15 +90,15 @@ void addHangingRopes(engine::Node* layer, float windowHeight) {
         if (reach > 1) rope->setScaleY(reach);
         rope->setPosition(top->getPositionX() + side * boxWidth(top) * 1.5f / 5,
                           top->getPositionY() + boxHeight(rope) / 2);
-        layer->addChild(rope, 5, side < 0 ? "rop1" : "rop2");
+        layer->addChild(rope, depth::kFrameTop, side < 0 ? "rop1" : "rop2");
     }
 }
 
-engine::Sprite* addBaseAndCat(engine::Node* layer, float W, float layoutHeight, CatStand stand) {
-    const engine::Node* top = layer->getChildByName("ttop");
-    const engine::Node* bottom = layer->getChildByName("tbot");
-    const engine::Node* left = layer->getChildByName("tlef");
-    const engine::Node* right = layer->getChildByName("trig");
+engine::Sprite* addBaseAndCat(engine::Node* layer, const FrameBars& bars, float W, float layoutHeight, CatStand stand) {
+    const engine::Node* top = bars.top;
+    const engine::Node* bottom = bars.bottom;
+    const engine::Node* left = bars.left;
+    const engine::Node* right = bars.right;
     engine::Sprite* base = sheetSprite("Base.png");
     scaleContentTo(base, right->getPositionX() - left->getPositionX(), top->getPositionY() - bottom->getPositionY());
     base->setPosition(top->getPositionX(), left->getPositionY());
@@ -110,11 +111,16 @@ engine::Sprite* addBaseAndCat(engine::Node* layer, float W, float layoutHeight, 
         const board::CatPlacement place = board::placeCatAtCorner(W, layoutHeight, cat->getContentSize(), frame);
         cat->setScale(place.scale);
         cat->setPosition(place.position);
+    } else if (stand == CatStand::UnderFrame) {
+        // At the right of the band under the frame.
+        const float band = bottom->getPositionY() - boxHeight(bottom) / 2;
+        cat->setScale(0.85f * band / cat->getContentSize().height);
+        cat->setPosition(W - boxWidth(cat) / 2 - 0.02f * W, boxHeight(cat) / 2);
     } else {
         cat->setScale(float(double(layoutHeight) * 0.8 / cat->getContentSize().height));
         cat->setPosition(right->getPositionX() + boxWidth(right) / 2 + boxWidth(cat) / 2 + 30, boxHeight(cat) / 2);
     }
-    layer->addChild(cat, 1, "meo");
-    layer->addChild(base, 1, "tbas");
+    layer->addChild(cat, depth::kScenery, "meo");
+    layer->addChild(base, depth::kScenery, "tbas");
     return cat;
 }

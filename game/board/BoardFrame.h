@@ -12,24 +12,35 @@
 // "Background.png" filling the window behind the board, centred, z-order 0,
 // "background": covering the window undistorted.
 void addBoardBackground(engine::Node* layer, engine::Size window);
+// The four bars around the tiles as built: what the ties, the ropes, the
+// backing and whatever rides on the top bar are placed by.
+struct FrameBars {
+    engine::Sprite* top = nullptr;
+    engine::Sprite* bottom = nullptr;
+    engine::Sprite* left = nullptr;
+    engine::Sprite* right = nullptr;
+};
 // The four bars around the tiles: the picture "Bottom.png" is the bar above
 // the board ("ttop"), "Top.png" the one below ("tbot").
-void addFrameBars(engine::Node* layer, const board::BoardLayout& layout);
+FrameBars addFrameBars(engine::Node* layer, const board::BoardLayout& layout);
 // Ties binding the bars at the four corners; the left ones are mirrored.
-void addFrameTies(engine::Node* layer);
+void addFrameTies(engine::Node* layer, const FrameBars& bars);
 // The long rope down the whole left edge of the window, hung at a twelfth of
 // the short side (`sizedBy`);
 // answers the width of the button column it carries.
 float addLongRope(engine::Node* layer, float windowHeight, float sizedBy);
 // The two ropes the frame hangs from, up to the top of the window.
-void addHangingRopes(engine::Node* layer, float windowHeight);
+void addHangingRopes(engine::Node* layer, const FrameBars& bars, float windowHeight);
 // Where the cat stands on the ground: at the window's bottom right corner with
 // 30 pixels of it beyond the edge, moved out (and made smaller) just enough
 // where the frame would cover its face (the game layers, rules/CatPlacement.h),
 // or just right of the frame's right bar, 30 pixels from it (the tutorial,
 // whose cat tells the lesson).
-enum class CatStand { WindowCorner, BesideFrame };
+// Where the cat stands: in a free corner of the window (the game layers),
+// beside the frame (the lesson held across) or in the band under a frame that
+// stands high in an upright window (the lesson held upright).
+enum class CatStand { WindowCorner, BesideFrame, UnderFrame };
 
 // The backing between the bars and the cat, 0.8 layoutHeight tall; answers the cat.
-engine::Sprite* addBaseAndCat(engine::Node* layer, float windowWidth, float layoutHeight,
+engine::Sprite* addBaseAndCat(engine::Node* layer, const FrameBars& bars, float windowWidth, float layoutHeight,
                               CatStand stand = CatStand::WindowCorner);

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "board/BoardPieces.h"
+#include "board/BoardDepths.h"
+#include "common/Fonts.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
 #include "layout/WindowShape.h"
@@ -12,13 +13,13 @@
 
 namespace {
 
-constexpr const char* kNoteFont = "fonts/Marker Felt.ttf";
+constexpr const char* kNoteFont = fonts::kMarker;
 constexpr const char* kGoBackNote = "Go back here!\nFrom this tile\nyou can still win.";
-// Over the tiles, the ribbon and the candies (3, added after them), under the
+// Over the tiles, the ribbon and the candies (added after them), under the
 // heads; the ring is open in the middle, so the tile's candy shows through.
-constexpr int kGlowZ = 3;
+constexpr int kGlowZ = depth::kCandies;
 // With the board's captions, above the frame.
-constexpr int kNoteZ = 9;
+constexpr int kNoteZ = depth::kCaptions;
 // The light pulses twice a second between these opacities.
 constexpr float kPulsesPerSecond = 2;
 constexpr float kDimmest = 200, kBrightest = 255;

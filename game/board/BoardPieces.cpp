@@ -1,15 +1,17 @@
 #include "board/BoardPieces.h"
 
+#include "board/BoardDepths.h"
 #include "board/CellBlock.h"
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
 #include "board/CellReady.h"
+#include "common/Fonts.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "rules/LevelMap.h"
 
 namespace {
-constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
+constexpr const char* kCaptionFont = fonts::kMarker;
 }  // namespace
 
 MapEntry makeArcadeEntry(int code, bool startTaken, engine::SpriteFrame* floor) {
@@ -38,14 +40,14 @@ void placeTile(engine::Node* layer, Cell* tile, float side, engine::Vec2 centre)
     givePlaceholderSize(tile);
     scaleContentTo(tile, side, side);
     tile->setPosition(centre);
-    layer->addChild(tile, 2);
+    layer->addChild(tile, depth::kTiles);
 }
 
 engine::Sprite* addCandy(engine::Node* layer, engine::Vec2 centre, float side) {
     engine::Sprite* candy = sheetSprite(getRandomCandy(1, 4));
     candy->setPosition(centre);
     candy->setScale(side * 0.9f / candy->getContentSize().width);
-    layer->addChild(candy, 3);
+    layer->addChild(candy, depth::kCandies);
     return candy;
 }
 
@@ -58,7 +60,7 @@ engine::Sprite* addHead(engine::Node* layer, const char* picture, engine::Vec2 c
     const engine::Size content = head->getContentSize();
     head->setPosition(centre);
     head->setScale(side / (byHeight ? content.height : content.width));
-    layer->addChild(head, 4);
+    layer->addChild(head, depth::kHeads);
     return head;
 }
 
@@ -85,7 +87,7 @@ ArrivalCaptions addArrivalCaptions(engine::Node* layer, const engine::Sprite* gi
     for (engine::Label* caption : {captions.adult, captions.child}) {
         caption->setTextColor(kArrivalCaptionColour);
         caption->setScale(0);
-        layer->addChild(caption, 9);
+        layer->addChild(caption, depth::kCaptions);
     }
     return captions;
 }

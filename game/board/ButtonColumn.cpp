@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "board/BoardDepths.h"
+#include "common/Fonts.h"
+#include "common/NodeBox.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
@@ -13,13 +16,11 @@
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
 #include "widgets/SheetButton.h"
+#include "widgets/SoundToggle.h"
 
 namespace {
 
-constexpr const char* kCounterFont = "fonts/Marker Felt.ttf";
-
-float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
+constexpr const char* kCounterFont = fonts::kMarker;
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
         ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, places.side, places.side);
         if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
         button->setPosition(places.centres[i]);
-        layer->addChild(button, 3);
+        layer->addChild(button, depth::kButtons);
         *buttons[i].button = button;
     }
     // Asked in this order while a touch moves; only one can be under the finger.
@@ -60,13 +61,12 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
     // narrower board or the thinner bars of a 9 x 9 one.
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const layout::WindowShape window{win.width, win.height};
-    soundButton = sheetButton("sound_on.png", "sound_off.png", window.shortSide() / 7 * 0.8f, 0);
+    soundButton = makeSoundToggle(window.shortSide() / 7 * 0.8f);
     // Where the frame fills the width (held upright) the end of the bar is
     // the window's edge: the toggle moves in just far enough to be whole.
     soundButton->setPosition(layout::keepInside({topBar->getPositionX() + boxWidth(topBar) / 2, topBar->getPositionY()},
                                                 soundButton->getBoundingBox().size, window));
-    soundButton->setTouch(!Database::getInstance().getMusic(), false);
-    layer->addChild(soundButton, 5, "sound");
+    layer->addChild(soundButton, depth::kFrameTop, "sound");
 }
 
 void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const engine::Node* topBar) {
@@ -80,12 +80,12 @@ void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const 
     border->setColor(engine::Color::black());
     starLabel = engine::Label::createWithTTF(integer2string(Database::getInstance().getMoney()), kCounterFont,
                                              boxHeight(border) / 2);
-    layer->addChild(border, 5);
+    layer->addChild(border, depth::kFrameTop);
     if (starLabel) {
         starLabel->setPosition(border->getPosition());
-        layer->addChild(starLabel, 7);
+        layer->addChild(starLabel, depth::kStarCount);
     }
-    layer->addChild(star, 6);
+    layer->addChild(star, depth::kStarIcon);
 }
 
 void ButtonColumn::press(const engine::Touch& touch) const {
@@ -93,12 +93,7 @@ void ButtonColumn::press(const engine::Touch& touch) const {
 }
 
 void ButtonColumn::release(const engine::Touch& touch) {
-    if (soundButton && isTouched(touch, soundButton)) {
-        const bool on = soundButton->isTouching();
-        soundButton->setTouch(!on, true);
-        Database::getInstance().setMusic(on);
-        return;
-    }
+    if (switchMusicIfLiftedOn(soundButton, touch)) return;
     columnButtons.release();
 }
 

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "board/BoardDepths.h"
+
 namespace {
 // The bursts fly above everything on the board, under this name.
-constexpr int kBurstZ = 100;
+constexpr int kBurstZ = depth::kTouchTrail;
 constexpr const char* kBurstName = "burst";
 }  // namespace
 

@@ -17,7 +17,7 @@
 
 void GamingLayer::ButtonInit(float x) {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    buttons.build(this, board::buttonPlaces(layout, win.width, win.height, x), getChildByName("ttop"),
+    buttons.build(this, board::buttonPlaces(layout, win.width, win.height, x), frameBars.top,
                   // A paying button asks the path when the finger lifts, not how it looked
                   // when pressed: a key may have done its command meanwhile.
                   {[this] { payAndRunIfPossible(&PathModel::canUndo, &GamingLayer::Undo); },
@@ -68,6 +68,11 @@ void GamingLayer::openPauseOverlay() {
     if (!levelInPlay()) return;
     pause();
     addOverlay(screenMakers().pauseOverlay(mapFolder(), level), 0);
+}
+
+void GamingLayer::onForeground() {
+    // Already paused: under the pause overlay, or waiting for an ad.
+    if (!isPaused()) openPauseOverlay();
 }
 
 // --- touches and keys -------------------------------------------------------------------------------

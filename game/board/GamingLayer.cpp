@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "board/BoardDepths.h"
 #include "board/BoardFrame.h"
 #include "board/CandyBurst.h"
 #include "board/CellFinish.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr const char* kWinSound = "Audio/win.wav";
 constexpr const char* kLoseSound = "Audio/lose.wav";
 // The depth of the tiles: the ribbon of the path lies on them.
-constexpr int kRibbonZ = 2;
+constexpr int kRibbonZ = depth::kTiles;
 
 }  // namespace
 
@@ -83,16 +84,16 @@ void GamingLayer::buildBackground() {
 
 void GamingLayer::createBoard() {
     const engine::Size win = computeLayout();
-    addFrameBars(this, layout);
-    addFrameTies(this);
+    frameBars = addFrameBars(this, layout);
+    addFrameTies(this, frameBars);
     afterFrameBuilt();
     // The buttons, the counters and the toggle keep their size against the
     // window's short side, whatever room the board leaves.
     ButtonInit(addLongRope(this, win.height, layout::WindowShape{win.width, win.height}.shortSide()));
-    addHangingRopes(this, win.height);
-    addBaseAndCat(this, win.width, layout.layoutHeight);
+    addHangingRopes(this, frameBars, win.height);
+    addBaseAndCat(this, frameBars, win.width, layout.layoutHeight);
     placeTiles();
-    buttons.buildStarCounter(this, layout::WindowShape{win.width, win.height}.shortSide(), getChildByName("ttop"));
+    buttons.buildStarCounter(this, layout::WindowShape{win.width, win.height}.shortSide(), frameBars.top);
     if (girlHead) captions = addArrivalCaptions(this, girlHead, tileSide);
 }
 
@@ -259,6 +260,16 @@ void GamingLayer::Reset() {
     if (playState == kPathComplete) playState = kPlaying;
 }
 
+const char* GamingLayer::playStateName(int state) {
+    switch (state) {
+        case kPlaying: return "playing";
+        case kWon: return "won";
+        case kLost: return "lost";
+        case kPathComplete: return "pathComplete";
+    }
+    return "unknown";
+}
+
 int GamingLayer::Rating() {
     return mode.rating(tileCount, elapsed);
 }
@@ -273,6 +284,7 @@ void GamingLayer::dumpFields(engine::DumpWriter& out) const {
 
 void GamingLayer::dumpState(engine::DumpWriter& state) const {
     state.field("playState", playState);
+    state.field("playStateName", playStateName(playState));
     state.field("lossReason", lossReasonName(getLossReason()));
     state.field("elapsed", double(elapsed));
     state.field("tileCount", tileCount);

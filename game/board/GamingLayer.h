@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardFrame.h"
 #include "board/BoardHint.h"
 #include "board/BoardPieces.h"
 #include "board/BoardTiles.h"
@@ -33,6 +34,8 @@ class GamingLayer : public ScreenLayer {
 public:
     // Play states.
     enum PlayState : int { kPlaying = 0, kWon = 1, kLost = 2, kPathComplete = 3 };
+    // "playing", "won", "lost" or "pathComplete": the dump names the state beside its number.
+    static const char* playStateName(int state);
 
     bool init() override;
 
@@ -67,6 +70,8 @@ public:
     void onTouchMoved(const engine::Touch& touch) final;
     void onTouchEnded(const engine::Touch& touch) final;
     void onKeyReleased(int keyCode) final;
+    // Back from the background with the level in play: the pause overlay opens.
+    void onForeground() final;
 
     // --- read access, for the screens that follow a level and for tests --------
     int getPlayState() const { return playState; }
@@ -156,6 +161,9 @@ protected:
     // Playing or path complete: the outcome is still open. Once it is won or
     // lost, nothing the player does changes it.
     bool levelInPlay() const { return playState == kPlaying || playState == kPathComplete; }
+    // The frame's four bars, from afterFrameBuilt on: what a mode places its
+    // own pieces on the frame by (Time's clock on the top bar).
+    const FrameBars& getFrameBars() const { return frameBars; }
     // Tiles of `tiles` next to `cell`, not on the path, that `walkable` lets the path go on into.
     static int countFreeNeighbours(const Cell* cell, const engine::RefList<Cell>& tiles,
                                    bool (*walkable)(const Cell*)) {
@@ -224,6 +232,8 @@ private:
 
     // Where the frame and the tiles of the built board go, and the tile side.
     board::BoardLayout layout;
+    // The frame's four bars, once built (afterFrameBuilt may place by them).
+    FrameBars frameBars;
     float tileSide = 0;
     bool levelFinished = false;
     // The last free-neighbour count of the head, for the path revision and head it was counted for.

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "board/BoardDepths.h"
+#include "common/Fonts.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
 #include "engine/Director.h"
@@ -10,7 +12,7 @@
 #include "rules/ClockRules.h"
 
 namespace {
-constexpr const char* kClockFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kClockFont = fonts::kRounded;
 // Light figures in a dark box, as the star counter shows the stars: read at a
 // glance over the wood of the bar.
 constexpr engine::Color kClockColour(255, 250, 220);
@@ -27,7 +29,7 @@ void GamingTime::afterFrameBuilt() {
     // On the bar above the board, a third of its width right of its centre,
     // drawn above the ties; empty until the first frame. Box and figures have
     // the star counter's size.
-    const engine::Node* top = getChildByName("ttop");
+    const engine::Node* top = getFrameBars().top;
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const float shortSide = layout::WindowShape{win.width, win.height}.shortSide();
     const engine::Vec2 at(top->getPositionX() + top->getBoundingBox().size.width / 3, top->getPositionY());
@@ -35,12 +37,12 @@ void GamingTime::afterFrameBuilt() {
     box->setScale(shortSide * 0.08f / box->getContentSize().height);
     box->setColor(engine::Color::black());
     box->setPosition(at);
-    addChild(box, 5, "clockBox");
+    addChild(box, depth::kFrameTop, "clockBox");
     timeLabel = engine::Label::createWithTTF("", kClockFont, box->getBoundingBox().size.height / 2);
     if (!timeLabel) return;
     timeLabel->setTextColor(kClockColour);
     timeLabel->setPosition(at);
-    addChild(timeLabel, 5);
+    addChild(timeLabel, depth::kFrameTop);
 }
 
 void GamingTime::afterEntryPlaced(const MapEntry& entry) {

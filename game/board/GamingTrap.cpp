@@ -5,6 +5,7 @@
 
 #include "board/CellFinish.h"
 #include "board/CellNormal.h"
+#include "common/Fonts.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
 #include "engine/Director.h"
@@ -13,7 +14,7 @@
 #include "layout/WindowShape.h"
 
 namespace {
-constexpr const char* kNoticeFont = "fonts/Marker Felt.ttf";
+constexpr const char* kNoticeFont = fonts::kMarker;
 // Above the boy (4); the number above its badge.
 constexpr int kNoticeZ = 6;
 constexpr int kNoticeNumberZ = 7;

@@ -1,6 +1,7 @@
 #include "flow/LevelLauncher.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/Runner.h"
 #include "engine/Utils.h"
@@ -8,6 +9,7 @@
 #include "flow/ScreenLayer.h"
 #include "flow/ScreenMakers.h"
 #include "state/Database.h"
+#include "state/LevelProgress.h"
 
 namespace {
 
@@ -41,6 +43,19 @@ int openLevelAtLaunch(const std::string& mode, int level) {
     if (!openLevel(*found, level)) return engine::kRunBadInput;
     startMusicAsRecorded();
     return engine::kRunOk;
+}
+
+std::string whyLevelIsNotOpen(const std::string& mode, int level) {
+    const GameMode* found = findModeByKey(mode);
+    if (!found) return "there is no " + mode + " mode";
+    const std::vector<std::string> progress = readProgress(found->mapFolder);
+    const int levels = int(progress.size());
+    if (level < 0 || level >= levels)
+        return found->caption + std::string(" has no level ") + std::to_string(level) + " (its levels are 0 to " +
+               std::to_string(levels - 1) + ")";
+    if (isLevelLocked(progress, level))
+        return "level " + std::to_string(level) + " of " + found->caption + " is not open yet";
+    return {};
 }
 
 int openGuideAtLaunch() {

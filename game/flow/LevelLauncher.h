@@ -19,6 +19,12 @@ bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind = en
 // when the level opened, 2 when it could not (the reason is on stderr).
 int openLevelAtLaunch(const std::string& mode, int level);
 
+// A level asked for from outside the game, where a player may ask for anything
+// (a page's address): the reason it does not open, or empty when it is a
+// level of a mode the player has opened. Unlike --open, a locked level does
+// not open.
+std::string whyLevelIsNotOpen(const std::string& mode, int level);
+
 // The guided lesson, as the main menu's guide button opens it (no child
 // name), past the opening screens. Returns 0.
 int openGuideAtLaunch();

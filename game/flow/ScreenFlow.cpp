@@ -1,7 +1,10 @@
 #include "flow/ScreenFlow.h"
 
+#include <vector>
+
 #include "engine/Audio.h"
 #include "engine/Layer.h"
+#include "flow/ScreenLayer.h"
 
 namespace {
 
@@ -55,6 +58,15 @@ void removeScreen(const char* childName) {
 
 void removeOverlay(engine::Node* overlay) {
     if (overlay && overlay->getParent()) removeFromScene(overlay);
+}
+
+void tellScreensOfForeground() {
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (!scene) return;
+    // A copy: a screen may add an overlay to the scene as it hears it.
+    const std::vector<engine::Node*> children = scene->getChildren();
+    for (engine::Node* child : children)
+        if (auto* screen = dynamic_cast<ScreenLayer*>(child)) screen->onForeground();
 }
 
 void quitGame() { engine::Director::getInstance().end(0); }

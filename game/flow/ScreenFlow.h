@@ -42,6 +42,10 @@ void removeScreen(const char* childName);
 // Takes this overlay out of its scene, with cleanup, as removeScreen does.
 void removeOverlay(engine::Node* overlay);
 
+// Tells every screen of the running scene that the game came back from the
+// background (ScreenLayer::onForeground).
+void tellScreensOfForeground();
+
 // Ends the game at once with exit status 0 (the back key on the loading screen
 // and on the main menu). Nothing is left to save: the player record and the
 // progress files are written the moment they change.

@@ -22,6 +22,9 @@ public:
     virtual void onTouchEnded(const engine::Touch& touch) { (void)touch; }
     // A key was released; the back key is engine::KEY_BACK.
     virtual void onKeyReleased(int keyCode) { (void)keyCode; }
+    // The game came back from the background (the player returned to the app,
+    // the page or the window), before its first frame.
+    virtual void onForeground() {}
 
     void draw(engine::Renderer& renderer, const engine::Affine& toWorld, uint8_t parentOpacity) override;
 

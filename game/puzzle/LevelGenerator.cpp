@@ -58,7 +58,7 @@ std::optional<LevelGrid> LevelGenerator::generate(const GenerateRequest& request
     for (int attempt = 0; attempt < request.attempts; ++attempt) {
         std::optional<LevelGrid> layout = scatterBlocked(request);
         if (!layout) continue;
-        std::optional<LevelGrid> level = placeEnds(*layout, request.unique);
+        std::optional<LevelGrid> level = placeEnds(*layout, request);
         if (level) return level;
     }
     return std::nullopt;
@@ -98,7 +98,7 @@ std::optional<LevelGrid> LevelGenerator::scatterBlocked(const GenerateRequest& r
     return grid;
 }
 
-std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, bool unique) {
+std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, const GenerateRequest& request) {
     // The path alternates the colours of a chessboard, which rules out most
     // pairs of ends before any search.
     std::vector<GridPos> tiles;
@@ -119,8 +119,14 @@ std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, bool unique) 
 
     // Tiles with few neighbours make the strongest ends: a tile with a single
     // neighbour can only be an end, and ends there cut the number of ways.
+    // Spread ends give boards less alike; only a tile that must be an end
+    // still comes first.
     const auto fewestNeighboursFirst = [&](std::vector<GridPos>& list) {
         shuffle(list);
+        if (request.spreadEnds) {
+            std::stable_partition(list.begin(), list.end(), [&grid](GridPos a) { return walkableNeighbours(grid, a) < 2; });
+            return;
+        }
         std::stable_sort(list.begin(), list.end(), [&grid](GridPos a, GridPos b) {
             return walkableNeighbours(grid, a) < walkableNeighbours(grid, b);
         });
@@ -139,7 +145,7 @@ std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, bool unique) 
             LevelGrid level = grid;
             level.setEnds(starts[s], finish);
             const uint64_t solutions = countWinningPaths(level, 2);
-            if (solutions == 0 || (unique && solutions != 1)) continue;
+            if (solutions == 0 || (request.unique && solutions != 1)) continue;
             return level;
         }
     }

@@ -19,6 +19,9 @@ struct GenerateRequest {
     // Trap: the fewest real neighbours a fake candy may have. A fake with one
     // is settled by the board (a real candy needs a way in and a way out).
     int minFakeNeighbours = 2;
+    // Ends anywhere the colours allow, rather than where the fewest ways
+    // meet: fewer boards come out unique, but they look less alike.
+    bool spreadEnds = false;
 };
 
 class LevelGenerator {
@@ -33,7 +36,7 @@ private:
     void shuffle(std::vector<T>& items) { random_.shuffle(items); }
 
     std::optional<LevelGrid> scatterBlocked(const GenerateRequest& request);
-    std::optional<LevelGrid> placeEnds(LevelGrid grid, bool unique);
+    std::optional<LevelGrid> placeEnds(LevelGrid grid, const GenerateRequest& request);
 
     PuzzleRandom random_;
 };

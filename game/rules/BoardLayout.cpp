@@ -58,8 +58,9 @@ BoardLayout computeBoardLayout(float W, float H, int rows, int cols, BoardPlacem
 
     const float halfBoardHeight = rows * l.tileSide / 2;
     const float centreX = W * placement.centreFraction;
-    l.topBar = {centreX, H / 2 + halfBoardHeight + l.unit / 2};
-    l.bottomBar = {centreX, H / 2 - halfBoardHeight - l.unit / 2};
+    const float centreY = placement.centreYFraction == 0.5f ? H / 2 : H * placement.centreYFraction;
+    l.topBar = {centreX, centreY + halfBoardHeight + l.unit / 2};
+    l.bottomBar = {centreX, centreY - halfBoardHeight - l.unit / 2};
 
     l.sideBarWidth = l.unit / 2;
     l.sideBarHeight = l.topBar.y - l.bottomBar.y;

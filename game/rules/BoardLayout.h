@@ -35,6 +35,7 @@ struct BoardLayout {
 struct BoardPlacement {
     float centreFraction = 0.5f;  // the frame's centre x, as a fraction of the window width
     bool buttonColumn = true;     // a button column on the left (and as much room on the right)
+    float centreYFraction = 0.5f; // the frame's centre y, as a fraction of the window height
 };
 
 // The frame and tile layout. Maps taller than two thirds of their width are

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "ads/AdKit.h"
+#include "common/Fonts.h"
 #include "common/SheetPictures.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -15,11 +16,10 @@
 
 namespace {
 
-constexpr const char* kTapFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kTapFont = fonts::kRounded;
 constexpr float kTapFontSizeAt720 = 50;
 constexpr const char* kPressedSound = "Audio/button_pressed.wav";
 constexpr const char* kReleasedSound = "Audio/button_release.wav";
-
 
 }  // namespace
 

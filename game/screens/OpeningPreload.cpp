@@ -4,6 +4,7 @@
 
 #include "common/PictureHelpers.h"
 #include "engine/Audio.h"
+#include "engine/Files.h"
 #include "engine/Texture.h"
 #include "screens/LoadingScreen.h"
 
@@ -15,6 +16,8 @@ constexpr std::size_t kSoundCount = kMusicCount + std::size(LoadingScreen::kEffe
 }  // namespace
 
 void OpeningPreload::step() {
+    // A page still fetching the sheet and the sounds: nothing to ready yet.
+    if (engine::Files::getInstance().assetsArriving()) return;
     if (!sheetReady_) {
         sheetReady_ = engine::SpriteFrameCache::getInstance().preloadSheet(kGameSpriteSheet, kFrameBudgetSeconds);
         return;

@@ -4,6 +4,8 @@
 #include <new>
 
 #include "ads/AdKit.h"
+#include "common/Fonts.h"
+#include "common/NodeBox.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
@@ -20,8 +22,8 @@
 
 namespace {
 
-constexpr const char* kTitleFont = "fonts/UTM Arruba.ttf";
-constexpr const char* kFont = "fonts/Marker Felt.ttf";
+constexpr const char* kTitleFont = fonts::kTitle;
+constexpr const char* kFont = fonts::kMarker;
 constexpr engine::Color kCaptionColour(128, 30, 0);
 constexpr engine::Color kShadowGrey(166, 166, 166, 255);
 // The keys of the board, written on the sign beside the buttons: drawing and
@@ -29,8 +31,6 @@ constexpr engine::Color kShadowGrey(166, 166, 166, 255);
 constexpr const char* kKeysLeft[] = {"Arrows: draw", "Space/P: pause"};
 constexpr const char* kKeysRight[] = {"Ctrl+Z: undo", "Ctrl+Y: redo", "Ctrl+R: reset"};
 constexpr engine::Color kKeyColour(255, 244, 220);
-
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
 }  // namespace
 
@@ -87,7 +87,8 @@ bool PauseScreen::init() {
             *row.label = label;
         }
     }
-    addKeyList(sign, y0, u);
+    // A phone has no keys to list: the list shows once the player has used a keyboard.
+    if (engine::Director::getInstance().keyboardUsed()) addKeyList(sign, y0, u);
     buttons.add(buttonResume, [this] { resumeGame(); }, ButtonGroup::Release::Silent);
     buttons.add(buttonRestart, [this] { restartLevel(); }, ButtonGroup::Release::Silent);
     // Exit leaves at once, without a transition, and costs nothing.

@@ -5,6 +5,8 @@
 
 #include "ads/AdKit.h"
 #include "ads/AdManager.h"
+#include "common/Fonts.h"
+#include "common/NodeBox.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
@@ -27,14 +29,11 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kFont = fonts::kRounded;
 constexpr engine::Color kCaptionColour(255, 253, 182);
 constexpr const char* kStarSound = "Audio/star.wav";
 // Six results go by between two full-screen ads: the seventh shows one.
 constexpr int kResultsBetweenAds = 6;
-
-float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
 engine::Label* captionLabel(const std::string& text, float fontSize) {
     engine::Label* label = engine::Label::createWithTTF(text, kFont, fontSize, engine::Size(0, 0),
@@ -89,7 +88,9 @@ void ResultScreen::recordOutcome() {
 
 void ResultScreen::buildSign() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    const float W = win.width, H = win.height;
+    // Sizes follow the short side: held upright the sign hangs in the middle
+    // of the window at the size it has held across.
+    const float W = win.width, H = layout::WindowShape{win.width, win.height}.shortSide();
     const HangingSign sign = addHangingSign(this, {.bars = 3, .sides = 2, .ties = 4, .base = 1});
 
     engine::Sprite* character = sheetSprite(lost ? "lose_char.png" : "win_char_1.png");
@@ -114,7 +115,7 @@ void ResultScreen::buildSign() {
     float reasonHeight = 0;
     if (const std::string why = lossLine(lossReason); !why.empty()) {
         // Sized by the window's short side, as the sign is: the same on a phone held either way.
-        const float fontSize = layout::WindowShape{W, H}.shortSide() / 22;
+        const float fontSize = H / 22;
         if (engine::Label* reason = captionLabel(why, fontSize)) {
             // Between the sides of the sign, on any window: a long line on a narrow sign is set smaller.
             const float inside = 0.9f * (sign.right->getPositionX() - sign.left->getPositionX() - boxWidth(sign.left));
@@ -151,7 +152,7 @@ void ResultScreen::buildSign() {
 void ResultScreen::ButtonInit(int rating) {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const engine::Node* character = getChildByName("char");
-    const float b = 0.1f * win.height;
+    const float b = 0.1f * layout::WindowShape{win.width, win.height}.shortSide();
     const float y = character->getPositionY() + boxHeight(character) / 2 + b / 2;
 
     nextButton = sheetButton("next.png", "next_.png", 0, b);

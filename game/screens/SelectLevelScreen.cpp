@@ -4,6 +4,7 @@
 #include <new>
 
 #include "ads/AdKit.h"
+#include "common/Fonts.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-constexpr const char* kCaptionFont = "fonts/UTM Arruba.ttf";
-constexpr const char* kPageFont = "fonts/SFUVAGRoundedRegular.TTF";
-constexpr const char* kNoteFont = "fonts/Marker Felt.ttf";
+constexpr const char* kCaptionFont = fonts::kTitle;
+constexpr const char* kPageFont = fonts::kRounded;
+constexpr const char* kNoteFont = fonts::kMarker;
 constexpr engine::Color kShadowGrey(166, 166, 166, 255);
 constexpr engine::Color kPageColour(255, 250, 220);
 // A no-life note rises this far a second while it fades out in one second.

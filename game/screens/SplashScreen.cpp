@@ -7,6 +7,7 @@
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
+#include "engine/Files.h"
 #include "flow/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
 #include "screens/SplashLayout.h"
@@ -68,7 +69,9 @@ void SplashScreen::Update(float dt) {
 }
 
 void SplashScreen::UpdateKXLogo(float dt) {
-    if (elapsed > kSeconds) {
+    // The logo stays up, whole, until the title's pictures are in (a page
+    // fetches them while it shows).
+    if (elapsed > kSeconds && !engine::Files::getInstance().assetsArriving()) {
         showPage(LoadingScreen::create(), nullptr);
         return;
     }

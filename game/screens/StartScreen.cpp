@@ -4,13 +4,13 @@
 
 #include "ads/AdKit.h"
 #include "ads/AdManager.h"
+#include "common/Fonts.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "common/TextHelpers.h"
 #include "engine/Audio.h"
 #include "engine/EventLog.h"
 #include "engine/Files.h"
-#include "engine/Particles.h"
 #include "engine/Utils.h"
 #include "flow/ScreenFlow.h"
 #include "layout/WindowShape.h"
@@ -22,11 +22,12 @@
 #include "tutorial/GuideArcade.h"
 #include "widgets/ButtonX.h"
 #include "widgets/SheetButton.h"
+#include "widgets/SoundToggle.h"
 
 namespace {
 
-constexpr const char* kModeFont = "fonts/SFUVAGRoundedRegular.TTF";
-constexpr const char* kCounterFont = "fonts/Marker Felt.ttf";
+constexpr const char* kModeFont = fonts::kRounded;
+constexpr const char* kCounterFont = fonts::kMarker;
 constexpr const char* kNotifySound = "Audio/sound_notify.wav";
 constexpr int kBannerPosition = 0;
 
@@ -138,11 +139,7 @@ bool StartScreen::init() {
 
 void StartScreen::addTouchParticle() {
     engine::Files::getInstance().addSearchPath("Particles");
-    // The fire trail under the finger: stopped until a touch begins.
-    if (auto* particle = engine::ParticleSystem::create("FireParticle.plist")) {
-        particle->stopSystem();
-        addChild(particle, 100, "particle");
-    }
+    addTouchTrail(this);
 }
 
 void StartScreen::ButtonInit() {
@@ -214,9 +211,8 @@ void StartScreen::addTopBarButtons(const layout::MenuLayout& menu) {
     addChild(buttonGuide, 5, "help");
 
     // Touched means music off.
-    buttonSound = sheetButton("sound_on.png", "sound_off.png", g, 0);
+    buttonSound = makeSoundToggle(g);
     buttonSound->setPosition(menu.sound);
-    buttonSound->setTouch(!Database::getInstance().getMusic(), false);
     addChild(buttonSound, 5, "sound");
 
     fingerButtons.add(buttonGuide);
@@ -265,8 +261,8 @@ void StartScreen::onTouchEnded(const engine::Touch& touch) {
     // The mode under the finger as it lifts, even when the finger came down,
     // slid or lifted since the last frame looked.
     modePath = touchedModeFolder();
-    if (auto* particle = dynamic_cast<engine::ParticleSystem*>(getChildByName("particle"))) particle->stopSystem();
-    toggleSoundIfLiftedOn(touch);
+    stopTouchTrail(this);
+    switchMusicIfLiftedOn(buttonSound, touch);
     if (buttonGuide->isTouching()) openGuide();
     if (buttonAddLife->isTouching()) addLifeByAd();
     for (const GameMode& mode : gameModes()) {
@@ -274,15 +270,6 @@ void StartScreen::onTouchEnded(const engine::Touch& touch) {
         if (button->isTouching()) button->setTouch(false, true);
     }
     if (!modePath.empty()) openModeOfModePath();
-}
-
-void StartScreen::toggleSoundIfLiftedOn(const engine::Touch& touch) {
-    // Wherever the touch began: the touched look means music off, so lifting
-    // the finger on a silenced button turns the music on.
-    if (!isTouched(touch, buttonSound)) return;
-    const bool silenced = buttonSound->isTouching();
-    buttonSound->setTouch(!silenced, true);
-    Database::getInstance().setMusic(silenced);
 }
 
 void StartScreen::openGuide() {

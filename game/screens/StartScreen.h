@@ -57,7 +57,6 @@ protected:
     void addTopBarButtons(const layout::MenuLayout& menu);
 
     // The steps of a lifted finger (they do not stop one another).
-    void toggleSoundIfLiftedOn(const engine::Touch& touch);
     void openGuide();
     void addLifeByAd();
     void openModeOfModePath();

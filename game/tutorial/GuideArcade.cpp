@@ -7,6 +7,8 @@
 #include "board/BoardFrame.h"
 #include "board/BoardPieces.h"
 #include "board/Cell.h"
+#include "common/Fonts.h"
+#include "common/NodeBox.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "engine/Action.h"
@@ -15,6 +17,7 @@
 #include "engine/EventLog.h"
 #include "flow/ScreenFlow.h"
 #include "flow/ScreenMakers.h"
+#include "layout/WindowShape.h"
 #include "rules/SpeechBubbleFit.h"
 
 namespace {
@@ -31,14 +34,19 @@ const LevelRows kGuideMap = {
 
 // The board stands at a third of the window, no buttons beside it.
 constexpr board::BoardPlacement kGuidePlacement{1.0f / 3, false};
+// Held upright the board spans the width, high enough to leave the cat and
+// its bubble a band below.
+constexpr board::BoardPlacement kUprightGuidePlacement{.centreFraction = 0.5f, .buttonColumn = false,
+                                                      .centreYFraction = 0.64f};
 
 constexpr const char* kTouchBeganSound = "Audio/button_release.wav";
 constexpr const char* kTouchEndedSound = "Audio/button_pressed.wav";
 constexpr const char* kCountSound = "Audio/count.wav";
 constexpr const char* kCollectedSound = "Audio/collected.wav";
-constexpr const char* kFont = "fonts/Marker Felt.ttf";
+constexpr const char* kFont = fonts::kMarker;
 
-// The lesson's own sizes of the bubble, its text and the guide button's picture.
+// The lesson's own sizes of the bubble, its text and the guide button's
+// picture, on a window with a 720-pixel short side.
 constexpr float kBubbleScale = 0.35f;
 constexpr float kTextSize = 37.5f;
 constexpr float kIconScale = 0.5f;
@@ -57,9 +65,6 @@ constexpr float kTurnSpeed = 60;
 // One tile of the boy's walk; one leg of the hand's demonstration.
 constexpr float kStepSeconds = 0.1f;
 constexpr float kHandLegSeconds = 0.3f;
-
-float boxWidth(const engine::Node* n) { return n->getBoundingBox().size.width; }
-float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
 bool turnsBackwards(std::size_t circle) {
     return circle == kFirstCandyCircle + guide::kCandy0 || circle == kFirstCandyCircle + guide::kCandy2;
@@ -97,11 +102,12 @@ void GuideArcade::MapInit() {
 void GuideArcade::createBoard() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     layout = board::computeBoardLayout(win.width, win.height, int(levelMap.size()), int(levelMap.front().size()),
-                                       kGuidePlacement);
-    addFrameBars(this, layout);
-    addFrameTies(this);
-    addHangingRopes(this, win.height);
-    const engine::Sprite* cat = addBaseAndCat(this, win.width, layout.layoutHeight, CatStand::BesideFrame);
+                                       win.height > win.width ? kUprightGuidePlacement : kGuidePlacement);
+    const FrameBars bars = addFrameBars(this, layout);
+    addFrameTies(this, bars);
+    addHangingRopes(this, bars, win.height);
+    const engine::Sprite* cat = addBaseAndCat(this, bars, win.width, layout.layoutHeight,
+                                              win.height > win.width ? CatStand::UnderFrame : CatStand::BesideFrame);
     buildBubble(cat);
     placeTiles();
     buildCircles();
@@ -113,11 +119,20 @@ void GuideArcade::createBoard() {
 }
 
 void GuideArcade::buildBubble(const engine::Sprite* cat) {
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    const layout::WindowShape shape{win.width, win.height};
+    // As large against the short side as on a 720-pixel-high window.
+    const float size = shape.scaled(1);
     engine::Sprite* bubble = sheetSprite("bubble.png");
-    bubble->setScale(kBubbleScale);
-    const engine::Vec2 corner(cat->getPositionX() + boxWidth(cat) / 2, cat->getPositionY() + boxHeight(cat) / 2);
+    bubble->setScale(kBubbleScale * size);
+    // Centred on the cat's upper right corner, moved left where that would
+    // put it over the window's right edge (a 4:3 tablet); held upright, in
+    // the band left of the cat. What still overhangs, the fit below takes in.
+    engine::Vec2 corner(cat->getPositionX() + boxWidth(cat) / 2, cat->getPositionY() + boxHeight(cat) / 2);
+    if (shape.upright()) corner = {(cat->getPositionX() - boxWidth(cat) / 2) / 2, cat->getPositionY() + boxHeight(cat) / 4};
+    corner.x = layout::keepInside(corner, bubble->getBoundingBox().size, shape).x;
 
-    bubbleText = engine::Label::createWithTTF(guide::kOpeningText, kFont, kTextSize, engine::Size(0, 0),
+    bubbleText = engine::Label::createWithTTF(guide::kOpeningText, kFont, kTextSize * size, engine::Size(0, 0),
                                               engine::TextHAlign::Center, engine::TextVAlign::Center);
     bubbleText->setTextColor(engine::Color::black());
     // The bubble is sized once for the largest of all its texts, so it keeps
@@ -131,9 +146,8 @@ void GuideArcade::buildBubble(const engine::Sprite* cat) {
     }
     bubbleText->setString(guide::kOpeningText);
 
-    const engine::Size win = engine::Director::getInstance().getWindowSize();
     const float bubbleScale = board::fitSpeechBubble(win, corner, bubble->getBoundingBox().size, largest);
-    bubble->setScale(kBubbleScale * bubbleScale);
+    bubble->setScale(kBubbleScale * size * bubbleScale);
     bubble->setPosition(corner);
     addChild(bubble, 7, "bubble");
     bubbleText->setScale(bubbleScale);
@@ -141,7 +155,7 @@ void GuideArcade::buildBubble(const engine::Sprite* cat) {
     addChild(bubbleText, 8, "guideText");
 
     guideIcon = sheetSprite("guide_on.png");
-    guideIcon->setScale(kIconScale * bubbleScale);
+    guideIcon->setScale(kIconScale * size * bubbleScale);
     guideIcon->setPosition(bubbleText->getPositionX(),
                            bubbleText->getPositionY() - boxHeight(bubbleText) / 10 - boxHeight(guideIcon) / 2);
     guideIcon->setVisible(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "common/Fonts.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kNumberFont = "fonts/SFUVAGRoundedRegular.TTF";
+constexpr const char* kNumberFont = fonts::kRounded;
 constexpr engine::Color kNumberColour(255, 255, 222);
 constexpr uint8_t kDimmedOpacity = 127;
 
@@ -39,12 +40,15 @@ bool ButtonWithStar::initContent() {
         starSprites.pushBack(engine::Sprite::create());
         starBases.pushBack(engine::Sprite::create());
     }
-    const float H = engine::Director::getInstance().getWindowSize().height;
-    label = engine::Label::createWithTTF("", kNumberFont, H / 10);
+    // A tenth of the short side, as on a window held across.
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
+    label = engine::Label::createWithTTF("", kNumberFont, std::min(win.width, win.height) / 10);
     if (label) {
         label->setTextColor(kNumberColour);
         label->retain();
     }
+    lock = sheetSprite("lock.png");
+    lock->retain();
     return true;
 }
 
@@ -74,6 +78,13 @@ void ButtonWithStar::contentInit() {
         base->setPosition(s->getPosition());
     }
     if (label) label->setPosition(p.x, p.y + box.height / 6);
+
+    // Locked: a padlock over the number's upper right, drawn as part of the
+    // button itself (in its own picture's units).
+    const engine::Size face = getContentSize();
+    lock->setScale(disabled ? 0.32f * face.width / lock->getContentSize().width : 0);
+    lock->setPosition(face.width * 0.77f, face.height * 0.77f);
+    if (!isChild(lock)) addChild(lock, 1);
 }
 
 void ButtonWithStar::putContent(engine::Node* layer) {
@@ -110,6 +121,7 @@ void ButtonWithStar::Update(float dt) {
 
 ButtonWithStar::~ButtonWithStar() {
     if (label) label->release();
+    if (lock) lock->release();
 }
 
 void ButtonWithStar::dumpState(engine::DumpWriter& state) const {

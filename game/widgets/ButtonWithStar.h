@@ -49,4 +49,7 @@ protected:
     int star = 0;
     int maxStar = 3;
     engine::Label* label = nullptr;  // retained: it lives on while it is off the layer
+    // The padlock over a locked level's number, a child of the button; of no
+    // size on an open level.
+    engine::Sprite* lock = nullptr;
 };

@@ -130,16 +130,16 @@ GameFrameRequest pathBeingDrawn(const std::string& assetDir, const std::string& 
     GameFrameRequest request;
     request.assetDir = assetDir;
     request.dataDir = dataDir;
-    request.level = 63;
+    request.level = 124;
     // The board is 8 x 8 in the middle of the 1280 x 720 screen, five
-    // sevenths of its height; the boy stands on row 6, column 1.
+    // sevenths of its height; the boy stands on row 0, column 0.
     const float side = 720.0f / 7 * 5 / 8;
     auto centre = [&](engine::InputType type, int row, int col) {
         return Touch{type, 640 - 4 * side + (col + 0.5f) * side, 360 - 4 * side + (8 - row - 0.5f) * side};
     };
     using engine::InputType;
-    request.touches.push_back(centre(InputType::TouchDown, 6, 1));
-    const int path[][2] = {{7, 1}, {7, 2}, {7, 3}, {6, 3}, {5, 3}, {5, 2}, {5, 1}, {5, 0}, {4, 0}};
+    request.touches.push_back(centre(InputType::TouchDown, 0, 0));
+    const int path[][2] = {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {4, 1}, {4, 2}, {5, 2}, {5, 3}, {4, 3}};
     for (const auto& step : path) request.touches.push_back(centre(InputType::TouchMove, step[0], step[1]));
     return request;
 }

@@ -46,7 +46,7 @@ struct GameFrameRequest {
 // finished frame. False, with the reason, when the game could not start.
 bool captureGameFrame(const GameFrameRequest& request, GameFrame& out, std::string& error);
 
-// The request of the benchmarks' frame: the last arcade level (8 x 8) with a
+// The request of the benchmarks' frame: an 8 x 8 arcade level (124) with a
 // path of nine tiles being drawn, the finger still down.
 GameFrameRequest pathBeingDrawn(const std::string& assetDir, const std::string& dataDir);
 

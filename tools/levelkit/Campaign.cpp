@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <thread>
@@ -26,7 +27,10 @@ constexpr double hardestShare = 0.8;
 
 // Rounds of candidates made for one size at most, so a run stays bounded.
 constexpr size_t maxRounds = 4;
-constexpr size_t maxTrapRounds = 10;  // fair Trap boards are rarer
+constexpr size_t maxTrapRounds = 10;  // fair Trap boards are rarer, and so are Time's simple ones
+
+// Boards of up to this many tiles get their ends spread.
+constexpr int spreadEndsUpTo = 49;
 
 uint64_t candidateSeed(uint64_t seed, LevelMode mode, size_t band, size_t index) {
     uint64_t mixed = seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(mode) * 0xD1B54A32D192ED03ULL;
@@ -56,9 +60,13 @@ std::vector<CampaignLevel> makeCandidates(const CampaignRequest& request, size_t
             generate.cols = band.cols;
             generate.blocked = band.minBlocked + static_cast<int>(i % static_cast<size_t>(band.maxBlocked - band.minBlocked + 1));
             generate.unique = true;
-            generate.attempts = 150;
+            // A 9 x 9 layout with few blocked tiles is rarely unique: give up on
+            // it sooner and try the next candidate.
+            generate.attempts = band.rows * band.cols >= 81 && request.mode == LevelMode::Trap ? 40 : 150;
             // Some fakes in a corner of their own: the board settles them, which keeps Trap fair.
             generate.minFakeNeighbours = 1;
+            // Small boards are many to a size across the modes: spread ends keep them apart.
+            generate.spreadEnds = band.rows * band.cols <= spreadEndsUpTo;
             LevelGenerator generator(candidateSeed(request.seed, request.mode, bandIndex, i));
             const std::optional<LevelGrid> grid = generator.generate(generate);
             if (!grid) continue;
@@ -98,7 +106,7 @@ double medianGuesses(std::vector<CampaignLevel> picks) {
 // `levels` candidates spread evenly over a window of the pool (ordered by
 // guesses), each far enough from every board taken so far.
 std::vector<CampaignLevel> pickSpread(const std::vector<CampaignLevel>& pool, int levels, double low, double high,
-                                      const std::vector<LevelGrid>& shipped) {
+                                      const std::vector<LevelGrid>& shipped, long long mostGuesses = LLONG_MAX) {
     std::vector<CampaignLevel> picks;
     std::vector<LevelGrid> taken = shipped;
     std::vector<bool> used(pool.size(), false);
@@ -111,6 +119,7 @@ std::vector<CampaignLevel> pickSpread(const std::vector<CampaignLevel>& pool, in
             bool found = false;
             for (long at : {target - reach, target + reach}) {
                 if (at < 0 || at >= static_cast<long>(pool.size()) || used[static_cast<size_t>(at)]) continue;
+                if (pool[static_cast<size_t>(at)].difficulty.guesses > mostGuesses) continue;
                 if (!farFromAll(pool[static_cast<size_t>(at)].grid, taken)) continue;
                 used[static_cast<size_t>(at)] = true;
                 picks.push_back(pool[static_cast<size_t>(at)]);
@@ -124,6 +133,36 @@ std::vector<CampaignLevel> pickSpread(const std::vector<CampaignLevel>& pool, in
     return picks;
 }
 
+// Time: for each place in the run the candidate whose time a decision gets
+// is nearest to a curve falling by the same factor from level to level, so
+// that the clock presses a little harder each time, across the sizes too.
+std::vector<CampaignLevel> pickAlongClock(const std::vector<CampaignLevel>& pool, int levels, int firstPosition,
+                                          int runLength, double slowest, double fastest,
+                                          const std::vector<LevelGrid>& shipped) {
+    std::vector<CampaignLevel> picks;
+    std::vector<LevelGrid> taken = shipped;
+    std::vector<bool> used(pool.size(), false);
+    for (int k = 0; k < levels; ++k) {
+        const double share = static_cast<double>(firstPosition + k) / std::max(1, runLength - 1);
+        const double target = std::log(slowest) + share * (std::log(fastest) - std::log(slowest));
+        long best = -1;
+        double bestGap = 0;
+        for (size_t i = 0; i < pool.size(); ++i) {
+            if (used[i] || !farFromAll(pool[i].grid, taken)) continue;
+            const double gap = std::abs(std::log(pool[i].difficulty.secondsPerDecision) - target);
+            if (best < 0 || gap < bestGap) {
+                best = static_cast<long>(i);
+                bestGap = gap;
+            }
+        }
+        if (best < 0) break;
+        used[static_cast<size_t>(best)] = true;
+        picks.push_back(pool[static_cast<size_t>(best)]);
+        taken.push_back(pool[static_cast<size_t>(best)].grid);
+    }
+    return picks;
+}
+
 }  // namespace
 
 std::vector<CampaignBand> campaignBands(LevelMode mode) {
@@ -132,17 +171,28 @@ std::vector<CampaignBand> campaignBands(LevelMode mode) {
     std::vector<CampaignBand> bands = {{3, 3, 1, 1, 1}, {3, 4, 1, 1, 2}, {4, 4, 3, 1, 4}};
     if (mode == LevelMode::Time) {
         // 0.4 s a tile: the 6 x 6 boards keep at least four bricks to stay within 32 tiles.
-        bands.insert(bands.end(), {{5, 5, 32, 1, 5}, {5, 6, 32, 2, 6}, {6, 6, 32, 4, 7}});
+        // Longer runs of 5 x 6 and 6 x 6: the other modes take many 5 x 5 boards.
+        bands.insert(bands.end(), {{5, 5, 32, 1, 5}, {5, 6, 36, 2, 6}, {6, 6, 36, 4, 7}});
         return bands;
     }
     if (mode == LevelMode::Trap) {
         // Few fakes on the large boards: each one met is a candy the player must read.
-        // The 5 x 5 boards end at level 29: up to there every fake is settled
-        // before the player must choose, which few boards allow.
-        bands.insert(bands.end(), {{5, 5, 25, 2, 6}, {6, 6, 31, 2, 6}, {7, 7, 31, 3, 7}, {8, 8, 31, 3, 8}, {9, 9, 30, 4, 9}});
+        // The first size ends at level 29: up to there every fake is settled
+        // before the player must choose, which few boards allow, and fewer
+        // still of 5 x 5 that do not look alike; 5 x 6 leaves more room.
+        // Fair 9 x 9 boards (at most one unsettled choice) are rare: the
+        // mode ends on as many as are found, after longer runs of 7 x 7 and
+        // 8 x 8.
+        bands.insert(bands.end(), {{5, 6, 25, 2, 6}, {6, 6, 31, 2, 6}, {7, 7, 45, 3, 7}, {8, 8, 50, 3, 8}, {9, 9, 31, 6, 11}});
         return bands;
     }
-    bands.insert(bands.end(), {{5, 5, 30, 1, 5}, {6, 6, 30, 2, 7}, {7, 7, 30, 4, 9}, {8, 8, 30, 6, 12}, {9, 9, 30, 8, 14}});
+    if (mode == LevelMode::Dark) {
+        bands.insert(bands.end(), {{5, 5, 30, 1, 5}, {6, 6, 30, 2, 7}, {7, 7, 30, 4, 9}, {8, 8, 30, 6, 12}, {9, 9, 30, 8, 14}});
+        return bands;
+    }
+    // Arcade comes after Dark and Time: 31 a size from 6 x 6 on, as the 5 x 5
+    // boards are many across the modes and a few may be too like another's.
+    bands.insert(bands.end(), {{5, 5, 30, 1, 6}, {6, 6, 31, 2, 7}, {7, 7, 31, 4, 9}, {8, 8, 31, 6, 12}, {9, 9, 31, 8, 14}});
     return bands;
 }
 
@@ -160,33 +210,58 @@ std::vector<CampaignLevel> buildCampaign(const CampaignRequest& request,
     std::vector<CampaignLevel> levels;
     std::vector<LevelGrid> shipped = request.avoid;
     const std::vector<CampaignBand> bands = campaignBands(request.mode);
+    int runLength = 0;
+    for (const CampaignBand& band : bands) runLength += band.levels;
+    // Time: from two seconds of the clock a decision down to one.
+    const double slowestClock = 2.0;
+    const double fastestClock = 1.0;
     for (size_t b = 0; b < bands.size(); ++b) {
-        const CampaignBand& band = bands[b];
+        CampaignBand band = bands[b];
         const int firstPosition = static_cast<int>(levels.size());
+        // Trap's first size runs to the last level that must be wholly fair,
+        // however many warm-ups came out.
+        if (request.mode == LevelMode::Trap && b > 0 && band.rows > 4 && bands[b - 1].rows <= 4) {
+            band.levels = std::max(band.levels, trapFairUntil + 1 - firstPosition);
+        }
         std::vector<CampaignLevel> pool;
-        // More rounds of candidates where few fit (large boards, Trap's fair ones).
+        std::vector<CampaignLevel> picks;
+        // More rounds of candidates while the size's levels cannot all be
+        // picked (large boards, Trap's fair ones, boards too like others).
         const size_t perRound = static_cast<size_t>(band.levels * request.candidatesPerLevel);
-        const size_t rounds = request.mode == LevelMode::Trap ? maxTrapRounds : maxRounds;
-        for (size_t round = 0; round < rounds && pool.size() < static_cast<size_t>(band.levels) * 4; ++round) {
+        const size_t rounds =
+            request.mode == LevelMode::Trap || request.mode == LevelMode::Time ? maxTrapRounds : maxRounds;
+        for (size_t round = 0; round < rounds && static_cast<int>(picks.size()) < band.levels; ++round) {
             for (CampaignLevel& candidate :
                  makeCandidates(request, b, band, round * perRound, unsettledAllowed(firstPosition))) {
                 // The strictest rule of any place in the size holds for the whole size.
                 if (fitsCampaign(request.mode, firstPosition, candidate.difficulty)) pool.push_back(std::move(candidate));
             }
-        }
-        std::stable_sort(pool.begin(), pool.end(), [](const CampaignLevel& a, const CampaignLevel& c) {
-            if (a.difficulty.guesses != c.difficulty.guesses) return a.difficulty.guesses < c.difficulty.guesses;
-            return a.difficulty.grade < c.difficulty.grade;
-        });
-        std::vector<CampaignLevel> picks;
-        if (!pool.empty()) {
+            if (pool.size() < static_cast<size_t>(band.levels) * 3 && round + 1 < rounds) continue;
+            std::stable_sort(pool.begin(), pool.end(), [](const CampaignLevel& a, const CampaignLevel& c) {
+                if (a.difficulty.guesses != c.difficulty.guesses) return a.difficulty.guesses < c.difficulty.guesses;
+                return a.difficulty.grade < c.difficulty.grade;
+            });
+            if (pool.empty()) continue;
             // Narrow the window from the hard side until no level needs more
             // than twice the guesses of the size's median.
+            if (request.mode == LevelMode::Time) {
+                picks = pickAlongClock(pool, band.levels, firstPosition, runLength, slowestClock, fastestClock, shipped);
+                continue;
+            }
+            const auto spiky = [](const std::vector<CampaignLevel>& chosen) {
+                double most = 0;
+                for (const CampaignLevel& pick : chosen) most = std::max(most, static_cast<double>(pick.difficulty.guesses));
+                return most > 2 * medianGuesses(chosen);
+            };
             for (double high = hardestShare; high >= easiestShare; high -= 0.05) {
                 picks = pickSpread(pool, band.levels, easiestShare, high, shipped);
-                double most = 0;
-                for (const CampaignLevel& pick : picks) most = std::max(most, static_cast<double>(pick.difficulty.guesses));
-                if (most <= 2 * medianGuesses(picks)) break;
+                if (!spiky(picks)) break;
+            }
+            // Where boards too like the others push the picks apart, leave out
+            // the ones above twice the median outright.
+            for (int tries = 0; tries < 5 && spiky(picks); ++tries) {
+                const auto cap = static_cast<long long>(2 * medianGuesses(picks));
+                picks = pickSpread(pool, band.levels, easiestShare, hardestShare, shipped, cap);
             }
         }
         // Easiest first; a Time level gives a little less time to each decision than the one before.

@@ -1,7 +1,7 @@
 // The page's glue: it hosts the game the way a phone's app host does. It shows
 // the loading panel while the program and the assets arrive, prepares what the
 // browser must prepare ahead (fonts, pictures, the saved game), starts the game
-// on the canvas at the window's size held across, runs one frame per animation
+// on the canvas at the window's size as it is held, runs one frame per animation
 // frame and keeps the player's folder stored after every frame. It also offers
 // tests one read-only look at the game: window.sugarTrail.
 'use strict';
@@ -19,19 +19,41 @@
   // one with these same settings (WebGlQuads) and gets this one.
   const graphics = canvas.getContext('webgl', {alpha: false, depth: false, stencil: false, antialias: false});
 
-  // The game is made for a screen held across; a window held upright gets the
-  // same picture with bars above and below, as any window of another shape does.
-  const kMinimum = {width: 480, height: 270};
+  // The game lays itself out for the window's shape, held across or upright,
+  // as on the desktop; below the smallest window it is made for, the picture
+  // is scaled down into the window.
+  const kMinimum = {long: 480, short: 270};
   function viewSize() {
     const w = Math.round(window.innerWidth), h = Math.round(window.innerHeight);
-    return {width: Math.max(Math.max(w, h), kMinimum.width), height: Math.max(Math.min(w, h), kMinimum.height)};
+    const long = Math.max(Math.max(w, h), kMinimum.long), short = Math.max(Math.min(w, h), kMinimum.short);
+    return h > w ? {width: short, height: long} : {width: long, height: short};
   }
 
-  // ?open=arcade:5 skips the opening screens and opens that level, as the
-  // desktop's --open does (for measurements and for people making levels).
+  // ?open=arcade:5 skips the opening screens and opens that level, if the
+  // player has it open (for measurements and for people making levels); the
+  // game says why another does not open, and starts on its title.
   function levelToOpen() {
     const open = new URLSearchParams(window.location.search).get('open');
-    return open && /^[a-z]+:\d+$/.test(open) ? open : '';
+    return open ? open.slice(0, 64) : '';
+  }
+
+  // The line at the bottom: what the player should know (no saved games, a
+  // level that did not open), one sentence a line.
+  const notices = [];
+  function showNotices() {
+    notice.textContent = notices.join('\n');
+    notice.hidden = notices.length === 0;
+  }
+  function tell(text) {
+    if (notices.includes(text)) return;
+    notices.push(text);
+    showNotices();
+  }
+  function forget(text) {
+    const at = notices.indexOf(text);
+    if (at < 0) return;
+    notices.splice(at, 1);
+    showNotices();
   }
 
   function show(text, button) {
@@ -62,7 +84,10 @@
     const going = Module._sugartrail_frame(seconds);
     const ended = performance.now();
     frameTimes.push(ended - started);
-    if (firstFrameAt === null) firstFrameAt = ended;
+    if (firstFrameAt === null) {
+      firstFrameAt = ended;
+      if (partsToCome) fetchTheRest();
+    }
     if (frameTimes.length > kFramesKept) frameTimes.shift();
     Module.playerFolder.keepInStep();
     if (going) {
@@ -97,24 +122,90 @@
     Module.closeWebAudio();
     show('The browser took back the graphics of this page. Your progress is saved.', true);
   });
+  // The phone's back gesture and the browser's back button. A phone has no
+  // Escape key, so inside the game they are the game's back key: the page
+  // keeps one history entry of its own above the page's, and a back that
+  // takes it away presses the back key and puts it back. On the studio logo,
+  // the title and the main menu, where the back key would end the game, the
+  // back goes on and leaves the page, as it leaves an app. The entry is put
+  // in place at a touch or a key (browsers let a back pass over entries a
+  // page added before the player did anything).
+  const kBackEntry = 'sugartrail-back';
+  function holdBackEntry() {
+    if (running && !(history.state && history.state[kBackEntry])) history.pushState({[kBackEntry]: true}, '');
+  }
+  window.addEventListener('pointerup', holdBackEntry, true);
+  window.addEventListener('keyup', holdBackEntry, true);
+  window.addEventListener('popstate', function () {
+    if (!running || (history.state && history.state[kBackEntry])) return;
+    if (Module._sugartrail_back_leaves()) {
+      history.back();
+      return;
+    }
+    Module.ccall('sugartrail_web_key', 'number', ['string', 'number', 'number'], ['Escape', 0, 1]);
+    holdBackEntry();
+  });
   window.addEventListener('pagehide', function () {
     if (running) Module.playerFolder.keepInStep();
   });
 
+  // The program comes with the opening's pictures only; the rest of the
+  // assets and then the sounds are fetched once the first frame is up (the
+  // studio logo stays until the assets are in), and the service worker keeps
+  // the site for offline play after that, so that nothing else shares the
+  // connection before the first frame.
+  let partsToCome = false;
+  async function fetchTheRest() {
+    try {
+      await Module.fetchAssetPack('assets.pack');
+    } catch (e) {
+      fail('its files did not arrive (' + (e && e.message ? e.message : e) + ')');
+      return;
+    }
+    Module._sugartrail_assets_arrived();
+    try {
+      await Module.fetchAssetPack('sounds.pack');
+    } catch (e) {
+      console.warn('the game plays without sound: ' + (e && e.message ? e.message : e));
+    }
+    Module._sugartrail_sounds_arrived();
+    keepForOfflinePlay();
+  }
+
+  function keepForOfflinePlay() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('no offline play: ' + e); });
+  }
+
   async function start() {
     if (!graphics) throw new Error('this browser has no WebGL');
     await Module.prepareWebAssets('/assets');
+    // A level opened at once needs every asset before its first frame.
+    const open = levelToOpen();
+    if (open) await Promise.all([Module.fetchAssetPack('assets.pack'), Module.fetchAssetPack('sounds.pack')]);
+    partsToCome = !open;
+    // Saving that starts to fail is said once, until a store works again.
+    let trouble = null;
+    // The game says it too, in its own words, as when a save of its own fails.
+    Module.playerFolder.onTrouble = function (text) {
+      if (trouble) forget(trouble);
+      trouble = text;
+      if (text) tell(text);
+      if (running) Module.ccall('sugartrail_saving_trouble', null, ['string'], [text ? 'the browser refuses to store it' : '']);
+    };
     if (!(await Module.playerFolder.mount())) {
-      notice.textContent = 'This browser keeps no saved games for this page: progress lasts until it is closed.';
-      notice.hidden = false;
+      tell('This browser keeps no saved games for this page: progress lasts until it is closed.');
     }
     const size = viewSize();
-    const status = Module.ccall('sugartrail_start', 'number', ['number', 'number', 'string'],
-                                [size.width, size.height, levelToOpen()]);
+    const status = Module.ccall('sugartrail_start', 'number', ['number', 'number', 'string', 'number'],
+                                [size.width, size.height, open, partsToCome ? 1 : 0]);
     if (status !== 0) throw new Error('the game did not launch (status ' + status + ')');
+    const note = Module.UTF8ToString(Module._sugartrail_launch_note());
+    if (note) tell(note);
     loading.hidden = true;
     running = true;
     requestAnimationFrame(frame);
+    if (!partsToCome) keepForOfflinePlay();
   }
 
   window.Module = {
@@ -152,9 +243,4 @@
     running: function () { return running; },
   });
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('no offline play: ' + e); });
-    });
-  }
 })();

@@ -233,6 +233,22 @@ def level_button(d, w, h):
     return document(w, h, d, out)
 
 
+@picture("lock", 96, 112)
+def level_lock(d, w, h):
+    """The padlock on a locked level's button: a golden body with a keyhole
+    under a steel shackle, outlined dark so it reads over the pink tile."""
+    steel = d.linear([(0, "#f4f4f4"), (0.5, "#b9b9c4"), (1, "#7d7d8c")], x2=1, y2=0)
+    gold = d.linear([(0, "#ffe27a"), (0.5, "#ffc21c"), (1, "#d98a00")])
+    shackle = f"M{w * 0.25},{h * 0.5} V{h * 0.3} A{w * 0.25},{w * 0.25} 0 0 1 {w * 0.75},{h * 0.3} V{h * 0.5}"
+    out = (path(shackle, fill="none", stroke=OUTLINE, stroke_width=20, stroke_linecap="round") +
+           path(shackle, fill="none", stroke=steel, stroke_width=11, stroke_linecap="round") +
+           rect(6, h * 0.44, w - 12, h * 0.52, 14, fill=gold, stroke=OUTLINE, stroke_width=6) +
+           rect(14, h * 0.48, w - 28, h * 0.1, 5, fill="#ffffff", opacity=0.4) +
+           circle(w / 2, h * 0.66, w * 0.09, fill=OUTLINE) +
+           path(f"M{w * 0.46},{h * 0.68} h{w * 0.08} l{w * 0.03},{h * 0.16} h{-w * 0.14}Z", fill=OUTLINE))
+    return document(w, h, d, out)
+
+
 # ---------------------------------------------------------------- sliders
 # bar_a is the groove, bar_b the fill (cut to the volume from its left end,
 # so it has the groove's size), bar_c the knob that sets the slider's scale.

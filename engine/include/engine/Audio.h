@@ -22,6 +22,13 @@ public:
     void setEffectsVolume(float volume0to100);
     float getEffectsVolume() const;
 
+    // A host that brings the sounds after the game has started (a page fetches
+    // them after its first frame) says so at start, and says when they are in:
+    // meanwhile a missing sound is not reported, and once they are in, what
+    // the game preloaded is loaded and its music plays (or waits paused).
+    void soundsArriveLater();
+    void soundsArrived();
+
     // Readies a sound before the game asks for it: its file is checked, the
     // sound device opened and the sound loaded, with nothing written to the
     // event log, so that the game's own preload or play of it later finds it

@@ -109,6 +109,10 @@ public:
     bool isDrawingEnabled() const;
     void setClearColor(Color c);
 
+    // A key other than the back key has reached the game in this run: the
+    // player has a keyboard at hand, so screens may show its keys.
+    bool keyboardUsed() const;
+
     // Ends the process's main loop with a status.
     void end(int status = 0);
     bool hasEnded() const;

@@ -53,11 +53,17 @@ public:
     // the folder cannot be opened.
     bool lockWritablePath(int* error = nullptr);
 
+    // A host that brings most assets after the first frame (a page shows the
+    // studio logo while they download) says so; the opening waits for them.
+    void setAssetsArriving(bool arriving) { assetsArriving_ = arriving; }
+    bool assetsArriving() const { return assetsArriving_; }
+
 private:
     std::vector<std::string> roots_;
     std::vector<std::string> subPaths_;
     std::string writable_;
     int writableLock_ = -1;  // the open folder whose lock this process holds
+    bool assetsArriving_ = false;
 };
 
 }  // namespace engine

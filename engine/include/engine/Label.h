@@ -41,7 +41,7 @@ private:
     bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size boxSize,
                      TextHAlign h, TextVAlign v);
     void changed();  // re-measures now; the picture is re-rendered at the next draw
-    void rebuild();  // re-rasterises only when text, font, box or colours changed
+    void rebuild(float pixelsPerUnit);  // re-rasterises only when text, font, box, colours or resolution changed
     TextStyle style() const;
     std::string fontPath_;  // full path, resolved once
     std::string text_, fontFile_;
@@ -55,6 +55,7 @@ private:
     Size shadowOffset_;
     int shadowBlur_ = 0;
     Texture* texture_ = nullptr;
+    float texturePixelsPerUnit_ = 1;  // the picture's pixels per design unit
     bool dirty_ = true;
 };
 

@@ -60,6 +60,11 @@ public:
     virtual int viewWidth() const = 0;
     virtual int viewHeight() const = 0;
     virtual void setDesignSize(int width, int height) = 0;
+    // The screen's pixels per design unit where the picture is drawn (a page's
+    // canvas on a phone has two or three): labels set their text at that
+    // resolution, so that it is as sharp as the screen. One where the picture
+    // is drawn at the design size.
+    virtual float textPixelsPerUnit() const { return 1; }
     // The picture a desktop shows for the window (title bar, task bar); a
     // backend without a window ignores it.
     virtual void setWindowIcon(const Image& icon) { (void)icon; }

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,26 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
 #include "engine/HostedRun.h"
+#include "engine/Layer.h"
 #include "engine/Utils.h"
+#include "flow/LevelLauncher.h"
+#include "screens/LoadingScreen.h"
+#include "screens/SplashScreen.h"
+#include "screens/StartScreen.h"
+#include "state/PlayerFiles.h"
 
 namespace {
 
 constexpr const char* kAssets = "/assets";
+
+std::string& launchNote() {
+    static std::string note;
+    return note;
+}
 
 engine::HostedRun& hostedRun() {
     static engine::HostedRun run(engine::HostView::Window);
@@ -30,25 +45,64 @@ engine::HostedRun& hostedRun() {
 
 // Starts the game on a view of width x height (the page's size at launch, on
 // its side: the game is made for a screen held across). `openLevel` is a level
-// to open at once ("arcade:3"), or empty. Returns 0 when the game launched,
-// otherwise the exit status (the reason is on the console).
-extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, const char* openLevel) {
+// to open at once ("arcade:3"), or empty. With `partsToCome` the page fetches
+// the rest of the assets and then the sounds after the first frame, and says
+// when each is in (below). Returns 0 when the game launched, otherwise the
+// exit status (the reason is on the console).
+extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, const char* openLevel, int partsToCome) {
     engine::debugLog("main", __func__);
-    // The page's assets are under /assets, the player's files under /data.
-    const std::vector<std::string> args = pageArguments(width, height, openLevel ? openLevel : "");
+    launchNote().clear();
+    if (partsToCome) {
+        engine::Files::getInstance().setAssetsArriving(true);
+        engine::Audio::getInstance().soundsArriveLater();
+    }
+    // The page's assets are under /assets, the player's files under /data; a
+    // level the address asks for is judged below, not handed to the command line.
+    const std::vector<std::string> args = pageArguments(width, height, "");
     CommandLine commandLine;
     std::string error;
     if (!parseCommandLine(args, commandLine, error)) {
         std::fprintf(stderr, "sugartrail: %s\n", error.c_str());
         return engine::kRunBadInput;
     }
+    // The level the address asks for, if it names one the player has open;
+    // anything else is said, and the game opens on its title as ever.
+    const std::string request = openLevel ? openLevel : "";
+    std::optional<LevelToOpen> level;
+    bool guide = false;
+    if (!request.empty()) {
+        CommandLine asked;
+        if (!parseCommandLine({"--open", request}, asked, error))
+            launchNote() = "The address asks for the level \"" + request + "\", which is no level of the game";
+        level = asked.open;
+        guide = asked.openGuide;
+    }
     installAdKitNamed(commandLine.ads);
     if (!engine::HostedRun::application()) engine::HostedRun::adoptApplication(std::make_unique<AppDelegate>());
     engine::RunOptions& options = prepareLaunch(commandLine, kAssets);
     // A page has no window icon: its icon is the manifest's.
     options.windowIcon.clear();
-    return hostedRun().start(options);
+    if (guide) options.afterLaunch = openGuideAtLaunch;
+    if (level) {
+        // Checked once the game has launched: the player's progress is read then.
+        options.afterLaunch = [level = *level] {
+            const std::string why = whyLevelIsNotOpen(level.mode, level.level);
+            if (why.empty()) return openLevelAtLaunch(level.mode, level.level);
+            launchNote() = "The address asks for " + level.mode + ":" + std::to_string(level.level) + ", but " + why;
+            return int(engine::kRunOk);
+        };
+    }
+    const int status = hostedRun().start(options);
+    if (!launchNote().empty()) {
+        launchNote() += ": the game opens on its title.";
+        std::fprintf(stderr, "sugartrail: %s\n", launchNote().c_str());
+    }
+    return status;
 }
+
+// What the page should tell the player about the start (a level asked for
+// that did not open), or empty; valid until the next start.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sugartrail_launch_note() { return launchNote().c_str(); }
 
 // One frame of that many seconds; 0 once the game has ended.
 extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_frame(double seconds) { return hostedRun().frame(seconds) ? 1 : 0; }
@@ -58,6 +112,39 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sugartrail_dump() {
     static std::string json;
     json = hostedRun().dump();
     return json.c_str();
+}
+
+// The rest of the assets are in the file system, their fonts and pictures
+// prepared: the opening may go on to the title.
+extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_assets_arrived() {
+    engine::Files::getInstance().setAssetsArriving(false);
+}
+
+// The sounds are in the file system (or will not come): what the game asked
+// for meanwhile is heard from now on.
+extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_sounds_arrived() { engine::Audio::getInstance().soundsArrived(); }
+
+// 1 when the running screen is one where the game's back key ends the game
+// (the studio logo, the title, the main menu): there the phone's back gesture
+// may leave the page, as it leaves an app. 0 inside the game.
+extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_back_leaves() {
+    const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (!scene) return 1;
+    for (const engine::Node* child : scene->getChildren())
+        if (dynamic_cast<const SplashScreen*>(child) || dynamic_cast<const LoadingScreen*>(child) ||
+            dynamic_cast<const StartScreen*>(child))
+            return 1;
+    return 0;
+}
+
+// The page's store of the player's folder in the browser's storage failed
+// (`why` in a few words) or, with an empty `why`, works again: the game tells
+// the player as it does when a save of its own fails.
+extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_saving_trouble(const char* why) {
+    if (why && *why)
+        PlayerFiles::getInstance().tellCannotSave(why);
+    else
+        PlayerFiles::getInstance().savingWorks();
 }
 
 // Ends the run; returns its exit status.

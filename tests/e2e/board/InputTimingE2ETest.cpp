@@ -130,10 +130,11 @@ const std::vector<std::string> kRowOfFour = {"1\t0\t0\t1\n"};
 std::string fourTile(int col) { return e2e::tileCentre(0, col, 1, 4); }
 const std::string kDrawnAtOnce = "down " + fourTile(0) + "\nmoves " + fourTile(1) + " " + fourTile(2) + " " +
                                  fourTile(3) + "\nup " + fourTile(3) + "\n";
-// Everything a player might press while the level ends: the back key, Menu,
-// the pause button and its keys, a paying chord, an arrow.
+// Everything a player might do while the level ends: the back key, Menu,
+// the pause button and its keys, a paying chord, an arrow, and a trip to the
+// background (coming back pauses a level in play).
 const std::string kEveryWayOut = "key back\ntap " + kMenu + "\ntap " + kPause +
-                                 "\nkey space\nkey p\nkey ctrl+z\nkey left\n";
+                                 "\nkey space\nkey p\nkey ctrl+z\nkey left\nbackground\nforeground\nwait 1\n";
 
 TEST_P(EveryMode, AWinIsKeptWhateverIsPressedBeforeTheResult) {
     const Played p = e2e::playLevel({GetParam(), kRowOfFour, e2e::kRecordWithStars}, 0,

@@ -99,6 +99,23 @@ TEST(KeyboardLevel, ALevelDrawnUndoneRedoneResetPausedAndWonAtTheKeyboard) {
     EXPECT_EQ(pauseScreens, 1);
 }
 
+// A phone has no keys to list: the sign lists them once a key other than the
+// back key has been used. Here the pause comes from leaving the game and
+// coming back, which opens it without a key.
+TEST(KeyboardLevel, ThePauseSignListsTheKeysOnlyOnceAKeyboardWasUsed) {
+    for (const auto& [before, listed] : {std::pair{"", false}, std::pair{"key right\n", true}}) {
+        const Played p = e2e::playLevel({"arcade", kLevels, nullptr, "915x412"}, 0,
+                                        std::string(before) + "background\nforeground\nwait 30\ndump paused.json\n");
+        ASSERT_EQ(p.run.status, 0) << p.run.errors;
+        const json dump = p.dumpFile("paused.json");
+        const json* sign = e2e::findNodeOfType(dump["scene"], "PauseScreen");
+        ASSERT_NE(sign, nullptr) << "coming back opened the pause overlay";
+        bool keysListed = false;
+        for (const json& child : (*sign)["children"]) keysListed |= child.value("text", "") == "Space/P: pause";
+        EXPECT_EQ(keysListed, listed) << (*before ? before : "no key");
+    }
+}
+
 TEST(KeyboardLevel, ThePauseSignListsTheKeysBesideItsButtonsAtEverySize) {
     const std::vector<std::string> lines = {"Arrows: draw", "Space/P: pause", "Ctrl+Z: undo", "Ctrl+Y: redo",
                                             "Ctrl+R: reset"};

@@ -61,14 +61,22 @@ TEST(TimeLevel, AQuickPathWinsInsideTheAllowance) {
     EXPECT_EQ(p.sounds("Audio/lose.wav"), 0);
 }
 
-TEST(TimeLevel, TheClockStandsStillWhileTheGameIsAway) {
-    const Played p = play("tap " + at(1) + "\ndump before.json\nbackground\nwait 5s\nforeground\ndump after.json\nwait 1s\n");
+// Away, the clock stands still; back, the level waits under the pause
+// overlay until the player goes on, and only then does the clock run out.
+TEST(TimeLevel, TheClockStandsStillWhileTheGameIsAwayAndComesBackPaused) {
+    const Played p = play("tap " + at(1) +
+                          "\ndump before.json\nbackground\nwait 5s\nforeground\nwait 3s\n"
+                          "dump after.json\nkey back\nwait 3s\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
-    const json before = *e2e::findNode(p.dumpFile("before.json")["scene"], "gaming");
-    const json after = *e2e::findNode(p.dumpFile("after.json")["scene"], "gaming");
+    const json beforeDump = p.dumpFile("before.json"), afterDump = p.dumpFile("after.json");
+    const json before = *e2e::findNode(beforeDump["scene"], "gaming");
+    const json after = *e2e::findNode(afterDump["scene"], "gaming");
     EXPECT_EQ(after["state"]["timeLeft"], before["state"]["timeLeft"]);
     EXPECT_EQ(after["state"]["playState"], 0);
-    EXPECT_EQ(p.game()["state"]["playState"], 2) << "and runs out once the game is back";
+    EXPECT_TRUE(after["paused"]);
+    EXPECT_FALSE(before["paused"]);
+    EXPECT_NE(e2e::findNodeOfType(afterDump["scene"], "PauseScreen"), nullptr) << "the pause overlay is up";
+    EXPECT_EQ(p.game()["state"]["playState"], 2) << "and the clock runs out once the player goes on";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "LevelMode.h"
 #include "puzzle/PathSolver.h"
 #include "ModeFolderCheck.h"
+#include "rules/BoardLayout.h"
 
 namespace fs = std::filesystem;
 
@@ -26,19 +27,13 @@ struct ShippedLevel {
     int level;
 };
 
-// Where the board puts the centre of a tile: the board is centred in the
-// window, one seventh of the height is the frame unit, and five units hold the
-// longer side of the board.
+// Where the board puts the centre of a tile: the game's own layout of the
+// board for this window.
 std::pair<float, float> tileCentre(const LevelGrid& grid, GridPos at) {
-    const float unit = windowHeight / 7;
-    const int rows = grid.rows();
-    const int cols = grid.cols();
-    const int across = static_cast<float>(rows) / static_cast<float>(cols) > 2.0f / 3.0f ? rows : cols;
-    const float side = unit * 5 / static_cast<float>(across);
-    const float x = windowWidth / 2 - static_cast<float>(cols) * side / 2 + (static_cast<float>(at.col) + 0.5f) * side;
-    const float y =
-        windowHeight / 2 - static_cast<float>(rows) * side / 2 + (static_cast<float>(rows - at.row) - 0.5f) * side;
-    return {x, y};
+    const board::BoardLayout layout = board::computeBoardLayout(
+        windowWidth, windowHeight, grid.rows(), grid.cols(), board::boardPlacementFor(windowWidth, windowHeight));
+    const engine::Vec2 centre = layout.tileCentre(at.row, at.col);
+    return {centre.x, centre.y};
 }
 
 fs::path levelFile(const ShippedLevel& l) {
@@ -81,7 +76,9 @@ TEST_P(ShippedLevelsPlay, TheSolversPathWinsInTheGame) {
         script << (i == 0 ? "down " : "move ") << x << " " << y << "\n";
     }
     const auto [lastX, lastY] = tileCentre(grid, path.back());
-    script << "up " << lastX << " " << lastY << "\nwait 5s\ndump scene.json\nquit\n";
+    // The boy walks the whole path behind the finger before the level is won.
+    const int walkSeconds = 2 + static_cast<int>(path.size()) / 5;
+    script << "up " << lastX << " " << lastY << "\nwait " << walkSeconds << "s\ndump scene.json\nquit\n";
 
     const std::string open = modeName(shipped.mode) + ":" + std::to_string(shipped.level);
     const e2e::GameRun run = e2e::runHeadless(e2e::freshFolder(), script.str(),

@@ -83,11 +83,11 @@ TEST(ScreenshotComparison, TheGameLooksTheSameAsWithTheReferenceRasteriser) {
         return r;
     };
     const Case cases[] = {
-        {"arcade-63-path", support::pathBeingDrawn(SUGARTRAIL_ASSET_DIR, (dir / "data").string())},
+        {"arcade-124-path", support::pathBeingDrawn(SUGARTRAIL_ASSET_DIR, (dir / "data").string())},
         {"arcade-5-phone", level("arcade", 5, 720, 1280)},
         {"arcade-30-tablet", level("arcade", 30, 1024, 768)},
-        {"arcade-63-opening", [&] {
-             auto r = level("arcade", 63, 1280, 720);
+        {"arcade-124-opening", [&] {
+             auto r = level("arcade", 124, 1280, 720);
              r.framesBefore = 2;  // the first frames of the level
              return r;
          }()},

@@ -50,18 +50,27 @@ e2e::Record withLives(int lives) {
     return r;
 }
 
+e2e::Record dueForAnAd() {
+    e2e::Record r;
+    r.playCount = 6;
+    return r;
+}
+
 const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> cases = {
         {"splash", std::nullopt, {}, "wait 1.2s\n"},
         {"loading", std::nullopt, {}, "wait 2.4s\n"},
         {"mainMenu", withLives(5), {}, "wait 2.2s\ntap 1 1\nwait 0.6s\n"},
         {"levelSelection", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\nkey back\nwait 5\n"},
-        {"arcadeBoard", withLives(5), {"--open", "arcade:63"}, "wait 5\n"},
+        {"arcadeBoard", withLives(5), {"--open", "arcade:124"}, "wait 5\n"},
         {"timeBoard", withLives(5), {"--open", "time:40"}, "wait 5\n"},
         {"darkBoard", withLives(5), {"--open", "dark:40"}, "wait 5\n"},
-        {"trapBoard", withLives(5), {"--open", "trap:40"}, "wait 5\n"},
+        {"trapBoard", withLives(5), {"--open", "trap:61"}, "wait 5\n"},
+        {"lesson", withLives(5), {"--open", "guide"}, "wait 1s\n"},
         {"pause", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey p\nwait 5\n"},
         {"resultLost", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\n"},
+        // The seventh result: the waiting overlay under the house's full-screen ad, its close button up.
+        {"fullScreenAd", dueForAnAd(), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 4.5s\n"},
     };
     return cases;
 }

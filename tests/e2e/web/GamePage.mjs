@@ -192,3 +192,61 @@ export class GamePage {
     }));
   }
 }
+
+// --- the ways through the game that the tests share -----------------------
+
+// From the title through the lesson of a first run (left with the back key),
+// or straight on for a returning player, to the main menu.
+export async function toMainMenu(game, {firstRun}) {
+  const title = await game.waitForScreen('LoadingScreen');
+  await game.click(GamePage.centre(GamePage.find(title, (n) => n.name === 'tap')));
+  if (firstRun) {
+    await game.waitForScreen('GuideArcade');
+    await game.page.keyboard.press('Escape');
+  }
+  return game.waitForScreen('StartScreen');
+}
+
+export async function toArcadeLevels(game, menu) {
+  await game.click(GamePage.centre(GamePage.find(menu, (n) => n.name === 'arcade')));
+  return game.waitForScreen('SelectLevelScreen');
+}
+
+export function levelButton(select, level) {
+  return GamePage.find(select, (n) => n.type === 'ButtonWithStar' && n.state.label === String(level));
+}
+
+export async function openArcadeLevel0(game, menu) {
+  const select = await toArcadeLevels(game, menu);
+  await game.click(GamePage.centre(levelButton(select, 0)));
+  return game.waitForScreen('GamingArcade');
+}
+
+// The player's folder put into the browser's storage before the game starts,
+// as the page stores it (one IndexedDB entry a file or folder): path under
+// /data to text, or to an entry of its own (a damaged one). Run on a page of
+// the site's origin that is not the game.
+export function storeFolder(page, files) {
+  return page.evaluate((files) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data', 21);
+    open.onupgradeneeded = () => open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+    open.onerror = () => reject(new Error('cannot open the storage'));
+    open.onsuccess = () => {
+      const db = open.result;
+      const transaction = db.transaction('FILE_DATA', 'readwrite');
+      const store = transaction.objectStore('FILE_DATA');
+      const kFolder = 0o40777, kFile = 0o100666;
+      const folders = new Set();
+      for (const path of Object.keys(files)) {
+        for (let at = path.indexOf('/', '/data/'.length); at > 0; at = path.indexOf('/', at + 1)) folders.add(path.slice(0, at));
+      }
+      for (const folder of folders) store.put({timestamp: new Date(), mode: kFolder}, folder);
+      for (const [path, value] of Object.entries(files)) {
+        const entry = typeof value === 'string' ? {timestamp: new Date(), mode: kFile, contents: new TextEncoder().encode(value)} : value;
+        store.put(entry, path);
+      }
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(new Error('cannot store the folder'));
+    };
+  }), files);
+}

@@ -12,7 +12,7 @@ import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {serve} from '../../../web/serve.mjs';
-import {GamePage, launchBrowser} from './GamePage.mjs';
+import {GamePage, launchBrowser, levelButton, openArcadeLevel0, toArcadeLevels, toMainMenu} from './GamePage.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 const site = resolve(process.env.SUGARTRAIL_SITE || join(repo, 'build-web/site'));
@@ -59,40 +59,13 @@ function winningPath(levelText) {
 // The centre of a tile in design units, worked out from the screen alone: the
 // board stands in the middle, its longer side five sevenths of the height.
 function tileCentre([w, h], [row, col], rows, cols) {
-  const side = h / 7 * 5 / Math.max(rows, cols);
+  const side = Math.min(w, h) / 7 * 5 / Math.max(rows, cols);
   return [w / 2 - cols * side / 2 + (col + 0.5) * side, h / 2 - rows * side / 2 + (rows - row - 0.5) * side];
 }
 
 // The arrow key of one step between neighbouring tiles (rows grow downwards).
 function arrowKey([r0, c0], [r1, c1]) {
   return r1 < r0 ? 'ArrowUp' : r1 > r0 ? 'ArrowDown' : c1 < c0 ? 'ArrowLeft' : 'ArrowRight';
-}
-
-// From the title through the lesson of a first run (left with the back key),
-// or straight on for a returning player, to the main menu.
-async function toMainMenu(game, {firstRun}) {
-  const title = await game.waitForScreen('LoadingScreen');
-  await game.click(GamePage.centre(GamePage.find(title, (n) => n.name === 'tap')));
-  if (firstRun) {
-    await game.waitForScreen('GuideArcade');
-    await game.page.keyboard.press('Escape');
-  }
-  return game.waitForScreen('StartScreen');
-}
-
-async function toArcadeLevels(game, menu) {
-  await game.click(GamePage.centre(GamePage.find(menu, (n) => n.name === 'arcade')));
-  return game.waitForScreen('SelectLevelScreen');
-}
-
-function levelButton(select, level) {
-  return GamePage.find(select, (n) => n.type === 'ButtonWithStar' && n.state.label === String(level));
-}
-
-async function openArcadeLevel0(game, menu) {
-  const select = await toArcadeLevels(game, menu);
-  await game.click(GamePage.centre(levelButton(select, 0)));
-  return game.waitForScreen('GamingArcade');
 }
 
 // Line n (from 1) of a file's text, as a number.
@@ -103,11 +76,12 @@ test('a first visit plays Arcade level 0 with the keys and a finger, and its pro
   try {
     const game = await GamePage.open(context, server.url);
     const menu = await toMainMenu(game, {firstRun: true});
-    // The music plays, and every sound the game loads was decoded by the browser.
+    // The music plays, and every sound the game loads was decoded by the
+    // browser, from the Ogg Vorbis files the page fetched after its first frame.
     const sound = await game.sound();
     assert.equal(sound.context, 'running');
-    assert.deepEqual(sound.music, {file: '/assets/Audio/nhac_nen.wav', state: 'playing', loop: true});
-    assert.ok(sound.decoded.includes('/assets/Audio/win.wav'), 'the sounds are decoded');
+    assert.deepEqual(sound.music, {file: '/assets/Audio/nhac_nen.ogg', state: 'playing', loop: true});
+    assert.ok(sound.decoded.includes('/assets/Audio/win.ogg'), 'the sounds are decoded');
     const level = await openArcadeLevel0(game, menu);
     assert.equal(GamePage.find(level, (n) => n.name === 'gaming').state.level, 0);
 
@@ -180,13 +154,15 @@ test('after its first load the page plays offline, has a name and icon for the h
       const icons = await Promise.all(parsed.icons.map(async (icon) => {
         const picture = await fetch(new URL(icon.src, response.url));
         const bitmap = await createImageBitmap(await picture.blob());
-        return {sizes: icon.sizes, drawn: `${bitmap.width}x${bitmap.height}`};
+        return {sizes: icon.sizes, purpose: icon.purpose || 'any', drawn: `${bitmap.width}x${bitmap.height}`};
       }));
       return {name: parsed.name, display: parsed.display, icons};
     });
     assert.equal(manifest.name, 'Sugar Trail');
     assert.equal(manifest.display, 'fullscreen');
-    assert.deepEqual(manifest.icons, [{sizes: '192x192', drawn: '192x192'}, {sizes: '512x512', drawn: '512x512'}]);
+    assert.deepEqual(manifest.icons, [{sizes: '192x192', purpose: 'any', drawn: '192x192'},
+                                      {sizes: '512x512', purpose: 'any', drawn: '512x512'},
+                                      {sizes: '512x512', purpose: 'maskable', drawn: '512x512'}]);
 
     // A phone taking the page's graphics back stops the game with a word, not a blank page.
     await game.page.evaluate(() => document.getElementById('canvas').getContext('webgl')
@@ -224,8 +200,8 @@ test('a hidden page is the game in the background: it stands still and silent, a
   }
 });
 
-// A phone held upright and across: the game's view is the screen held across
-// in both, letterboxed when upright, and every tap lands where it is meant to.
+// A phone held upright and across: the game is laid out for the screen as it
+// is held, and every tap lands where it is meant to.
 // The pictures of the main menu and of a level in play are kept for people.
 test('on a phone held upright or across the menu and a level are played by touch', async () => {
   mkdirSync(screens, {recursive: true});
@@ -234,7 +210,7 @@ test('on a phone held upright or across the menu and a level are played by touch
     try {
       const game = await GamePage.open(context, server.url);
       const menu = await toMainMenu(game, {firstRun: true});
-      assert.deepEqual(menu.size, [915, 412], hold);
+      assert.deepEqual(menu.size, [viewport.width, viewport.height], hold);
       await game.page.screenshot({path: join(screens, `menu-${hold}.png`)});
       const level = await openArcadeLevel0(game, menu);
       const {path, rows, cols} = winningPath(readFileSync(join(repo, 'assets/Maps/arcade/0.txt'), 'utf8'));

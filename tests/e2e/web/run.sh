@@ -17,4 +17,4 @@ command -v chromium >/dev/null || [ -n "${CHROMIUM:-}" ] || fail "chromium is mi
 bash "$here/install-driver.sh" "$npm_dir"
 
 export SUGARTRAIL_SITE=$build/site SUGARTRAIL_NPM=$npm_dir SUGARTRAIL_SCREENS=$build/screens TZ=UTC
-node --test "$here/browser.test.mjs"
+node --test "$here/browser.test.mjs" "$here/phone.test.mjs"

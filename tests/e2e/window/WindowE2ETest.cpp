@@ -23,7 +23,7 @@ TEST(WindowE2ETest, EveryRendererDrawsALevelAndEndsCleanly) {
     for (const Case& c : cases) {
         const auto dir = e2e::freshFolder();
         const e2e::GameRun run =
-            e2e::runInWindow(dir, {"--size", c.size, "--open", "arcade:63", "--frames", "20", "--data-dir",
+            e2e::runInWindow(dir, {"--size", c.size, "--open", "arcade:124", "--frames", "20", "--data-dir",
                                    (dir / "data").string()},
                              {std::string("SDL_RENDER_DRIVER=") + c.renderDriver, "SDL_AUDIODRIVER=dummy"});
         EXPECT_EQ(run.status, 0) << c.what << ":\n" << run.errors;

@@ -80,6 +80,29 @@ TEST_F(ArcadeRules, APathThroughEveryTileWinsOnArrival) {
     EXPECT_EQ(count(kWinSound), 1);
 }
 
+TEST_F(ArcadeRules, TheDumpNamesEachPlayStateBesideItsNumber) {
+    const auto dumped = [this] {
+        engine::DumpWriter out;
+        game->dumpFields(out);
+        return out.str();
+    };
+    const auto shows = [&](int number, const std::string& name) {
+        const std::string dump = dumped();
+        return dump.find("\"playState\": " + std::to_string(number) + ",") != std::string::npos &&
+               dump.find("\"playStateName\": \"" + name + "\"") != std::string::npos;
+    };
+    ASSERT_TRUE(open(kRow));
+    EXPECT_TRUE(shows(0, "playing")) << dumped();
+    swipe(path({{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
+    EXPECT_TRUE(shows(3, "pathComplete")) << dumped();
+    seconds(0.5f);
+    EXPECT_TRUE(shows(1, "won")) << dumped();
+
+    ASSERT_TRUE(open(kRow));
+    pressBack();
+    EXPECT_TRUE(shows(2, "lost")) << dumped();
+}
+
 TEST_F(ArcadeRules, ArrivingWithCandiesLeftLoses) {
     ASSERT_TRUE(open({"1 0 1", "3 0 3"}));
     swipe(path({{0, 0}, {0, 1}, {0, 2}}));

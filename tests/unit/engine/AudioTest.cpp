@@ -74,6 +74,32 @@ TEST_F(AudioTest, EveryHeardCallIsLoggedAndReachesTheDeviceWithFullPathsAndFract
     EXPECT_TRUE(deviceHeard("setEffectsVolume 0.25"));
 }
 
+// A page fetches its sounds, as Ogg Vorbis, after its first frame: the game
+// asks for them by their WAV names meanwhile, and once they are in, the
+// device gets what was preloaded and the music, paused as the game left it.
+TEST_F(AudioTest, SoundsThatArriveLaterAreFoundInTheirCompressedFormAndTheMusicFollows) {
+    audio.soundsArriveLater();
+    audio.preloadEffect("Audio/late_pop.wav");
+    audio.playBackgroundMusic("Audio/late_music.wav", false);
+    audio.pauseBackgroundMusic();
+    audio.playEffect("Audio/late_pop.wav");
+    for (const auto& call : backend.audioCalls()) EXPECT_EQ(call.find("late_"), std::string::npos) << call;
+
+    folder.write("assets/Audio/late_pop.ogg", oggBytes(1, 22050));
+    folder.write("assets/Audio/late_music.ogg", oggBytes(2, 44100));
+    audio.soundsArrived();
+    const std::vector<std::string> calls(backend.audioCalls().begin(), backend.audioCalls().end());
+    const std::vector<std::string> tail(calls.end() - 3, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"loadEffect " + folder.file("assets/Audio/late_pop.ogg"),
+                                              "playMusic " + folder.file("assets/Audio/late_music.ogg") + " once",
+                                              "pauseMusic"}));
+    audio.playEffect("Audio/late_pop.wav");
+    EXPECT_TRUE(deviceHeard("playEffect " + folder.file("assets/Audio/late_pop.ogg")));
+    // The WAV named is taken where it is there.
+    audio.playEffect("Audio/collected.wav");
+    EXPECT_TRUE(deviceHeard("playEffect " + folder.file("assets/Audio/collected.wav")));
+}
+
 TEST_F(AudioTest, PlayingStateFollowsPlayPauseResumeAndStop) {
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     audio.resumeBackgroundMusic();

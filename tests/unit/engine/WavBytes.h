@@ -1,5 +1,6 @@
 #pragma once
-// WAV files made byte by byte, with every header field open to damage.
+// WAV files made byte by byte, with every header field open to damage, and
+// the first page of an Ogg Vorbis file.
 #include <cstdint>
 #include <string>
 
@@ -33,4 +34,20 @@ inline std::string wavBytes(const WavHeader& h = {}) {
     put(s, h.declaredDataBytes < 0 ? h.samplesBytes : uint32_t(h.declaredDataBytes), 4);
     s += std::string(h.samplesBytes, '\0');
     return s;
+}
+
+// The first page of an Ogg stream: the identification packet of a Vorbis
+// stream with these channels and rate (or another codec's first packet).
+inline std::string oggBytes(int channels, uint32_t rate, const std::string& codec = "\x01vorbis") {
+    std::string packet = codec;
+    packet.append(4, '\0');  // Vorbis version
+    packet.push_back(char(channels));
+    for (int i = 0; i < 4; ++i) packet.push_back(char((rate >> (8 * i)) & 0xFF));
+    packet.append(12, '\0');       // bit rates
+    packet.push_back(char(0xB8));  // block sizes
+    packet.push_back(1);           // framing
+    std::string page = std::string("OggS\0\x02", 6) + std::string(20, '\0');
+    page.push_back(1);  // one segment
+    page.push_back(char(packet.size()));
+    return page + packet;
 }

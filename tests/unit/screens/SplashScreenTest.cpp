@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OpeningScreensFixture.h"
+#include "engine/Files.h"
 #include "flow/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
 #include "screens/SplashLayout.h"
@@ -100,6 +101,18 @@ TEST_P(SplashScreenTest, LastsALittleOverTwoSecondsAndATapDoesNotShortenIt) {
     EXPECT_GT(seconds, SplashScreen::kSeconds);
     EXPECT_LE(seconds, SplashScreen::kSeconds + 1.5f * dt());
     EXPECT_TRUE(events("sound").empty()) << "the tap reached the loading screen early";
+}
+
+// A page shows the logo while the rest of its assets download: the title
+// comes the frame after they are in, however long that takes.
+TEST_P(SplashScreenTest, WaitsWhileTheAssetsAreStillArriving) {
+    engine::Files::getInstance().setAssetsArriving(true);
+    start(1280, 720);
+    step(int(3 * SplashScreen::kSeconds * float(GetParam())));
+    EXPECT_NE(running<SplashScreen>(), nullptr);
+    engine::Files::getInstance().setAssetsArriving(false);
+    step();
+    EXPECT_NE(running<LoadingScreen>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, SplashScreenTest, testing::Values(30, 60, 144),

@@ -41,6 +41,9 @@ bool WebBackend::openView(const std::string&, int width, int height) {
     viewWidth_ = width;
     viewHeight_ = height;
     setDesignSize(width, height);
+    int canvasWidth = 0, canvasHeight = 0;
+    web_canvas_fit(&canvasWidth, &canvasHeight);
+    pixelsPerUnit_ = pictureIn(canvasWidth, canvasHeight).scale;
     return true;
 }
 
@@ -79,7 +82,9 @@ void WebBackend::beginFrame(Color clear) {
     if (!open_) return;
     int width = 0, height = 0;
     web_canvas_fit(&width, &height);
-    quads_.beginFrame(width, height, pictureIn(width, height), clear);
+    const Letterbox picture = pictureIn(width, height);
+    pixelsPerUnit_ = picture.scale;
+    quads_.beginFrame(width, height, picture, clear);
 }
 
 void WebBackend::drawQuad(uint32_t textureHandle, const Quad& quad) { quads_.drawQuad(textureHandle, quad); }

@@ -37,6 +37,8 @@ public:
     int viewWidth() const override { return viewWidth_; }
     int viewHeight() const override { return viewHeight_; }
     void setDesignSize(int width, int height) override;
+    // The canvas's pixels per design unit as of the last frame.
+    float textPixelsPerUnit() const override { return pixelsPerUnit_; }
 
     uint32_t createTexture(const Image& image) override;
     uint32_t createEmptyTexture(int width, int height) override;
@@ -72,6 +74,7 @@ private:
     int viewWidth_ = 0, viewHeight_ = 0;
     int designWidth_ = 0, designHeight_ = 0;
     bool hidden_ = false;
+    float pixelsPerUnit_ = 1;
     std::deque<InputEvent> pending_;
 };
 

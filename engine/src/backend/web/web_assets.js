@@ -2,7 +2,8 @@
 // does it asynchronously while the engine asks for it synchronously: every
 // font file among the assets is loaded as a font face of the page, and every
 // PNG and JPEG picture is decoded by the browser. The page calls
-// Module.prepareWebAssets(root) once the asset files are in the file system.
+// Module.prepareWebAssets(root) once the asset files are in the file system,
+// and Module.fetchAssetPack(url) for each pack of assets it fetches later.
 mergeInto(LibraryManager.library, {
   $WebAssets: {
     fonts: {},     // font file path: the family name it was loaded under
@@ -28,8 +29,9 @@ mergeInto(LibraryManager.library, {
       var jpeg = b.length > 3 && b[0] === 0xFF && b[1] === 0xD8 && b[2] === 0xFF;
       return png || jpeg;
     },
-    loadFont: function(path, index) {
-      var family = 'sugartrail-font-' + index;
+    fontsLoaded: 0,
+    loadFont: function(path) {
+      var family = 'sugartrail-font-' + WebAssets.fontsLoaded++;
       var face = new FontFace(family, FS.readFile(path));
       return face.load().then(function(loaded) {
         document.fonts.add(loaded);
@@ -81,13 +83,49 @@ mergeInto(LibraryManager.library, {
         gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.BROWSER_DEFAULT_WEBGL);
       });
     },
-    prepare: function(root) {
-      var files = WebAssets.filesUnder(root);
+    // Writes the files of a pack (web/pack-assets.mjs made it) into the file
+    // system; returns their paths.
+    unpack: function(buffer) {
+      var bytes = new Uint8Array(buffer);
+      var view = new DataView(buffer);
+      if (bytes.length < 8 || String.fromCharCode(bytes[0], bytes[1], bytes[2], bytes[3]) !== 'STPK')
+        throw new Error('not a pack of the game\'s files');
+      var indexLength = view.getUint32(4, true);
+      var at = 8 + indexLength;
+      if (at > bytes.length) throw new Error('the pack is cut short');
+      var index = JSON.parse(new TextDecoder().decode(bytes.subarray(8, at)));
+      var paths = [];
+      index.files.forEach(function(file) {
+        if (at + file.size > bytes.length) throw new Error('the pack is cut short');
+        var folder = file.path.slice(0, file.path.lastIndexOf('/'));
+        if (folder) FS.mkdirTree(folder);
+        FS.writeFile(file.path, bytes.subarray(at, at + file.size));
+        at += file.size;
+        paths.push(file.path);
+      });
+      return paths;
+    },
+    // Fetches a pack of the site, puts its files in place and prepares its
+    // fonts and pictures; a connection that fails is tried twice more.
+    fetchPack: function(url) {
+      var attempt = function(left) {
+        return fetch(url).then(function(response) {
+          if (!response.ok) throw new Error(url + ': ' + response.status);
+          return response.arrayBuffer();
+        }).catch(function(e) {
+          if (left <= 0) throw e;
+          return new Promise(function(again) { setTimeout(again, 1000); }).then(function() { return attempt(left - 1); });
+        });
+      };
+      return attempt(2).then(function(buffer) { return WebAssets.prepareFiles(WebAssets.unpack(buffer)); });
+    },
+    prepare: function(root) { return WebAssets.prepareFiles(WebAssets.filesUnder(root)); },
+    prepareFiles: function(files) {
       var fonts = files.filter(function(p) { return /\.(ttf|otf)$/i.test(p); });
       var pictures = files.filter(function(p) {
         return /\.(png|jpe?g)$/i.test(p) && WebAssets.isPicture(FS.readFile(p));
       });
-      return Promise.all(fonts.map(WebAssets.loadFont).concat([WebAssets.decodePictures(pictures)]));
+      return Promise.all(fonts.map(function(p) { return WebAssets.loadFont(p); }).concat([WebAssets.decodePictures(pictures)]));
     },
     sameBytes: function(a, ptr, length) {
       if (a.length !== length) return false;
@@ -96,7 +134,8 @@ mergeInto(LibraryManager.library, {
       return true;
     },
   },
-  $WebAssets__postset: 'Module["prepareWebAssets"] = function(root) { return WebAssets.prepare(root); };',
+  $WebAssets__postset: 'Module["prepareWebAssets"] = function(root) { return WebAssets.prepare(root); };' +
+                       'Module["fetchAssetPack"] = function(url) { return WebAssets.fetchPack(url); };',
 
   // The index of the decoded picture whose file has these bytes; -1 when none has.
   web_picture_find__deps: ['$WebAssets'],

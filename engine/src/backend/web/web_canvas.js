@@ -82,12 +82,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // Keeps the canvas's pixels at its shown size times the device's pixel
-  // ratio, so the picture is drawn at the screen's own resolution, and writes
-  // that size.
+  // ratio, so the picture is drawn at the screen's own resolution, up to two
+  // pixels per CSS pixel: beyond that a phone fills more pixels than it can
+  // sixty times a second (2.6 on a phone held across is 2.6 million), for a
+  // picture the eye can hardly tell from it. Writes that size.
   web_canvas_fit__deps: ['$WebCanvas'],
   web_canvas_fit: function(widthOut, heightOut) {
     var c = WebCanvas.canvas;
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = Math.min(window.devicePixelRatio || 1, 2);
     var w = Math.max(1, Math.round(c.clientWidth * ratio));
     var h = Math.max(1, Math.round(c.clientHeight * ratio));
     if (c.width !== w) c.width = w;
