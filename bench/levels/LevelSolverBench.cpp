@@ -154,14 +154,13 @@ void BM_Complete9x9FromPrefix(benchmark::State& state) {
     });
 }
 
-// The hint bulb on the largest boards: 9 x 9 levels of the generator (with
-// one solution, as shipped levels have), from a path that can still be
-// finished (the start alone, or a part of the winning path: the argument, in
-// tenths of it) and from one that cannot (that part and then a wrong turn
-// where there is one). "max_ms" beside the frame budget of 16.7 ms decides
-// whether the game works the hint out in the frame of the press.
+// The hint bulb on the largest boards, the shipped 9 x 9 levels: from a path
+// that can still be finished (the start alone, or a part of the winning path:
+// the argument, in tenths of it) and from one that cannot (that part and then
+// a wrong turn where there is one). "max_ms" beside the frame budget of
+// 16.7 ms decides whether the game works the hint out in the frame of the press.
 void BM_Hint9x9(benchmark::State& state) {
-    static const std::vector<LevelGrid> boards = generatedBoards(9, 20, 6, true);
+    static const std::vector<LevelGrid> boards = shippedBoards(9, 9);
     const auto tenths = static_cast<size_t>(state.range(0));
     runSet(state, boards, [tenths](const LevelGrid& board) {
         const std::vector<GridPos> winning = findWinningPath(board);
