@@ -314,6 +314,9 @@ void drawStraight(SDL_Renderer* renderer, const std::map<uint32_t, PeerTexture>&
 
 void BM_WindowFrame_OursBesideTheSameQuadsStraight(benchmark::State& state) {
     const support::GameFrame& frame = gameFrame();
+    // The frame on OpenGL: left to choose, the window would take the software
+    // path on a virtual display, where the peer's SDL triangles cannot draw.
+    setenv("SDL_RENDER_DRIVER", "opengl", 0);
     SdlBackend backend;
     if (!backend.openView("bench", frame.width, frame.height)) return state.SkipWithError("no display");
     SDL_Renderer* renderer = SDL_GetRenderer(backend.window());

@@ -162,6 +162,10 @@ bool measureWindow() {
                 kOpeningRounds);
     printRow("ours", "longest frame", each(opening, longestFrameMs), "ms");
     printRow("ours", "longest gap", each(opening, longestGapMs), "ms");
+    const auto openingGl = benchstart::runAlone({gameArguments(data, {"--frames", std::to_string(kOpeningFrames)}),
+                                                 kGlEnvironment}, 1, kOpeningRounds);
+    printRow("ours on OpenGL", "longest frame", each(openingGl, longestFrameMs), "ms");
+    printRow("ours on OpenGL", "longest gap", each(openingGl, longestGapMs), "ms");
 
     // Not a goal: what one texture of the sheet's size costs a bare program.
     const std::string size = sheetSize();
@@ -177,6 +181,9 @@ bool measureWindow() {
     printLaunchGoals("--open", opened, false);
     std::printf("%s\n", benchgoal::limitLine("window, the opening's longest frame", benchstart::median(each(opening, longestFrameMs)),
                                              kLongestFrameLimitMs, "ms").c_str());
+    std::printf("%s (reported)\n",
+                benchgoal::limitLine("window, the opening's longest frame on OpenGL",
+                                     benchstart::median(each(openingGl, longestFrameMs)), kLongestFrameLimitMs, "ms").c_str());
     std::printf("%s\n", benchgoal::goalLine("window peak memory, the renderer chosen here, vs a minimal SDL OpenGL window",
                                             opened.pairs.oursPeak, opened.pairs.peerPeak, opened.pairs.peakRatio,
                                             kMemoryLimit, "MB").c_str());
@@ -187,6 +194,7 @@ bool measureWindow() {
     benchstart::stampPresentsWith("");
     bool ok = normal.pairs.allSucceeded && opened.pairs.allSucceeded && openedGl.pairs.allSucceeded;
     for (const auto& run : opening) ok = ok && run.exitStatus == 0;
+    for (const auto& run : openingGl) ok = ok && run.exitStatus == 0;
     if (!ok) std::fprintf(stderr, "a window run did not end with status 0\n");
     return ok;
 }

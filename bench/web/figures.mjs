@@ -1,6 +1,10 @@
-// The page's figures beside the desktop build's, measured on this machine in
-// one run (make web-bench): time to the first frame, bytes to download, and
-// the time of one frame on the 8 x 8 level in play (Arcade level 124).
+// The page's figures, measured on this machine in one run (make web-bench):
+// first, a phone's first and later visits beside a bare WebGL page of the
+// same compiler (bytes before the first frame as the page's server sends
+// them, the first frame cold and warm on a phone's connection and processor,
+// the frames at pixel ratio 2.625); then, beside the desktop build: time to
+// the first frame, bytes to download, and the time of one frame on the 8 x 8
+// level in play (Arcade level 124).
 //
 // - The page, in headless Chromium from a local server: the first frame is
 //   the time from the start of the navigation until the game's first frame
@@ -15,7 +19,8 @@
 //   gzip -9 tar archive (the shared libraries come from the system's packages).
 // Medians of several runs; the machine is shared, so read ratios, not digits.
 //
-//   node bench/web/figures.mjs     (SUGARTRAIL_NPM: where playwright-core is)
+//   node bench/web/figures.mjs [phone]   (SUGARTRAIL_NPM: where playwright-core is;
+//                                         phone: the phone's figures only)
 import {execFileSync, spawn} from 'node:child_process';
 import {mkdtempSync, readdirSync, readFileSync, rmSync, statSync} from 'node:fs';
 import {tmpdir} from 'node:os';

@@ -7,6 +7,7 @@
 #include "ads/AdKit.h"
 #include "flow/LevelLauncher.h"
 #include "state/Database.h"
+#include "state/PlayerFiles.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ engine::RunOptions& prepareLaunch(CommandLine& commandLine, const std::string& d
     // The ad kit's "full-screen ad closed" report, as a device's kit sends it:
     // handed to the main thread, so it reaches the game in the frame that follows.
     options.extraScriptCommands["adclosed"] = [] { reportAdClosedByScript(); };
+
+    // A save that failed during the run gets its last try before the run's end.
+    options.beforeExit = [] { PlayerFiles::getInstance().saveWhatIsLeft(); };
 
     // Dumps show the player record under "database".
     options.dumpDatabaseJson = [] { return Database::getInstance().dumpJson(); };

@@ -138,6 +138,12 @@ void PlayerFiles::retryWhenDue() {
     flush();
 }
 
+bool PlayerFiles::saveWhatIsLeft() {
+    if (pending_.empty()) return true;
+    followFolder();
+    return flush();
+}
+
 void PlayerFiles::restoreRemovedFolder() {
     auto& files = engine::Files::getInstance();
     if (files.isDirectoryExist(files.getWritablePath())) return;

@@ -52,6 +52,9 @@ public:
     void savingWorks() { toldFailure_ = false; }
 
     bool hasUnsaved() const { return !pending_.empty(); }
+    // One last try of what could not be saved, as the game ends; true when
+    // nothing is left unsaved.
+    bool saveWhatIsLeft();
     // Whether a save of `name` waits for its turn to reach the disk.
     bool isWaiting(const std::string& name) const;
     // Whether saves go to the disk at all (false: another copy runs, or the

@@ -37,6 +37,10 @@
     return open ? open.slice(0, 64) : '';
   }
 
+  // A level opened at once needs every asset: their downloads start now,
+  // beside the program's, rather than once it runs.
+  const packsForLevel = levelToOpen() ? {'assets.pack': fetch('assets.pack'), 'sounds.pack': fetch('sounds.pack')} : {};
+
   // The line at the bottom: what the player should know (no saved games, a
   // level that did not open), one sentence a line.
   const notices = [];
@@ -182,7 +186,11 @@
     await Module.prepareWebAssets('/assets');
     // A level opened at once needs every asset before its first frame.
     const open = levelToOpen();
-    if (open) await Promise.all([Module.fetchAssetPack('assets.pack'), Module.fetchAssetPack('sounds.pack')]);
+    if (open) {
+      await Promise.all(Object.keys(packsForLevel).map(function (url) {
+        return Module.fetchAssetPack(url, packsForLevel[url]);
+      }));
+    }
     partsToCome = !open;
     // Saving that starts to fail is said once, until a store works again.
     let trouble = null;

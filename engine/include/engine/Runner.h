@@ -51,6 +51,10 @@ struct RunOptions {
     // other than 0 ends the run with that status (the game opens a level asked
     // for on the command line here).
     std::function<int()> afterLaunch;
+    // Called once when a run that launched is over, before its "exit" line:
+    // the game's last try to write what it could not save earlier (the
+    // process may end at once after the run, endProcess).
+    std::function<void()> beforeExit;
 };
 
 // Exit statuses of run().

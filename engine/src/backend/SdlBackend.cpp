@@ -125,7 +125,7 @@ bool SdlBackend::openView(const std::string& title, int width, int height) {
 
 bool SdlBackend::createRenderer() {
     const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    RendererChoice choice = chooseWindowRenderer(forced ? forced : "", displayOffersOnlySoftwareGl);
+    RendererChoice choice = chooseWindowRenderer(forced ? forced : "", [this] { return displayOffersOnlySoftwareGl(window_); });
     std::string gl;  // the OpenGL driver's name for itself, when it draws
     if (choice.renderer == WindowRenderer::Accelerated) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);

@@ -4,33 +4,35 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <cstdlib>
 #include <initializer_list>
 
 namespace engine {
 
-bool displayOffersOnlySoftwareGl() {
-    const char* name = std::getenv("DISPLAY");
-    if (!name || !*name) return false;
-    Display* display = XOpenDisplay(name);
+namespace {
+
+// The X display SDL talks to for this window; null on another video driver.
+Display* displayOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
+}
+
+}  // namespace
+
+bool displayOffersOnlySoftwareGl(SDL_Window* window) {
+    Display* display = displayOf(window);
     if (!display) return false;
-    bool direct = false;
     for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
         int opcode = 0, event = 0, error = 0;
-        if (XQueryExtension(display, extension, &opcode, &event, &error)) {
-            direct = true;
-            break;
-        }
+        if (XQueryExtension(display, extension, &opcode, &event, &error)) return false;
     }
-    XCloseDisplay(display);
-    return !direct;
+    return true;
 }
 
 bool windowManagerRuns(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    Display* display = info.info.x11.display;
+    Display* display = displayOf(window);
+    if (!display) return true;
     // A window manager that follows the desktop conventions names its own
     // window in this property of the root window.
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);

@@ -199,6 +199,7 @@ int run(Application& app, const RunOptions& options) {
     const int status =
         options.headless ? ScriptRunner(app, backend, options).run(script)
                          : DesktopLoop(backend, options.windowFrames).run();
+    if (options.beforeExit) options.beforeExit();
     return finishRun(status);
 }
 

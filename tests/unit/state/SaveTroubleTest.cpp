@@ -121,4 +121,21 @@ TEST_F(SaveTroubleTest, AProgressFileThatCannotBeReadIsLeftAsItIs) {
     EXPECT_TRUE(std::filesystem::is_directory(data.path() + "Maps/arcade/Level.txt"));
 }
 
+// The game ending before the next try still writes what it could not save
+// earlier, once it can: nothing the player earned is left behind by a quick
+// end. (Last in the file: its message box stays up, and a box already up is
+// not shown again.)
+TEST_F(SaveTroubleTest, WhatIsLeftUnsavedGetsALastTryAsTheGameEnds) {
+    std::filesystem::remove(recordPath());
+    std::filesystem::create_directory(recordPath());
+    db.setMoneyReal(40);
+    ASSERT_TRUE(PlayerFiles::getInstance().hasUnsaved());
+    EXPECT_FALSE(PlayerFiles::getInstance().saveWhatIsLeft()) << "still in the way";
+
+    std::filesystem::remove(recordPath());
+    EXPECT_TRUE(PlayerFiles::getInstance().saveWhatIsLeft());
+    EXPECT_EQ(recordLineOnDisk(7), "40");
+    EXPECT_FALSE(PlayerFiles::getInstance().hasUnsaved());
+}
+
 }  // namespace

@@ -105,11 +105,14 @@ mergeInto(LibraryManager.library, {
       });
       return paths;
     },
-    // Fetches a pack of the site, puts its files in place and prepares its
-    // fonts and pictures; a connection that fails is tried twice more.
-    fetchPack: function(url) {
+    // Fetches a pack of the site (or takes the download the page started,
+    // `started`), puts its files in place and prepares its fonts and
+    // pictures; a connection that fails is tried twice more.
+    fetchPack: function(url, started) {
       var attempt = function(left) {
-        return fetch(url).then(function(response) {
+        var download = started || fetch(url);
+        started = null;
+        return download.then(function(response) {
           if (!response.ok) throw new Error(url + ': ' + response.status);
           return response.arrayBuffer();
         }).catch(function(e) {
@@ -135,7 +138,7 @@ mergeInto(LibraryManager.library, {
     },
   },
   $WebAssets__postset: 'Module["prepareWebAssets"] = function(root) { return WebAssets.prepare(root); };' +
-                       'Module["fetchAssetPack"] = function(url) { return WebAssets.fetchPack(url); };',
+                       'Module["fetchAssetPack"] = function(url, started) { return WebAssets.fetchPack(url, started); };',
 
   // The index of the decoded picture whose file has these bytes; -1 when none has.
   web_picture_find__deps: ['$WebAssets'],
