@@ -16,6 +16,7 @@
 #include "puzzle/Difficulty.h"
 #include "puzzle/PathSolver.h"
 #include "puzzle/PathCompletion.h"
+#include "puzzle/PathHint.h"
 
 namespace {
 
@@ -153,6 +154,33 @@ void BM_Complete9x9FromPrefix(benchmark::State& state) {
     });
 }
 
+// The hint bulb on the largest boards, the shipped 9 x 9 levels: from a path
+// that can still be finished (the start alone, or a part of the winning path:
+// the argument, in tenths of it) and from one that cannot (that part and then
+// a wrong turn where there is one). "max_ms" beside the frame budget of
+// 16.7 ms decides whether the game works the hint out in the frame of the press.
+void BM_Hint9x9(benchmark::State& state) {
+    static const std::vector<LevelGrid> boards = shippedBoards(9, 9);
+    const auto tenths = static_cast<size_t>(state.range(0));
+    runSet(state, boards, [tenths](const LevelGrid& board) {
+        const std::vector<GridPos> winning = findWinningPath(board);
+        const size_t length = std::max<size_t>(1, winning.size() * tenths / 10);
+        std::vector<GridPos> drawn(winning.begin(), winning.begin() + static_cast<long>(length));
+        long long answer = findPathHint(board, drawn).tile.row;
+        const GridPos head = drawn.back();
+        const GridPos right = winning[drawn.size()];
+        for (GridPos step : {GridPos{0, 1}, GridPos{1, 0}, GridPos{0, -1}, GridPos{-1, 0}}) {
+            const GridPos next{head.row + step.row, head.col + step.col};
+            if (!board.walkable(next) || next == right || std::find(drawn.begin(), drawn.end(), next) != drawn.end())
+                continue;
+            drawn.push_back(next);
+            answer += findPathHint(board, drawn).tile.col;
+            break;
+        }
+        return answer;
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Settle10x10Random)->Unit(benchmark::kMillisecond);
@@ -162,5 +190,7 @@ BENCHMARK(BM_Count8x8Shipped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Count8x8Random)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Measure9x9Shipped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Complete9x9FromPrefix)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_Hint9x9)->Arg(0)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

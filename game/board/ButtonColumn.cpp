@@ -1,5 +1,7 @@
 #include "board/ButtonColumn.h"
 
+#include <iterator>
+
 #include "board/BoardDepths.h"
 #include "common/Fonts.h"
 #include "common/NodeBox.h"
@@ -34,10 +36,12 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
         {&undoButton, "Undo_Normal.png", "Undo_Touched.png", "Undo_Disabled.png"},
         {&resetButton, "Reset_Normal.png", "Reset_Touched.png", "Reset_Disabled.png"},
         {&redoButton, "Redo_Normal.png", "Redo_Touched.png", "Redo_Disabled.png"},
+        {&hintButton, "Hint_Normal.png", "Hint_Touched.png", "Hint_Disabled.png"},
         {&menuButton, "Menu_Normal.png", "Menu_Touched.png", nullptr},
         {&pauseButton, "freeze.png", "freeze_.png", nullptr},
     };
-    for (std::size_t i = 0; i < 5; ++i) {
+    static_assert(std::size(buttons) == board::kBoardButtonCount);
+    for (std::size_t i = 0; i < board::kBoardButtonCount; ++i) {
         ButtonX* button = sheetButton(buttons[i].normal, buttons[i].touched, places.side, places.side);
         if (buttons[i].disabled) button->setDisabledLook(sheetFrame(buttons[i].disabled));
         button->setPosition(places.centres[i]);
@@ -48,6 +52,7 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
     columnButtons.add(undoButton, std::move(actions.undo));
     columnButtons.add(redoButton, std::move(actions.redo));
     columnButtons.add(resetButton, std::move(actions.reset));
+    columnButtons.add(hintButton, std::move(actions.hint));
     columnButtons.add(menuButton, std::move(actions.menu));
     columnButtons.add(pauseButton, std::move(actions.pause));
 
@@ -101,19 +106,20 @@ bool ButtonColumn::commandPossible(bool (PathModel::*possible)() const, const Pa
     return stars > 0 && (path.*possible)();
 }
 
-void ButtonColumn::enablePaying(const PathModel& path, int stars) {
+void ButtonColumn::enablePaying(const PathModel& path, int stars, bool hintPossible) {
     const auto want = [](ButtonX* button, bool enabled) {
         if (button && button->isDisable() == enabled) button->setDisable(!enabled);
     };
     want(resetButton, commandPossible(&PathModel::canReset, path, stars));
     want(redoButton, commandPossible(&PathModel::canRedo, path, stars));
     want(undoButton, commandPossible(&PathModel::canUndo, path, stars));
+    want(hintButton, hintPossible);
 }
 
-bool ButtonColumn::payOneStar() {
+bool ButtonColumn::payStars(int cost) {
     Database& record = Database::getInstance();
     board::StarBalance balance{record.getMoneyReal(), record.getMoneyActive()};
-    if (!board::payStars(balance, 1)) return false;
+    if (!board::payStars(balance, cost)) return false;
     record.setMoneyReal(balance.real);
     record.setMoneyActive(balance.active);
     if (starLabel) starLabel->setString(integer2string(balance.total()));

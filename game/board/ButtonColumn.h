@@ -1,6 +1,6 @@
 #pragma once
-// The board's controls: the column of Undo, Reset, Redo, Menu and pause
-// buttons beside the board, the star counter and the sound toggle on the bar
+// The board's controls: the column of Undo, Reset, Redo, hint, Menu and
+// pause buttons beside the board, the star counter and the sound toggle on the bar
 // above it, and the star a path command costs. The game layer says what each
 // button does and when a command may be paid for; this class builds the
 // controls, gives the paying buttons their enabled or greyed look, switches
@@ -18,12 +18,12 @@ class ButtonX;
 
 class ButtonColumn {
 public:
-    // What the five column buttons do once the finger lifts on them.
+    // What the column buttons do once the finger lifts on them.
     struct Actions {
-        ButtonGroup::Action undo, redo, reset, menu, pause;
+        ButtonGroup::Action undo, redo, reset, hint, menu, pause;
     };
 
-    // The five buttons at `places`, and the sound toggle riding on the right
+    // The six buttons at `places`, and the sound toggle riding on the right
     // end of `topBar`, added to `layer`.
     void build(engine::Node* layer, const board::ButtonPlaces& places, const engine::Node* topBar, Actions actions);
     // The star, its border and the player's balance at the left end of
@@ -41,15 +41,17 @@ public:
     // Whether a paying button may act: the path allows its command
     // (`possible`) and there is a star to pay with.
     static bool commandPossible(bool (PathModel::*possible)() const, const PathModel& path, int stars);
-    // Undo, Redo and Reset enabled exactly while they may act, greyed otherwise.
-    void enablePaying(const PathModel& path, int stars);
-    // Takes one star from the record, the active balance first, and shows the
-    // new balance; false when there is none.
-    bool payOneStar();
+    // Undo, Redo and Reset enabled exactly while they may act, the hint bulb
+    // while `hintPossible`; greyed otherwise.
+    void enablePaying(const PathModel& path, int stars, bool hintPossible);
+    // Takes `cost` stars from the record, the active balance first, and shows
+    // the new balance; false, taking none, when there are not enough.
+    bool payStars(int cost);
 
     ButtonX* undo() const { return undoButton; }
     ButtonX* redo() const { return redoButton; }
     ButtonX* reset() const { return resetButton; }
+    ButtonX* hint() const { return hintButton; }
     ButtonX* menu() const { return menuButton; }
     ButtonX* pause() const { return pauseButton; }
     ButtonX* sound() const { return soundButton; }
@@ -59,10 +61,11 @@ private:
     ButtonX* undoButton = nullptr;
     ButtonX* redoButton = nullptr;
     ButtonX* resetButton = nullptr;
+    ButtonX* hintButton = nullptr;
     ButtonX* menuButton = nullptr;
     ButtonX* pauseButton = nullptr;
     ButtonX* soundButton = nullptr;
     engine::Label* starLabel = nullptr;
-    // The column's five buttons with their actions (the sound toggle acts on its own).
+    // The column's six buttons with their actions (the sound toggle acts on its own).
     ButtonGroup columnButtons;
 };

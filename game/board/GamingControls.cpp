@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "flow/ScreenFlow.h"
 #include "flow/ScreenMakers.h"
+#include "rules/ScoreRules.h"
 #include "state/Database.h"
 
 // --- buttons ------------------------------------------------------------------------------------
@@ -22,6 +23,7 @@ void GamingLayer::ButtonInit(float x) {
                   {[this] { payAndRunIfPossible(&PathModel::canUndo, &GamingLayer::Undo); },
                    [this] { payAndRunIfPossible(&PathModel::canRedo, &GamingLayer::Redo); },
                    [this] { payAndRunIfPossible(&PathModel::canReset, &GamingLayer::Reset); },
+                   [this] { showHint(); },
                    [this] {
                        // A level that is over goes to its result, which records it.
                        if (!levelInPlay()) return;
@@ -46,7 +48,20 @@ void GamingLayer::payAndRunIfPossible(bool (PathModel::*possible)() const, void 
 void GamingLayer::payAndRun(void (GamingLayer::*command)()) {
     // Once the level is won or lost its path is final: the buttons only click,
     // and no star goes on a command that could not change the result.
-    if (levelInPlay() && buttons.payOneStar()) (this->*command)();
+    if (levelInPlay() && buttons.payStars(board::kCommandStars)) (this->*command)();
+}
+
+bool GamingLayer::hintPossible() const {
+    // One hint at a time: a second press while the tile glows would pay for
+    // the same answer again.
+    return playState == kPlaying && !hint.glowing() && Database::getInstance().getMoney() >= board::kHintStars;
+}
+
+void GamingLayer::showHint() {
+    // Asked when the finger lifts, of the level and the record as they are
+    // now; paid only once the answer is on the board.
+    if (!hintPossible()) return;
+    if (hint.show(this, levelMap, layout, path.points())) buttons.payStars(board::kHintStars);
 }
 
 void GamingLayer::openPauseOverlay() {

@@ -57,7 +57,8 @@ void GamingDark::updateTiles(float dt) {
     for (std::size_t k = 0; k < tiles.size(); ++k) {
         Cell* tile = tiles[k];
         engine::Sprite* cover = covers[k];
-        if (inSight[k]) {
+        // The tile the hint lights is uncovered while it glows.
+        if (inSight[k] || tile == hintedTile()) {
             tile->Update(dt);
             if (isChild(cover)) removeChild(cover, true);
         } else if (!isChild(cover) && !neverCovered(tile)) {

@@ -161,11 +161,14 @@ void GamingLayer::Update(float dt) {
                 applyDeadEndRule();
         }
         // The record's balance, which the star label shows: two sums, not a parse of the label's text.
-        buttons.enablePaying(path, Database::getInstance().getMoney());
+        buttons.enablePaying(path, Database::getInstance().getMoney(), hintPossible());
+        // The glow keeps its two seconds of play; the Time clock runs on meanwhile.
+        hint.update(dt);
         applyArrivalRule();
         updateTiles(dt);
         buttons.update(dt);
     } else {
+        hint.clear();
         if (girlHead && boyWalk.head()->getPosition() == girlHead->getPosition()) showArrival(boyWalk.head(), girlHead, captions);
         if (resultTimer < resultDelay) {
             resultTimer += dt;
@@ -289,4 +292,5 @@ void GamingLayer::dumpState(engine::DumpWriter& state) const {
     state.field("level", level);
     state.fieldJson("path", pointsJson(path.points()));
     state.fieldJson("redoList", pointsJson(path.redoList()));
+    hint.dump(state);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/BoardFrame.h"
+#include "board/BoardHint.h"
 #include "board/BoardPieces.h"
 #include "board/BoardTiles.h"
 #include "board/BoyWalk.h"
@@ -91,6 +92,7 @@ public:
     ButtonX* getUndoButton() const { return buttons.undo(); }
     ButtonX* getRedoButton() const { return buttons.redo(); }
     ButtonX* getResetButton() const { return buttons.reset(); }
+    ButtonX* getHintButton() const { return buttons.hint(); }
     ButtonX* getMenuButton() const { return buttons.menu(); }
     ButtonX* getPauseButton() const { return buttons.pause(); }
     ButtonX* getSoundButton() const { return buttons.sound(); }
@@ -152,6 +154,8 @@ protected:
     // The free-neighbour count of the head of the path, worked out again only
     // when the path has changed since the last time it was asked.
     int freeNeighboursOfHead();
+    // The tile the hint bulb lights, while it glows; null otherwise.
+    const Cell* hintedTile() const { return hint.glowing() ? boardTiles.at(hint.tileCentre()) : nullptr; }
     // The level is lost, with its sound.
     void lose(LossReason why);
     // Playing or path complete: the outcome is still open. Once it is won or
@@ -187,6 +191,11 @@ private:
     // The same from the keyboard, only when its button would be enabled: the
     // path allows the command (`possible`) and there is a star to pay.
     void payAndRunIfPossible(bool (PathModel::*possible)() const, void (GamingLayer::*command)());
+    // The hint bulb may act: the level is being drawn (not yet complete), no
+    // hint glows and the record holds the hint's stars.
+    bool hintPossible() const;
+    // The bulb's action: the hint for the path as it stands, paid when shown.
+    void showHint();
     // The step of a touch onto `tile`: taken when the step rule allows it.
     void stepOnto(Cell* tile);
     // The step onto the neighbour of the head in that direction (board::kLeft, ...), if there is one.
@@ -218,6 +227,8 @@ private:
     LevelRows levelMap;
     // The buttons beside the board, the star counter and the sound toggle.
     ButtonColumn buttons;
+    // The hint bulb's glowing tile and note.
+    BoardHint hint;
 
     // Where the frame and the tiles of the built board go, and the tile side.
     board::BoardLayout layout;

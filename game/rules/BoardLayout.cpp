@@ -78,8 +78,9 @@ ButtonColumnLayout computeButtonColumn(float columnWidth, float H) {
     ButtonColumnLayout c;
     c.side = float(double(columnWidth) * 0.8);
     c.x = columnWidth / 2;
-    const float steps[5] = {4.5f, 3.5f, 2.5f, 1.5f, 0.5f};
-    for (int i = 0; i < 5; ++i) c.y[i] = steps[i] * H / 5;
+    // Evenly down the window, the first half a step below the top.
+    for (std::size_t i = 0; i < kBoardButtonCount; ++i)
+        c.y[i] = (float(kBoardButtonCount - i) - 0.5f) * H / float(kBoardButtonCount);
     return c;
 }
 
@@ -93,7 +94,7 @@ ButtonPlaces buttonPlaces(const BoardLayout& board, float W, float H, float colu
     if (H <= W) {
         const ButtonColumnLayout column = computeButtonColumn(columnWidth, H);
         places.side = column.side;
-        for (std::size_t i = 0; i < 5; ++i) places.centres[i] = {column.x, column.y[i]};
+        for (std::size_t i = 0; i < kBoardButtonCount; ++i) places.centres[i] = {column.x, column.y[i]};
         return places;
     }
     const ButtonColumnLayout column = computeButtonColumn(buttonColumnWidth(W), W);
@@ -103,7 +104,8 @@ ButtonPlaces buttonPlaces(const BoardLayout& board, float W, float H, float colu
     const float frameBottom = board.bottomBar.y - board.unit / 2;
     const float y = std::max(frameBottom / 2, places.side / 2);
     const float step = 1.2f * places.side;
-    for (std::size_t i = 0; i < 5; ++i) places.centres[i] = {W / 2 + (float(i) - 2) * step, y};
+    const float middle = float(kBoardButtonCount - 1) / 2;
+    for (std::size_t i = 0; i < kBoardButtonCount; ++i) places.centres[i] = {W / 2 + (float(i) - middle) * step, y};
     return places;
 }
 

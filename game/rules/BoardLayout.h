@@ -3,6 +3,7 @@
 // map of rows x cols. Pure arithmetic, so it can be checked for any screen
 // without building the board.
 #include <array>
+#include <cstddef>
 
 #include "engine/Types.h"
 
@@ -44,12 +45,16 @@ struct BoardPlacement {
 BoardLayout computeBoardLayout(float windowWidth, float windowHeight, int rows, int cols,
                                BoardPlacement placement = {});
 
-// The column of five square buttons at the left edge: Undo, Reset, Redo, Menu
-// and pause, top to bottom.
+// The board's buttons, in their order down the column and along the row.
+enum BoardButton : int { kUndoButton, kResetButton, kRedoButton, kHintButton, kMenuButton, kPauseButton };
+inline constexpr std::size_t kBoardButtonCount = 6;
+
+// The column of six square buttons at the left edge: Undo, Reset, Redo, the
+// hint bulb, Menu and pause, top to bottom.
 struct ButtonColumnLayout {
-    float side = 0;            // each button is side x side
-    float x = 0;               // centre line of the column
-    std::array<float, 5> y{};  // Undo, Reset, Redo, Menu, pause
+    float side = 0;                            // each button is side x side
+    float x = 0;                               // centre line of the column
+    std::array<float, kBoardButtonCount> y{};  // in BoardButton order
 };
 
 ButtonColumnLayout computeButtonColumn(float columnWidth, float windowHeight);
@@ -59,13 +64,13 @@ ButtonColumnLayout computeButtonColumn(float columnWidth, float windowHeight);
 // row under it.
 BoardPlacement boardPlacementFor(float windowWidth, float windowHeight);
 
-// The five buttons, Undo, Reset, Redo, Menu and pause: down the column at the
+// The six buttons, in BoardButton order: down the column at the
 // left edge on a window held across; held upright, left to right in a row
 // under the board, each as large against the window's width as the column's
 // are against the height of a window held across.
 struct ButtonPlaces {
     float side = 0;
-    std::array<engine::Vec2, 5> centres{};
+    std::array<engine::Vec2, kBoardButtonCount> centres{};
 };
 ButtonPlaces buttonPlaces(const BoardLayout& board, float windowWidth, float windowHeight, float columnWidth);
 

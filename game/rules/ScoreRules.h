@@ -23,6 +23,10 @@ struct StarBalance {
     int total() const { return real + active; }
 };
 
+// What the path commands (Undo, Redo, Reset) and the hint bulb cost.
+inline constexpr int kCommandStars = 1;
+inline constexpr int kHintStars = 3;
+
 // Takes `cost` stars from the balance, the active one first. Returns false and
 // leaves the balance as it was when the two together cannot pay.
 bool payStars(StarBalance& balance, int cost);

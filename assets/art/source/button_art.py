@@ -109,6 +109,24 @@ def _icon(kind, cx, cy, s):
             return path(f"M{cx + s * 0.22:.1f},{cy - s * 0.3:.1f} l{s * 0.5:.1f},{s * 0.6:.1f} m0,{-s * 0.6:.1f} l{-s * 0.5:.1f},{s * 0.6:.1f}",
                         stroke=colour, stroke_width=width, stroke_linecap="round")
         return speaker + cross(OUTLINE, s * 0.3) + cross("#ff5a5a", s * 0.17)
+    if kind == "bulb":
+        # The glass, a round head over a narrowing neck, and the screw base below it.
+        glass = (f"M{cx - s * 0.3:.1f},{cy + s * 0.25:.1f} C{cx - s * 0.3:.1f},{cy + s * 0.05:.1f} "
+                 f"{cx - s * 0.62:.1f},{cy - s * 0.1:.1f} {cx - s * 0.62:.1f},{cy - s * 0.4:.1f} "
+                 f"A{s * 0.62:.1f},{s * 0.56:.1f} 0 1,1 {cx + s * 0.62:.1f},{cy - s * 0.4:.1f} "
+                 f"C{cx + s * 0.62:.1f},{cy - s * 0.1:.1f} {cx + s * 0.3:.1f},{cy + s * 0.05:.1f} "
+                 f"{cx + s * 0.3:.1f},{cy + s * 0.25:.1f}Z")
+        out = path(glass, fill=ICON_STROKE, stroke=OUTLINE, stroke_width=s * 0.1, stroke_linejoin="round")
+        for i, width in enumerate((0.3, 0.26)):
+            out += rect(cx - s * width, cy + s * (0.3 + i * 0.2), s * width * 2, s * 0.16, s * 0.07,
+                        fill=ICON_STROKE, stroke=OUTLINE, stroke_width=s * 0.08)
+        out += path(f"M{cx - s * 0.14:.1f},{cy + s * 0.72:.1f} Q{cx:.1f},{cy + s * 0.86:.1f} {cx + s * 0.14:.1f},{cy + s * 0.72:.1f}",
+                    fill=ICON_STROKE, stroke=OUTLINE, stroke_width=s * 0.08, stroke_linejoin="round")
+        # The filament, a small zigzag inside the glass.
+        out += path(f"M{cx - s * 0.16:.1f},{cy + s * 0.18:.1f} V{cy - s * 0.3:.1f} L{cx - s * 0.06:.1f},{cy - s * 0.42:.1f} "
+                    f"L{cx + s * 0.06:.1f},{cy - s * 0.3:.1f} L{cx + s * 0.16:.1f},{cy - s * 0.42:.1f} V{cy + s * 0.18:.1f}",
+                    fill="none", stroke="#f0a800", stroke_width=s * 0.08, stroke_linecap="round", stroke_linejoin="round")
+        return out
     raise ValueError(kind)
 
 
@@ -150,6 +168,7 @@ ROUND_BUTTONS = [
     ("Reset_Normal", "Reset_Touched", "#ff9a1f", "reset"),
     ("Menu_Normal", "Menu_Touched", "#4cbf56", "menu"),
     ("freeze", "freeze_", "#ff5fa2", "pause"),
+    ("Hint_Normal", "Hint_Touched", "#ffb81c", "bulb"),
     ("guide_on", "guide_off", "#ffb81c", "question"),
     ("add", "add_", "#4cbf56", "plus"),
     ("prev", "prev_", "#ff9a1f", "left"),
@@ -165,8 +184,16 @@ for _normal, _touched, _colour, _icon_kind in ROUND_BUTTONS:
     picture(_touched, 128, 128)(lambda d, w, h, c=_colour, i=_icon_kind: round_button(d, w, h, c, i, True))
 
 # The looks of the paying buttons while they cannot act.
-for _name, _icon_kind in (("Undo_Disabled", "undo"), ("Redo_Disabled", "redo"), ("Reset_Disabled", "reset")):
+for _name, _icon_kind in (("Undo_Disabled", "undo"), ("Redo_Disabled", "redo"), ("Reset_Disabled", "reset"),
+                          ("Hint_Disabled", "bulb")):
     picture(_name, 128, 128)(lambda d, w, h, i=_icon_kind: disabled_button(d, w, h, i))
+
+# The glow the hint lays over a tile: a bright gold ring in a warm halo,
+# open in the middle so the tile's candy shows through.
+picture("hint_glow", 128, 128)(lambda d, w, h: document(w, h, d, circle(
+    w / 2, h / 2, w * 0.5, fill=d.radial([(0, "#ffd23a", 0), (0.55, "#ffd23a", 0.15), (0.78, "#ffb81c", 0.95),
+                                          (1, "#ff9a1f", 0)])) + circle(
+    w / 2, h / 2, w * 0.38, fill="none", stroke="#fff3a0", stroke_width=w * 0.05)))
 
 # The music toggle: its touched look means the music is off.
 picture("sound_on", 128, 128)(lambda d, w, h: round_button(d, w, h, "#9b6bff", "sound_on", False))

@@ -108,7 +108,7 @@ TEST(ArcadeLevel, TheBackKeyGivesTheLevelUp) {
 }
 
 TEST(ArcadeLevel, UndoAndRedoButtonsCostAStarEach) {
-    const std::string undo = "tap 60 648\n", redo = "tap 60 360\n";
+    const std::string undo = "tap 60 648\n", redo = "tap 60 420\n";
     const std::string swipe = "swipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 12\n";
     const Played p = play(0, swipe + "wait 0.5s\n" + undo + redo + undo, kRecordWithStars);
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
@@ -177,7 +177,7 @@ TEST(ArcadeLevel, OnATabletOrAnUprightScreenTheWholeFrameShowsClearOfTheButtons)
             }
         }
         ASSERT_EQ(bars.size(), 4u);
-        ASSERT_EQ(buttons.size(), 5u);
+        ASSERT_EQ(buttons.size(), 6u);
         const auto overlap = [](const json& a, const json& b) {
             return double(a[0]) < double(b[0]) + double(b[2]) && double(b[0]) < double(a[0]) + double(a[2]) &&
                    double(a[1]) < double(b[1]) + double(b[3]) && double(b[1]) < double(a[1]) + double(a[3]);

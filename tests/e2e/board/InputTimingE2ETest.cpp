@@ -16,7 +16,7 @@ using e2e::Played;
 using nlohmann::json;
 
 // The column's buttons on a 1280 x 720 window.
-const std::string kUndo = "60 648", kReset = "60 504", kRedo = "60 360", kMenu = "60 216", kPause = "60 72";
+const std::string kUndo = "60 660", kReset = "60 540", kRedo = "60 420", kMenu = "60 180", kPause = "60 60";
 
 const json* resultOf(const json& dump) {
     for (const json& child : dump["scene"]["children"])

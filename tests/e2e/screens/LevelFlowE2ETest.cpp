@@ -136,8 +136,8 @@ const json* levelButton(const json& dump, int level) {
 }
 
 // Buttons of the game's column on a 1280 x 720 window.
-const std::string kMenuButton = "60 216";
-const std::string kPauseButton = "60 72";
+const std::string kMenuButton = "60 180";
+const std::string kPauseButton = "60 60";
 
 // The probe: the same run up to a point, dumped, to find where its buttons are.
 json probe(const Player& player, const std::string& script) {

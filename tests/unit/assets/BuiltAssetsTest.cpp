@@ -84,6 +84,7 @@ const char* const kSheetPictures[] = {
     "bar_c.png", "lose_char.png", "win_char_1.png", "lose.png", "win.png", "retry.png",
     "retry_.png", "menu.png", "menu_.png", "Button.png", "Button_.png", "Undo_Disabled.png",
     "Redo_Disabled.png", "Reset_Disabled.png", "ribbon.png", "ribbon_joint.png", "ribbon_head.png",
+    "Hint_Normal.png", "Hint_Touched.png", "Hint_Disabled.png", "hint_glow.png",
 };
 
 TEST_F(BuiltSheet, HoldsEveryPictureTheGameNames) {
@@ -153,7 +154,7 @@ TEST_F(BuiltSheet, TouchedLooksDifferVisiblyFromNormalLooks) {
     const std::pair<const char*, const char*> pairs[] = {
         {"Undo_Normal.png", "Undo_Touched.png"}, {"Reset_Normal.png", "Reset_Touched.png"},
         {"Redo_Normal.png", "Redo_Touched.png"}, {"Menu_Normal.png", "Menu_Touched.png"},
-        {"freeze.png", "freeze_.png"}, {"sound_on.png", "sound_off.png"}, {"guide_on.png", "guide_off.png"},
+        {"freeze.png", "freeze_.png"}, {"Hint_Normal.png", "Hint_Touched.png"}, {"sound_on.png", "sound_off.png"}, {"guide_on.png", "guide_off.png"},
         {"add.png", "add_.png"}, {"prev.png", "prev_.png"}, {"next.png", "next_.png"},
         {"back.png", "back_.png"}, {"button.png", "button_.png"}, {"retry.png", "retry_.png"},
         {"menu.png", "menu_.png"}, {"Button.png", "Button_.png"},
@@ -183,7 +184,7 @@ double meanColourfulness(const sheetpack::Image& picture) {
 }
 
 TEST_F(BuiltSheet, DisabledLooksAreGreyedAndUnlikeTheTouchedLooks) {
-    for (const char* command : {"Undo", "Redo", "Reset"}) {
+    for (const char* command : {"Undo", "Redo", "Reset", "Hint"}) {
         const std::string disabled = std::string(command) + "_Disabled.png";
         const std::string touched = std::string(command) + "_Touched.png";
         if (!frames_.count(disabled) || !frames_.count(touched)) continue;  // reported above

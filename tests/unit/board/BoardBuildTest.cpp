@@ -30,11 +30,12 @@ TYPED_TEST(BoardBuild, ButtonColumnAndSoundToggle) {
     const struct {
         ButtonX* button;
         float y;
-    } column[] = {{this->game->getUndoButton(), 648},
-                  {this->game->getResetButton(), 504},
-                  {this->game->getRedoButton(), 360},
-                  {this->game->getMenuButton(), 216},
-                  {this->game->getPauseButton(), 72}};
+    } column[] = {{this->game->getUndoButton(), 660},
+                  {this->game->getResetButton(), 540},
+                  {this->game->getRedoButton(), 420},
+                  {this->game->getHintButton(), 300},
+                  {this->game->getMenuButton(), 180},
+                  {this->game->getPauseButton(), 60}};
     for (const auto& b : column) {
         ASSERT_NE(b.button, nullptr);
         EXPECT_FLOAT_EQ(b.button->getPositionX(), 60);

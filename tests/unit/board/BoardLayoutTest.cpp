@@ -91,20 +91,20 @@ TEST(BoardLayout, PhoneScreensUseTheWholeHeight) {
         }
 }
 
-TEST(ButtonColumn, FiveSquareButtonsDownTheLeftEdge) {
+TEST(ButtonColumn, SixSquareButtonsDownTheLeftEdge) {
     const struct {
         float H, columnWidth, side, x;
-        float y[5];
+        float y[6];
     } cases[] = {
-        {720, 120, 96, 60, {648, 504, 360, 216, 72}},
-        {540, 90, 72, 45, {486, 378, 270, 162, 54}},
+        {720, 120, 96, 60, {660, 540, 420, 300, 180, 60}},
+        {540, 90, 72, 45, {495, 405, 315, 225, 135, 45}},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(board::buttonColumnWidth(c.H), c.columnWidth);
         const board::ButtonColumnLayout b = board::computeButtonColumn(c.columnWidth, c.H);
         EXPECT_FLOAT_EQ(b.side, c.side);
         EXPECT_FLOAT_EQ(b.x, c.x);
-        for (int i = 0; i < 5; ++i) EXPECT_NEAR(b.y[i], c.y[i], 1e-3) << i;
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(b.y[i], c.y[i], 1e-3) << i;
     }
 }
 

@@ -41,13 +41,14 @@ inline void writeStandInSheet(const TempFolder& folder, const std::vector<StandI
                              "longRope.png", "Base.png", "Rope.png", "meo.png", "head_boy.png", "head_girl1.png",
                              "star.png", "border.png", "Block1.png", "Block2.png", "noti.png", "Undo_Normal.png",
                              "Reset_Normal.png", "Redo_Normal.png", "Menu_Normal.png", "freeze.png", "sound_on.png",
-                             "ribbon.png", "ribbon_joint.png", "ribbon_head.png"})
+                             "ribbon.png", "ribbon_joint.png", "ribbon_head.png", "Hint_Normal.png",
+                             "hint_glow.png"})
         frame(name, 0);
     for (int k = 1; k <= 8; ++k) frame("Normal" + std::to_string(k) + ".png", 0);
     for (int k = 1; k <= 4; ++k) frame("Candy" + std::to_string(k) + ".png", 0);
     for (const char* name : {"Undo_Touched.png", "Reset_Touched.png", "Redo_Touched.png", "Menu_Touched.png",
                              "freeze_.png", "sound_off.png", "Undo_Disabled.png", "Reset_Disabled.png",
-                             "Redo_Disabled.png"})
+                             "Redo_Disabled.png", "Hint_Touched.png", "Hint_Disabled.png"})
         frame(name, 100);
     for (const StandIn& picture : sized) sizedFrame(picture.name, 0, picture.width, picture.height);
     folder.put("TP/TP.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
