@@ -120,30 +120,38 @@ void MessageBox::build(Box& box, Size window) {
         roundedPanel(int(box.panelSize.width), int(box.panelSize.height), pad * 1.2f, 3), "messagebox-panel");
 }
 
-void MessageBox::draw(Renderer& renderer, Size window) {
-    if (boxes_.empty()) return;
+std::optional<MessageBox::Shown> MessageBox::shown(Size window) {
+    if (boxes_.empty()) return std::nullopt;
     Box& box = boxes_.front();
     if (!box.panel && !box.titleLabel) build(box, window);
     const Size ps = box.panelSize;
     const float x0 = std::round((window.width - ps.width) / 2), y0 = std::round((window.height - ps.height) / 2);
-    if (box.panel) {
-        // A soft shade under the panel lifts it from the game: the panel's own
-        // picture tinted black, so the shade has the same rounded corners.
-        renderer.drawTexturedQuad(box.panel->backendHandle(), makeQuad(Affine{}, Rect(x0 + 4, y0 - 6, ps.width, ps.height),
-                                                                       0, 0, 1, 1, Color(0, 0, 0, 70)));
-        renderer.drawTexturedQuad(box.panel->backendHandle(),
-                                  makeQuad(Affine{}, Rect(x0, y0, ps.width, ps.height), 0, 0, 1, 1, Color::white()));
-    }
     const float pad = (ps.height - (box.titleLabel ? box.titleLabel->getContentSize().height : 0) -
                        (box.textLabel ? box.textLabel->getContentSize().height : 0)) / 3;
     float y = y0 + ps.height - pad;
-    for (Label* l : {box.titleLabel, box.textLabel}) {
+    for (Label* l : {box.titleLabel.get(), box.textLabel.get()}) {
         if (!l) continue;
         const Size s = l->getContentSize();
         l->setPosition(x0 + ps.width / 2, y - s.height / 2);
-        l->visit(renderer, Affine{}, 255);
         y -= s.height + pad;
     }
+    return Shown{Rect(x0, y0, ps.width, ps.height), box.titleLabel.get(), box.textLabel.get()};
+}
+
+void MessageBox::draw(Renderer& renderer, Size window) {
+    const std::optional<Shown> shownBox = shown(window);
+    if (!shownBox) return;
+    const Rect& at = shownBox->panel;
+    if (const Texture* panel = boxes_.front().panel.get()) {
+        // A soft shade under the panel lifts it from the game: the panel's own
+        // picture tinted black, so the shade has the same rounded corners.
+        renderer.drawTexturedQuad(panel->backendHandle(),
+                                  makeQuad(Affine{}, Rect(at.origin.x + 4, at.origin.y - 6, at.size.width, at.size.height),
+                                           0, 0, 1, 1, Color(0, 0, 0, 70)));
+        renderer.drawTexturedQuad(panel->backendHandle(), makeQuad(Affine{}, at, 0, 0, 1, 1, Color::white()));
+    }
+    for (Label* l : {shownBox->title, shownBox->text})
+        if (l) l->visit(renderer, Affine{}, 255);
 }
 
 }  // namespace engine

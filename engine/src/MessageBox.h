@@ -3,6 +3,7 @@
 // above the running scene. The game keeps running; the next touch closes the
 // box and is consumed. Several boxes queue up and close one touch at a time.
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/Label.h"
@@ -26,6 +27,15 @@ public:
     void dismiss();  // closes the front box
     void clear();
     void draw(Renderer& renderer, Size window);
+
+    // The box on top as it stands in the window: its panel in window pixels
+    // and its title and text, placed on it. Null when no box is up.
+    struct Shown {
+        Rect panel;
+        Label* title = nullptr;
+        Label* text = nullptr;
+    };
+    std::optional<Shown> shown(Size window);
 
 private:
     struct Box {

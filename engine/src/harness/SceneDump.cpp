@@ -3,9 +3,11 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Runner.h"
+#include "MessageBox.h"
 
 namespace engine {
 namespace {
@@ -19,6 +21,32 @@ std::string numberList(std::initializer_list<float> values) {
         out += number(v);
     }
     return out + "]";
+}
+
+}  // namespace
+
+namespace {
+
+// The message box on top as the player sees it, laid out for the window the
+// way it is drawn; empty when none is up.
+std::string messageBoxJson(Size window) {
+    MessageBox& boxes = MessageBox::getInstance();
+    const std::optional<MessageBox::Shown> shown = boxes.shown(window);
+    if (!shown) return "";
+    DumpWriter out;
+    out.field("type", "MessageBox");
+    out.field("title", boxes.currentTitle());
+    out.field("text", boxes.currentText());
+    const Rect& panel = shown->panel;
+    out.fieldJson("screenBox", numberList({panel.origin.x, panel.origin.y, panel.size.width, panel.size.height}));
+    std::string children = "[";
+    for (const Label* line : {shown->title, shown->text}) {
+        if (!line) continue;
+        if (children.size() > 1) children += ", ";
+        children += dumpNodeJson(*line);
+    }
+    out.fieldJson("children", children + "]");
+    return "[" + out.str() + "]";
 }
 
 }  // namespace
@@ -56,20 +84,21 @@ std::string dumpNodeJson(const Node& node) {
 }
 
 std::string dumpSceneJson(uint64_t frame, Size size, const std::string& databaseJson, const Node* scene,
-                          const Node* above) {
+                          const Node* above, const std::string& messageBoxesJson) {
     DumpWriter out;
     out.fieldJson("frame", std::to_string(frame));
     out.fieldJson("size", numberList({size.width, size.height}));
     out.fieldJson("database", databaseJson.empty() ? "{}" : databaseJson);
     out.fieldJson("scene", scene ? dumpNodeJson(*scene) : "null");
     if (above && above->getChildrenCount() > 0) out.fieldJson("above", dumpNodeJson(*above));
+    if (!messageBoxesJson.empty()) out.fieldJson("messageBoxes", messageBoxesJson);
     return out.str();
 }
 
 std::string dumpRunningGame(const std::string& databaseJson) {
     Director& director = Director::getInstance();
     return dumpSceneJson(director.frameCount(), director.getWindowSize(), databaseJson, director.getRunningScene(),
-                         director.getTopNode());
+                         director.getTopNode(), messageBoxJson(director.getWindowSize()));
 }
 
 }  // namespace engine

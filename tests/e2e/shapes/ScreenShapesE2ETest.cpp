@@ -35,13 +35,14 @@ constexpr WindowSize kSizes[] = {{2400, 1080}, {2340, 1080}, {1920, 1080}, {1280
 constexpr WindowSize kReference = {1280, 720};
 
 // How a player reaches a screen: the record in the player's folder (none on
-// the very first run), the command line and the script. "{tap}" stands for a
-// point inside any window.
+// the very first run), the command line, the script, and an Arcade level 0 of
+// the case's own in place of the game's.
 struct ScreenCase {
     const char* name;
     std::optional<e2e::Record> record;
     std::vector<std::string> args;
     std::string script;
+    const char* arcadeLevel0 = nullptr;
 };
 
 e2e::Record withLives(int lives) {
@@ -49,6 +50,11 @@ e2e::Record withLives(int lives) {
     r.life = lives;
     return r;
 }
+
+// Level 0 of the test's own Arcade maps: the boy top left, the girl bottom
+// left, one way round the bricks that the arrows walk.
+constexpr const char* kSmallLevel = "1\t0\t0\n3\t3\t0\n1\t0\t0\n";
+constexpr const char* kWalkRoundTheBricks = "key right\nkey right\nkey down\nkey down\nkey left\nkey left\n";
 
 e2e::Record dueForAnAd() {
     e2e::Record r;
@@ -69,6 +75,9 @@ const std::vector<ScreenCase>& screens() {
         {"lesson", withLives(5), {"--open", "guide"}, "wait 1s\n"},
         {"pause", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey p\nwait 5\n"},
         {"resultLost", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\n"},
+        {"resultWon", withLives(5), {"--open", "arcade:0"}, std::string("wait 5\n") + kWalkRoundTheBricks + "wait 3s\n", kSmallLevel},
+        // With no life left the main menu greets the player with a box that waits for a touch.
+        {"messageBox", withLives(0), {}, "wait 2.2s\ntap 1 1\nwait 0.6s\n"},
         // The seventh result: the waiting overlay under the house's full-screen ad, its close button up.
         {"fullScreenAd", dueForAnAd(), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 4.5s\n"},
     };
@@ -82,6 +91,7 @@ struct Piece {
     std::string key;    // where it is in the tree, to find the same piece at another size
     std::string what;   // its picture or text, for messages
     bool button = false;
+    bool panel = false;      // a message box's panel: inside the window, as tall as at 1280 x 720
     bool touchable = false;  // a button of a layer that is not paused
     float x = 0, y = 0, w = 0, h = 0;
     int lines = 1;
@@ -96,10 +106,11 @@ void collect(const json& node, const std::string& path, bool paused, std::vector
     const std::string text = node.value("text", "");
     const bool label = type == "Label" && text.find_first_not_of(" \n") != std::string::npos &&
                        node.value("opacity", 255) > 0;
-    if (button || label) {
+    const bool panel = type == "MessageBox";
+    if (button || label || panel) {
         const json& box = node["screenBox"];
-        Piece p{key, button ? node.value("frame", node.value("name", "")) : text, button, button && !paused,
-                box[0], box[1], box[2], box[3], 1 + int(std::count(text.begin(), text.end(), '\n'))};
+        Piece p{key, button ? node.value("frame", node.value("name", "")) : text, button, panel, button && !paused,
+                box[0], box[1], box[2], box[3], panel ? 1 : 1 + int(std::count(text.begin(), text.end(), '\n'))};
         out.push_back(p);
     }
     std::map<std::string, int> seen;
@@ -114,6 +125,11 @@ std::vector<Piece> piecesOf(const json& dump) {
     const json& layers = dump["scene"]["children"];
     if (!layers.empty()) collect(layers.back(), "top", false, pieces);
     if (dump.contains("above")) collect(dump["above"], "above", false, pieces);
+    // A message box takes every touch while it is up: what lies under it waits.
+    if (dump.contains("messageBoxes")) {
+        for (Piece& p : pieces) p.touchable = false;
+        for (const json& box : dump["messageBoxes"]) collect(box, "messageBox", false, pieces);
+    }
     return pieces;
 }
 
@@ -124,6 +140,11 @@ json openScreen(const ScreenCase& screen, WindowSize size) {
     if (screen.record) std::ofstream(dir / "data" / e2e::kRecordFile, std::ios::binary) << screen.record->text();
     std::vector<std::string> args = {"--size", std::to_string(size.width) + "x" + std::to_string(size.height),
                                      "--clock", std::to_string(e2e::kEpoch), "--seed", "3", "--no-render"};
+    if (screen.arcadeLevel0) {
+        std::filesystem::create_directories(dir / "overlay/Maps/arcade");
+        std::ofstream(dir / "overlay/Maps/arcade/0.txt") << screen.arcadeLevel0;
+        args.insert(args.end(), {"--assets", (dir / "overlay").string(), "--assets", SUGARTRAIL_BUILT_ASSETS});
+    }
     args.insert(args.end(), screen.args.begin(), screen.args.end());
     const e2e::GameRun run = e2e::runHeadless(dir, screen.script + "dump shape.json\n", args);
     EXPECT_EQ(run.status, 0) << screen.name << ": " << run.errors;
@@ -132,7 +153,8 @@ json openScreen(const ScreenCase& screen, WindowSize size) {
 
 std::string at(WindowSize size, const Piece& p) {
     std::ostringstream out;
-    out << size.width << "x" << size.height << " " << (p.button ? "button " : "text ") << "\"" << p.what << "\" at ("
+    out << size.width << "x" << size.height << " " << (p.button ? "button " : p.panel ? "message box " : "text ")
+        << "\"" << p.what << "\" at ("
         << p.x << ", " << p.y << ") " << p.w << " x " << p.h;
     return out.str();
 }
@@ -149,7 +171,7 @@ constexpr float kRoundingPixels = 2;
 constexpr float kSmallestButtonShare = 0.06f;
 
 void expectInside(WindowSize size, const Piece& p) {
-    const float slackY = p.button ? 1 : kLineLeading * p.h / float(p.lines);
+    const float slackY = p.button || p.panel ? 1 : kLineLeading * p.h / float(p.lines);
     const float slackX = 1;
     EXPECT_TRUE(p.x >= -slackX && p.y >= -slackY && p.x + p.w <= float(size.width) + slackX &&
                 p.y + p.h <= float(size.height) + slackY)
@@ -168,7 +190,7 @@ void expectAsLarge(WindowSize size, const Piece& p, const Piece& reference) {
         const float share = p.h / float(p.lines) / shortSide;
         const float referenceShare = reference.h / float(reference.lines) / referenceShort;
         EXPECT_GE(share, kRounding * referenceShare - kRoundingPixels / shortSide)
-            << at(size, p) << " has smaller letters than at 1280 x 720";
+            << at(size, p) << (p.panel ? " is smaller" : " has smaller letters") << " than at 1280 x 720";
     }
 }
 
