@@ -145,9 +145,10 @@ void MessageBox::draw(Renderer& renderer, Size window) {
     if (const Texture* panel = boxes_.front().panel.get()) {
         // A soft shade under the panel lifts it from the game: the panel's own
         // picture tinted black, so the shade has the same rounded corners.
-        renderer.drawTexturedQuad(panel->backendHandle(),
-                                  makeQuad(Affine{}, Rect(at.origin.x + 4, at.origin.y - 6, at.size.width, at.size.height),
-                                           0, 0, 1, 1, Color(0, 0, 0, 70)));
+        renderer.drawTexturedQuad(
+            panel->backendHandle(),
+            makeQuad(Affine{}, Rect(at.origin.x + 4, at.origin.y - 6, at.size.width, at.size.height), 0, 0, 1, 1,
+                     Color(0, 0, 0, 70)));
         renderer.drawTexturedQuad(panel->backendHandle(), makeQuad(Affine{}, at, 0, 0, 1, 1, Color::white()));
     }
     for (Label* l : {shownBox->title, shownBox->text})

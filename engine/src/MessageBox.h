@@ -29,7 +29,7 @@ public:
     void draw(Renderer& renderer, Size window);
 
     // The box on top as it stands in the window: its panel in window pixels
-    // and its title and text, placed on it. Null when no box is up.
+    // and its title and text, placed on it. None when no box is up.
     struct Shown {
         Rect panel;
         Label* title = nullptr;

@@ -75,7 +75,8 @@ const std::vector<ScreenCase>& screens() {
         {"lesson", withLives(5), {"--open", "guide"}, "wait 1s\n"},
         {"pause", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey p\nwait 5\n"},
         {"resultLost", withLives(5), {"--open", "arcade:0"}, "wait 5\nkey back\nwait 1s\n"},
-        {"resultWon", withLives(5), {"--open", "arcade:0"}, std::string("wait 5\n") + kWalkRoundTheBricks + "wait 3s\n", kSmallLevel},
+        {"resultWon", withLives(5), {"--open", "arcade:0"},
+         std::string("wait 5\n") + kWalkRoundTheBricks + "wait 3s\n", kSmallLevel},
         // With no life left the main menu greets the player with a box that waits for a touch.
         {"messageBox", withLives(0), {}, "wait 2.2s\ntap 1 1\nwait 0.6s\n"},
         // The seventh result: the waiting overlay under the house's full-screen ad, its close button up.
