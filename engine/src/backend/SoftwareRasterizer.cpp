@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/PackedPicture.h"
@@ -14,26 +16,10 @@ using namespace pixel;
 
 namespace {
 
-// Texel positions in 16.16 fixed point, 64 bits wide so that no quad, however
-// far it is flung, overflows along a row.
-constexpr int kFractionBits = 16;
 constexpr double kFixedOne = double(1 << kFractionBits);
 constexpr double kFixedLimit = 1e12;
 
 int64_t toFixed(double texels) { return int64_t(std::clamp(texels * kFixedOne, -kFixedLimit, kFixedLimit)); }
-
-// A fixed-point position along one texture axis, clamped to the texel
-// centres: the first of the two texels it falls between, the second, and
-// the weight (0..256) of the second.
-struct AxisSample {
-    int first, second;
-    uint32_t weight;
-};
-inline AxisSample sampleAxis(int64_t at, int64_t last, int size) {
-    const int64_t clamped = at < 0 ? 0 : (at > last ? last : at);
-    const int first = int(clamped >> kFractionBits);
-    return {first, first + (first + 1 < size), uint32_t(clamped >> (kFractionBits - 8)) & 0xFF};
-}
 
 // 255 * c / a rounded, capped at 255, for every alpha and colour: turning the
 // premultiplied frame back into straight colours without a division per channel.
@@ -233,6 +219,11 @@ void SoftwareRasterizer::fillRows(const ConvexCoverage& coverage, const TexelGra
     // Not turned: v stays the same along a framebuffer row, so each row reads
     // the same two texel rows with the same vertical weight.
     const bool unturned = gradient->dvdx == 0;
+    // Not turned and not slanted either (every sprite at rest): u depends on
+    // the column alone, so the columns' samples are worked out once and shared
+    // by every row that starts where they were worked out from.
+    const bool upright = unturned && gradient->dudy == 0;
+    columns_.reset();
     auto put = [&](uint32_t* dst, uint32_t texel) {
         if (texel == 0) return;  // fully transparent: nothing to add
         *dst = blend(*dst, tinted ? tint.apply(texel) : texel);
@@ -250,6 +241,24 @@ void SoftwareRasterizer::fillRows(const ConvexCoverage& coverage, const TexelGra
             const AxisSample sy = sampleAxis(v, lastV, texH);
             const uint32_t* top = texels + static_cast<std::size_t>(sy.first) * texW;
             const uint32_t* bottom = texels + static_cast<std::size_t>(sy.second) * texW;
+            if (upright) {
+                const AxisSample* sx = columns_.cover(first, last, u, dudx, lastU, texW);
+                uint32_t* out = dst + first;
+                const int count = last - first + 1;
+                if (sy.weight == 0 && columns_.weightless()) {
+                    // Texels land on pixels: each pixel takes its texel as it is.
+                    for (int i = 0; i < count; ++i) put(out + i, top[sx[i].first]);
+                } else if (sy.weight == 0) {
+                    // A pixel row on a texel row: only the horizontal blend is left
+                    // (the vertical one with no weight gives the top row back exactly).
+                    for (int i = 0; i < count; ++i) put(out + i, lerp(top[sx[i].first], top[sx[i].second], sx[i].weight));
+                } else {
+                    for (int i = 0; i < count; ++i)
+                        put(out + i, bilinear(top[sx[i].first], top[sx[i].second], bottom[sx[i].first],
+                                              bottom[sx[i].second], sx[i].weight, sy.weight));
+                }
+                continue;
+            }
             for (int x = first; x <= last; ++x, u += dudx) {
                 const AxisSample sx = sampleAxis(u, lastU, texW);
                 put(dst + x, bilinear(top[sx.first], top[sx.second], bottom[sx.first], bottom[sx.second], sx.weight,
@@ -280,14 +289,21 @@ void SoftwareRasterizer::readInto(uint8_t* rgba, int pitch) const {
     for (int y = 0; y < height_; ++y) {
         const uint32_t* src = &pixels_[static_cast<std::size_t>(y) * width_];
         uint8_t* d = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
-        for (int x = 0; x < width_; ++x, d += 4) {
+        // An opaque pixel's premultiplied word is its straight colour, and in
+        // memory its bytes already read R, G, B, A: the row is copied whole,
+        // then the few pixels that are not opaque are turned back to straight colour.
+        if constexpr (std::endian::native == std::endian::little) std::memcpy(d, src, std::size_t(width_) * 4);
+        for (int x = 0; x < width_; ++x) {
             const uint32_t p = src[x];
             const uint32_t a = alphaOf(p);
+            uint8_t* out = d + 4 * x;
             if (a == 255) {
-                d[0] = uint8_t(p), d[1] = uint8_t(p >> 8), d[2] = uint8_t(p >> 16), d[3] = 255;
+                if constexpr (std::endian::native != std::endian::little)
+                    out[0] = uint8_t(p), out[1] = uint8_t(p >> 8), out[2] = uint8_t(p >> 16), out[3] = 255;
             } else {
                 const uint8_t* row = &table[a * 256];  // row 0 is all zeros: transparent stays black
-                d[0] = row[p & 0xFF], d[1] = row[(p >> 8) & 0xFF], d[2] = row[(p >> 16) & 0xFF], d[3] = uint8_t(a);
+                out[0] = row[p & 0xFF], out[1] = row[(p >> 8) & 0xFF], out[2] = row[(p >> 16) & 0xFF];
+                out[3] = uint8_t(a);
             }
         }
     }

@@ -8,7 +8,10 @@
 // and all arithmetic is integer. A quad is filled a row at a time over the
 // pixels it covers; textures are sampled bilinearly, and a quad that is not
 // turned (its texture rows run along the framebuffer rows) takes a faster
-// path that reads just two texel rows per framebuffer row.
+// path that reads just two texel rows per framebuffer row. An upright quad
+// (every sprite at rest) works out its columns' samples once, and where its
+// pixels fall on texel centres it skips the blending between texels, which
+// gives the same pixels bit for bit.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -17,6 +20,7 @@
 #include "backend/Backend.h"
 #include "backend/PackedPixel.h"
 #include "backend/QuadCoverage.h"
+#include "backend/TexelSampling.h"
 #include "backend/ZeroedAllocator.h"
 
 namespace engine {
@@ -78,6 +82,7 @@ private:
     std::unordered_map<uint32_t, Texture> textures_;
     uint32_t nextHandle_ = 1;
     BlendMode blend_ = BlendMode::Normal;
+    ColumnSamples columns_;  // the upright quad being filled; kept to spare an allocation a quad
 };
 
 }  // namespace engine
