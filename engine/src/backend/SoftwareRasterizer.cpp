@@ -65,11 +65,19 @@ void SoftwareRasterizer::resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    // Nothing drawn at the old size is of use at the new one.
+    frame_ = RecordedFrame{};
+    previous_ = RecordedFrame{};
+    drawn_ = 0;
+    started_ = true;  // the pixels are the cleared frame of no draws
+    kept_.valid = false;
+    std::vector<uint32_t>().swap(kept_.pixels);
 }
 
 uint32_t SoftwareRasterizer::addTexture(Texture texture) {
     const uint32_t handle = nextHandle_++;
     if (nextHandle_ == 0) nextHandle_ = 1;
+    texture.content = nextContent_++;
     textures_[handle] = std::move(texture);
     return handle;
 }
@@ -99,9 +107,11 @@ bool SoftwareRasterizer::updateTextureRows(uint32_t handle, int firstRow, int ro
     if (it == textures_.end()) return false;
     Texture& texture = it->second;
     if (!rgba || rowCount <= 0 || firstRow < 0 || firstRow > texture.height - rowCount) return false;
+    drawAskedBeforeChange();
     texture.packed.clear();  // rows written now replace a picture not yet decoded
     if (texture.texels.empty()) texture.texels.resize(static_cast<std::size_t>(texture.width) * texture.height);
     storeRows(texture, firstRow, rowCount, rgba);
+    texture.content = nextContent_++;
     return true;
 }
 
@@ -145,21 +155,83 @@ void SoftwareRasterizer::unpackDeferred(Texture& texture) {
     }
 }
 
-void SoftwareRasterizer::destroyTexture(uint32_t handle) { textures_.erase(handle); }
+void SoftwareRasterizer::destroyTexture(uint32_t handle) {
+    if (!textures_.count(handle)) return;
+    drawAskedBeforeChange();
+    textures_.erase(handle);
+}
 
 void SoftwareRasterizer::clear(Color color) {
-    std::fill(pixels_.begin(), pixels_.end(), premultiply(color.r, color.g, color.b, color.a));
+    // A new frame: what the last one asked for is what this one is compared with.
+    std::swap(previous_, frame_);
+    frame_.clear = color;
+    frame_.draws.clear();
+    drawn_ = 0;
+    started_ = false;
 }
 
 void SoftwareRasterizer::drawQuad(uint32_t textureHandle, const Quad& quad) {
-    Fill fill{nullptr, {}};
+    uint64_t content = 0;
     if (textureHandle != 0) {
         auto it = textures_.find(textureHandle);
         if (it == textures_.end()) return;
         if (!it->second.packed.empty()) unpackDeferred(it->second);
-        fill.texture = &it->second;
+        content = it->second.content;
     }
     if (quad.color.a == 0 || width_ == 0 || height_ == 0) return;
+    frame_.draws.push_back(RecordedDraw{textureHandle, content, quad, blend_});
+}
+
+void SoftwareRasterizer::startFrame() {
+    started_ = true;
+    const std::size_t stable = drawsInCommon(frame_, previous_);
+    const bool reused = kept_.valid && beginsWith(frame_, kept_.commands);
+    if (reused) {
+        std::copy(kept_.pixels.begin(), kept_.pixels.end(), pixels_.begin());
+        drawn_ = kept_.commands.draws.size();
+    } else {
+        const Color c = frame_.clear;
+        std::fill(pixels_.begin(), pixels_.end(), premultiply(c.r, c.g, c.b, c.a));
+        drawn_ = 0;
+        kept_.valid = false;
+    }
+    // The draws this frame shares with the last are likely to come again:
+    // their pixels are kept when they are reached, unless those kept already
+    // cover as much.
+    keepAfter_ = stable > 0 && (!reused || stable > drawn_) ? std::ptrdiff_t(stable) : -1;
+}
+
+void SoftwareRasterizer::keepPixels() {
+    kept_.pixels.assign(pixels_.begin(), pixels_.end());
+    kept_.commands.clear = frame_.clear;
+    kept_.commands.draws.assign(frame_.draws.begin(), frame_.draws.begin() + keepAfter_);
+    kept_.valid = true;
+    keepAfter_ = -1;
+}
+
+void SoftwareRasterizer::drawPending() {
+    if (!started_) startFrame();
+    for (; drawn_ < frame_.draws.size(); ++drawn_) {
+        if (std::ptrdiff_t(drawn_) == keepAfter_) keepPixels();
+        const RecordedDraw& draw = frame_.draws[drawn_];
+        blendNow_ = draw.blend;
+        drawNow(draw.texture, draw.quad);
+    }
+    if (std::ptrdiff_t(drawn_) == keepAfter_) keepPixels();
+}
+
+void SoftwareRasterizer::drawAskedBeforeChange() {
+    // Quads of this frame already asked for see a texture as it was when they were.
+    if (drawn_ < frame_.draws.size()) drawPending();
+}
+
+void SoftwareRasterizer::drawNow(uint32_t textureHandle, const Quad& quad) {
+    Fill fill{nullptr, {}};
+    if (textureHandle != 0) {
+        auto it = textures_.find(textureHandle);
+        if (it == textures_.end()) return;
+        fill.texture = &it->second;
+    }
     const uint32_t a = quad.color.a;
     fill.tint = Tint{mulDiv255(quad.color.r, a), mulDiv255(quad.color.g, a), mulDiv255(quad.color.b, a), a};
 
@@ -188,7 +260,7 @@ void SoftwareRasterizer::fillPolygon(const RasterVertex* corners, int count, con
                                      const Fill& fill) {
     ConvexCoverage coverage;
     if (!coverage.set(corners, count, width_, height_)) return;
-    if (blend_ == BlendMode::Additive)
+    if (blendNow_ == BlendMode::Additive)
         fillRows(coverage, gradient, fill, BlendAdd{});
     else
         fillRows(coverage, gradient, fill, BlendOver{});
@@ -277,14 +349,15 @@ void SoftwareRasterizer::fillRows(const ConvexCoverage& coverage, const TexelGra
     }
 }
 
-void SoftwareRasterizer::read(Image& out) const {
+void SoftwareRasterizer::read(Image& out) {
     out.width = width_;
     out.height = height_;
     out.rgba.resize(pixels_.size() * 4);
     if (!pixels_.empty()) readInto(out.rgba.data(), width_ * 4);
 }
 
-void SoftwareRasterizer::readInto(uint8_t* rgba, int pitch) const {
+void SoftwareRasterizer::readInto(uint8_t* rgba, int pitch) {
+    drawPending();
     const auto& table = unpremultiplyTable();
     for (int y = 0; y < height_; ++y) {
         const uint32_t* src = &pixels_[static_cast<std::size_t>(y) * width_];

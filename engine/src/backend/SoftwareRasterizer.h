@@ -20,6 +20,7 @@
 #include "backend/Backend.h"
 #include "backend/PackedPixel.h"
 #include "backend/QuadCoverage.h"
+#include "backend/RecordedFrame.h"
 #include "backend/TexelSampling.h"
 #include "backend/ZeroedAllocator.h"
 
@@ -48,21 +49,33 @@ public:
     bool hasTexture(uint32_t handle) const { return textures_.count(handle) != 0; }
     std::size_t textureCount() const { return textures_.size(); }
 
+    // Drawing is asked for frame by frame: a clear starts a frame, its quads
+    // follow, and they are drawn when the frame is read (or a texture they
+    // use is about to change). The pixels after the draws a frame shares
+    // with the one before are kept, and a frame that begins with those same
+    // draws starts from them: a still background is drawn once.
     void setBlendMode(BlendMode mode) { blend_ = mode; }
     void clear(Color color);
     // Handle 0 draws a plain colour quad; an unknown handle draws nothing.
     void drawQuad(uint32_t textureHandle, const Quad& quad);
 
     // The framebuffer as straight (not premultiplied) RGBA, top row first.
-    void read(Image& out) const;
+    void read(Image& out);
     // The same into rows of `pitch` bytes (at least width * 4 each).
-    void readInto(uint8_t* rgba, int pitch) const;
+    void readInto(uint8_t* rgba, int pitch);
 
 private:
     struct Texture {
         int width = 0, height = 0;
         std::vector<uint32_t, ZeroedAllocator<uint32_t>> texels;  // transparent until written
         std::string packed;  // a packed picture still to be decoded into texels
+        uint64_t content = 0;  // changes whenever the pixels do: unique among all textures
+    };
+    // The pixels after the first draws of a frame, and those draws.
+    struct KeptPixels {
+        std::vector<uint32_t> pixels;
+        RecordedFrame commands;
+        bool valid = false;
     };
     // What one quad draws with, shared by every row it covers.
     struct Fill {
@@ -73,6 +86,11 @@ private:
     uint32_t addTexture(Texture texture);
     static void storeRows(Texture& texture, int firstRow, int rowCount, const uint8_t* rgba);
     static void unpackDeferred(Texture& texture);
+    void startFrame();
+    void drawPending();
+    void keepPixels();
+    void drawAskedBeforeChange();
+    void drawNow(uint32_t textureHandle, const Quad& quad);
     void fillPolygon(const RasterVertex* corners, int count, const TexelGradient* gradient, const Fill& fill);
     template <typename Blend>
     void fillRows(const ConvexCoverage& coverage, const TexelGradient* gradient, const Fill& fill, Blend blend);
@@ -81,7 +99,14 @@ private:
     std::vector<uint32_t> pixels_;
     std::unordered_map<uint32_t, Texture> textures_;
     uint32_t nextHandle_ = 1;
-    BlendMode blend_ = BlendMode::Normal;
+    uint64_t nextContent_ = 1;
+    BlendMode blend_ = BlendMode::Normal;     // for the quads asked for next
+    BlendMode blendNow_ = BlendMode::Normal;  // for the quad being drawn
+    RecordedFrame frame_, previous_;
+    std::size_t drawn_ = 0;  // how many of frame_'s draws are in pixels_
+    bool started_ = true;    // pixels_ hold frame_'s clear (or kept pixels) and its first drawn_ draws
+    std::ptrdiff_t keepAfter_ = -1;  // keep the pixels once this many draws are in
+    KeptPixels kept_;
     ColumnSamples columns_;  // the upright quad being filled; kept to spare an allocation a quad
 };
 
