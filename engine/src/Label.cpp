@@ -132,6 +132,15 @@ float textResolution() {
 
 }  // namespace
 
+void Label::warmUp(const std::string& text, const std::string& fontFile, float fontSize) {
+    // Made, the label measures itself, which opens the font at its own size.
+    Label* probe = createWithTTF(text, fontFile, fontSize);
+    if (!probe || probe->fontPath_.empty() || text.empty()) return;
+    Image image;
+    std::string error;
+    renderText(text, scaledStyle(probe->style(), textResolution()), image, error);
+}
+
 void Label::rebuild(float pixelsPerUnit) {
     dirty_ = false;
     texturePixelsPerUnit_ = pixelsPerUnit;

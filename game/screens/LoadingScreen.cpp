@@ -16,8 +16,11 @@
 
 namespace {
 
+constexpr const char* kTapText = "Tap to play";
 constexpr const char* kTapFont = fonts::kRounded;
 constexpr float kTapFontSizeAt720 = 50;
+
+float tapFontSize(const engine::Size& win) { return layout::WindowShape{win.width, win.height}.scaled(kTapFontSizeAt720); }
 constexpr const char* kPressedSound = "Audio/button_pressed.wav";
 constexpr const char* kReleasedSound = "Audio/button_release.wav";
 
@@ -45,8 +48,7 @@ bool LoadingScreen::init() {
     Database& record = Database::getInstance();
     record.setMusic(record.getMusic());
 
-    tapLabel = engine::Label::createWithTTF("Tap to play", kTapFont,
-                                            layout::WindowShape{win.width, win.height}.scaled(kTapFontSizeAt720));
+    tapLabel = engine::Label::createWithTTF(kTapText, kTapFont, tapFontSize(win));
     if (tapLabel) {
         tapLabel->setTextColor(engine::Color::black());
         tapLabel->setPosition(win.width / 2, win.height / 2);
@@ -54,6 +56,10 @@ bool LoadingScreen::init() {
     }
     setAnalyticsScreenName("Loading");
     return true;
+}
+
+void LoadingScreen::warmTapLabel() {
+    engine::Label::warmUp(kTapText, kTapFont, tapFontSize(engine::Director::getInstance().getWindowSize()));
 }
 
 void LoadingScreen::addTitle() {

@@ -33,6 +33,9 @@ public:
     static constexpr const char* kEffectsToPreload[] = {"Audio/button_pressed.wav", "Audio/button_release.wav",
                                                         "Audio/collected.wav",      "Audio/replace_scene.wav",
                                                         "Audio/sound_notify.wav",   "Audio/count.wav"};
+    // Opens the "Tap to play" label's font and sets its text once, so that
+    // the title's first frame only uploads the label's picture.
+    static void warmTapLabel();
 
 protected:
     LoadingScreen() = default;

@@ -23,7 +23,12 @@ void OpeningPreload::step() {
         return;
     }
     // One sound a frame: the first opens the sound device, the music is the largest file.
-    if (nextSound_ >= kSoundCount) return;
+    // Then, in a frame of its own, the title's label font.
+    if (nextSound_ >= kSoundCount) {
+        if (!labelWarm_) LoadingScreen::warmTapLabel();
+        labelWarm_ = true;
+        return;
+    }
     engine::Audio& audio = engine::Audio::getInstance();
     if (nextSound_ < kMusicCount)
         audio.prepareMusic(LoadingScreen::kMusicToPreload[nextSound_]);
@@ -32,4 +37,4 @@ void OpeningPreload::step() {
     ++nextSound_;
 }
 
-bool OpeningPreload::isDone() const { return sheetReady_ && nextSound_ >= kSoundCount; }
+bool OpeningPreload::isDone() const { return sheetReady_ && nextSound_ >= kSoundCount && labelWarm_; }

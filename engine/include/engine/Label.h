@@ -18,6 +18,11 @@ public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 Size boxSize = Size(0, 0), TextHAlign h = TextHAlign::Left,
                                 TextVAlign v = TextVAlign::Top);
+    // Opens the font at the sizes a label of this text would use and sets the
+    // text once, keeping nothing but the open font and its glyphs: the first
+    // such label on screen then costs no more than its picture's upload. For a
+    // screen still to come (the title's label, warmed while the splash plays).
+    static void warmUp(const std::string& text, const std::string& fontFile, float fontSize);
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     void setTextColor(Color c);
