@@ -3,7 +3,8 @@
 // presents and to its end (`--frames 1`, a normal launch and one with
 // --open), its peak memory on the renderer it chooses and on OpenGL, beside
 // the least an SDL program does to show a frame; the longest frame of the
-// opening (the splash and its change to the title); and the headless start
+// opening (the splash and its change to the title) beside the minimal window
+// showing as many frames; and the headless start
 // against its bound. Every present is stamped from inside the process by a
 // small preloaded library (PresentStamps.c), the same for ours and the peer.
 // The window cases need a display (make bench runs this program under xvfb-run).
@@ -43,6 +44,12 @@ constexpr double kHeadlessLimitMs = 100;
 const std::vector<std::string> kGameEnvironment = {"SDL_AUDIODRIVER=dummy"};
 // The same on the OpenGL renderer, whatever the display offers.
 const std::vector<std::string> kGlEnvironment = {"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=opengl"};
+// The software path (our rasteriser shown through SDL's software renderer),
+// whatever the display offers; and SDL's software renderer for the peer,
+// without the OpenGL context SDL would otherwise make behind its window.
+const std::vector<std::string> kSoftwareEnvironment = {"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
+const std::vector<std::string> kPeerSoftwareEnvironment = {"SDL_RENDER_DRIVER=software",
+                                                           "SDL_FRAMEBUFFER_ACCELERATION=0"};
 
 std::vector<std::string> gameArguments(const fs::path& data, std::vector<std::string> more) {
     std::vector<std::string> argv = {SUGARTRAIL_GAME_BINARY, "--assets", SUGARTRAIL_ASSET_DIR, "--data-dir",
@@ -135,6 +142,43 @@ void printLaunchGoals(const std::string& which, const LaunchFigures& f, bool goa
                                                kWholeLimit, "ms").c_str(), tag);
 }
 
+struct OpeningFigures {
+    benchstart::PairedFigures pairs;
+    double ours = 0, peer = 0, ratio = 0;  // medians of the longest frames; the ratio taken round by round
+};
+
+// The opening's frames, ours then the peer's, round by round: the longest
+// frame's work and the longest gap between presents of each run.
+OpeningFigures measureOpening(const char* path, const fs::path& data, const std::vector<std::string>& environment,
+                              const std::vector<std::string>& peerEnvironment) {
+    const std::string frames = std::to_string(kOpeningFrames);
+    OpeningFigures f;
+    f.pairs = benchstart::runPairs({gameArguments(data, {"--frames", frames}), environment},
+                                   {{PEER_WINDOW_BINARY, "--frames", frames}, peerEnvironment}, 1, kOpeningRounds);
+    std::printf("window, the opening on %s: sugartrail --frames %d, after its first frame (%d rounds, ours then "
+                "the peer):\n", path, kOpeningFrames, kOpeningRounds);
+    const std::string peer = "peer: the minimal window, " + std::to_string(kOpeningFrames) + " frames";
+    printRow("ours", "longest frame", each(f.pairs.ours, longestFrameMs), "ms");
+    printRow("ours", "longest gap", each(f.pairs.ours, longestGapMs), "ms");
+    printRow(peer.c_str(), "longest frame", each(f.pairs.peer, longestFrameMs), "ms");
+    printRow(peer.c_str(), "longest gap", each(f.pairs.peer, longestGapMs), "ms");
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < f.pairs.ours.size(); ++i)
+        ratios.push_back(longestFrameMs(f.pairs.ours[i]) / std::max(longestFrameMs(f.pairs.peer[i]), 1e-3));
+    f.ours = benchstart::median(each(f.pairs.ours, longestFrameMs));
+    f.peer = benchstart::median(each(f.pairs.peer, longestFrameMs));
+    f.ratio = benchstart::median(ratios);
+    return f;
+}
+
+// The goal is the bound (no frame over 20 ms); the ratio to the peer's
+// longest frame is reported beside it.
+void printOpeningGoals(const std::string& what, const OpeningFigures& f, bool goal) {
+    std::printf("%s%s; the peer's longest %.1f ms, ratio %.2f\n",
+                benchgoal::limitLine(what, f.ours, kLongestFrameLimitMs, "ms").c_str(), goal ? "" : " (reported)", f.peer,
+                f.ratio);
+}
+
 bool measureWindow() {
     if (!std::getenv("DISPLAY")) {
         std::printf("window goals (first frame, whole process, opening, peak memory): not measured here (no display)\n");
@@ -155,20 +199,16 @@ bool measureWindow() {
         measureLaunch("the same on the OpenGL renderer (SDL_RENDER_DRIVER=opengl)",
                       {gameArguments(data, {"--open", "arcade:124", "--frames", "1"}), kGlEnvironment}, peer);
 
-    // The opening: the splash's two seconds and the change to the title.
-    const auto opening = benchstart::runAlone({gameArguments(data, {"--frames", std::to_string(kOpeningFrames)}),
-                                               kGameEnvironment}, 1, kOpeningRounds);
-    std::printf("window, the opening: sugartrail --frames %d, after its first frame (%d runs):\n", kOpeningFrames,
-                kOpeningRounds);
-    printRow("ours", "longest frame", each(opening, longestFrameMs), "ms");
-    printRow("ours", "longest gap", each(opening, longestGapMs), "ms");
-    const auto openingGl = benchstart::runAlone({gameArguments(data, {"--frames", std::to_string(kOpeningFrames)}),
-                                                 kGlEnvironment}, 1, kOpeningRounds);
-    printRow("ours on OpenGL", "longest frame", each(openingGl, longestFrameMs), "ms");
-    printRow("ours on OpenGL", "longest gap", each(openingGl, longestGapMs), "ms");
+    // The opening: the splash's two seconds and the change to the title, on
+    // each path beside the minimal window showing as many frames (each
+    // cleared and presented) on the same SDL renderer: the longest frame a
+    // program that draws nothing meets on this machine as it is loaded now.
+    const OpeningFigures opening =
+        measureOpening("the software path (chosen here)", data, kSoftwareEnvironment, kPeerSoftwareEnvironment);
+    const OpeningFigures openingGl = measureOpening("OpenGL", data, kGlEnvironment, {"SDL_RENDER_DRIVER=opengl"});
+    const std::string size = sheetSize();
 
     // Not a goal: what one texture of the sheet's size costs a bare program.
-    const std::string size = sheetSize();
     if (!size.empty()) {
         const Command textured{{PEER_WINDOW_BINARY, "--texture", size}, {}};
         const auto floor = benchstart::runPairs(textured, peer, 1, 5);
@@ -179,11 +219,8 @@ bool measureWindow() {
 
     printLaunchGoals("normal launch", normal, true);
     printLaunchGoals("--open", opened, false);
-    std::printf("%s\n", benchgoal::limitLine("window, the opening's longest frame", benchstart::median(each(opening, longestFrameMs)),
-                                             kLongestFrameLimitMs, "ms").c_str());
-    std::printf("%s (reported)\n",
-                benchgoal::limitLine("window, the opening's longest frame on OpenGL",
-                                     benchstart::median(each(openingGl, longestFrameMs)), kLongestFrameLimitMs, "ms").c_str());
+    printOpeningGoals("window, the opening's longest frame, the software path (chosen here)", opening, true);
+    printOpeningGoals("window, the opening's longest frame on OpenGL", openingGl, false);
     std::printf("%s\n", benchgoal::goalLine("window peak memory, the renderer chosen here, vs a minimal SDL OpenGL window",
                                             opened.pairs.oursPeak, opened.pairs.peerPeak, opened.pairs.peakRatio,
                                             kMemoryLimit, "MB").c_str());
@@ -193,8 +230,7 @@ bool measureWindow() {
     fs::remove_all(data);
     benchstart::stampPresentsWith("");
     bool ok = normal.pairs.allSucceeded && opened.pairs.allSucceeded && openedGl.pairs.allSucceeded;
-    for (const auto& run : opening) ok = ok && run.exitStatus == 0;
-    for (const auto& run : openingGl) ok = ok && run.exitStatus == 0;
+    ok = ok && opening.pairs.allSucceeded && openingGl.pairs.allSucceeded;
     if (!ok) std::fprintf(stderr, "a window run did not end with status 0\n");
     return ok;
 }
