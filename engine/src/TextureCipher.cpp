@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -53,17 +54,58 @@ std::array<uint32_t, 2> keyCheck() {
     return {v[0], v[1]};
 }
 
+// XXTEA on kStreamLanes blocks of the stream at once, side by side (word p
+// of lane l at v[p][l]): the same steps as encryptBlock, but the lanes do not
+// depend on each other, so the compiler works them in vector registers.
+constexpr unsigned kStreamLanes = 8;
+void encryptStreamBlocks(uint32_t (&v)[kStreamBlockWords][kStreamLanes], const std::array<uint32_t, 4>& k) {
+    constexpr uint32_t delta = 0x9e3779b9u;
+    constexpr unsigned n = kStreamBlockWords;
+    unsigned rounds = 6 + 52 / n;
+    uint32_t sum = 0, z[kStreamLanes];
+    std::copy(std::begin(v[n - 1]), std::end(v[n - 1]), z);
+    while (rounds-- > 0) {
+        sum += delta;
+        const uint32_t e = (sum >> 2) & 3;
+        for (unsigned p = 0; p < n; ++p) {
+            const uint32_t key = k[(p & 3) ^ e];
+            // The next word's lanes copied first: then nothing read in the
+            // loop below can be a word it writes.
+            uint32_t y[kStreamLanes];
+            std::copy(std::begin(v[p + 1 < n ? p + 1 : 0]), std::end(v[p + 1 < n ? p + 1 : 0]), y);
+            uint32_t* word = v[p];
+            for (unsigned l = 0; l < kStreamLanes; ++l) {
+                const uint32_t mx =
+                    (((z[l] >> 5) ^ (y[l] << 2)) + ((y[l] >> 3) ^ (z[l] << 4))) ^ ((sum ^ y[l]) + (key ^ z[l]));
+                z[l] = word[l] += mx;
+            }
+        }
+    }
+}
+
 // XORs `data` in place with the keystream for `nonce`: block i of the stream
 // is the encryption of (i, nonce, 0, 0, ...). The same call encrypts and decrypts.
 void applyKeystream(char* data, std::size_t size, uint32_t nonce) {
     constexpr std::size_t kBlockBytes = kStreamBlockWords * 4;
-    for (std::size_t block = 0; block * kBlockBytes < size; ++block) {
-        uint32_t v[kStreamBlockWords] = {uint32_t(block), nonce ^ uint32_t(uint64_t(block) >> 32)};
-        encryptBlock(v, kStreamBlockWords, g_key);
-        const std::size_t start = block * kBlockBytes;
-        const std::size_t count = std::min(size - start, kBlockBytes);
-        auto* bytes = reinterpret_cast<unsigned char*>(data + start);
-        for (std::size_t i = 0; i < count; ++i) bytes[i] ^= static_cast<unsigned char>((v[i / 4] >> (8 * (i % 4))) & 0xff);
+    auto* bytes = reinterpret_cast<unsigned char*>(data);
+    for (std::size_t first = 0; first * kBlockBytes < size; first += kStreamLanes) {
+        uint32_t v[kStreamBlockWords][kStreamLanes] = {};
+        for (unsigned l = 0; l < kStreamLanes; ++l) {
+            const uint64_t block = first + l;
+            v[0][l] = uint32_t(block);
+            v[1][l] = nonce ^ uint32_t(block >> 32);
+        }
+        encryptStreamBlocks(v, g_key);
+        for (unsigned l = 0; l < kStreamLanes; ++l) {
+            const std::size_t start = (first + l) * kBlockBytes;
+            if (start >= size) break;
+            // The block's words as bytes, lowest first, then XORed in whole.
+            unsigned char stream[kBlockBytes];
+            for (unsigned p = 0; p < kStreamBlockWords; ++p)
+                for (unsigned b = 0; b < 4; ++b) stream[4 * p + b] = static_cast<unsigned char>(v[p][l] >> (8 * b));
+            const std::size_t count = std::min(size - start, kBlockBytes);
+            for (std::size_t i = 0; i < count; ++i) bytes[start + i] ^= stream[i];
+        }
     }
 }
 

@@ -126,7 +126,7 @@ public:
 // A packed picture on its way into a texture of `backend`, a step at a time
 // (a frame's share of the work each), so that no frame waits for all of it.
 // The texture is made by the first step, then bands are unpacked and
-// uploaded until the step's time is up.
+// uploaded while one more band still fits in the step's time.
 class PackedTextureUpload {
 public:
     PackedTextureUpload(Backend& backend, std::string packed, int width, int height);
@@ -134,8 +134,8 @@ public:
     PackedTextureUpload(const PackedTextureUpload&) = delete;
     PackedTextureUpload& operator=(const PackedTextureUpload&) = delete;
 
-    // Works for about `budgetSeconds` (at least one piece of work); true once
-    // the texture is whole or the upload has failed.
+    // Works for at most about `budgetSeconds` (at least one piece of work);
+    // true once the texture is whole or the upload has failed.
     bool step(double budgetSeconds);
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }

@@ -48,13 +48,21 @@ bool PackedTextureUpload::step(double budgetSeconds) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-    do {
+    // At least one band a step; another only when one more, as long as the
+    // longest so far, still ends within the budget: a step that ran on past it
+    // would lengthen the frame it is in.
+    double longestBand = 0;
+    for (;;) {
+        const double before = spent();
         std::string why;
         const bool ok = reader_.nextBand(bandRows_, [&](int firstRow, int rowCount, const uint8_t* rgba) {
             return backend_.updateTextureRows(handle_, firstRow, rowCount, rgba);
         }, why);
         if (!ok) return fail(why);
-    } while (!reader_.finished() && spent() < budgetSeconds);
+        const double now = spent();
+        longestBand = std::max(longestBand, now - before);
+        if (reader_.finished() || now + longestBand > budgetSeconds) break;
+    }
     done_ = reader_.finished();
     return done_;
 }

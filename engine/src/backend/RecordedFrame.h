@@ -5,14 +5,20 @@
 // the rasteriser keeps the pixels of the part that stays the same from frame
 // to frame (a screen's background, a board at rest) and draws only the rest.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "backend/Backend.h"
 
 namespace engine {
+
+// Two points alike to the bit: a corner moved by a hair draws other pixels.
+inline bool sameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+}
 
 struct RecordedDraw {
     uint32_t texture;    // the handle drawn with (0: a plain colour)
@@ -20,16 +26,15 @@ struct RecordedDraw {
     Quad quad;
     BlendMode blend;
 
-    // Same texture content, same corners, texture positions and colour to the
-    // bit (a quad moved by a hair draws other pixels), same blend.
+    // Same texture content, same corners, texture positions and colour, same blend.
     bool operator==(const RecordedDraw& other) const {
-        return content == other.content && blend == other.blend &&
-               std::memcmp(&quad, &other.quad, sizeof quad) == 0;
+        if (content != other.content || blend != other.blend || !(quad.color == other.quad.color)) return false;
+        for (int i = 0; i < 4; ++i)
+            if (!sameBits(quad.corners[i], other.quad.corners[i]) || !sameBits(quad.uv[i], other.quad.uv[i]))
+                return false;
+        return true;
     }
 };
-// Compared byte by byte above: the corners and texture positions are floats
-// and the colour four bytes, with no padding between them.
-static_assert(sizeof(Quad) == 16 * sizeof(float) + sizeof(Color));
 
 struct RecordedFrame {
     Color clear;
