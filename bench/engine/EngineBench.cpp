@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "FreshFrames.h"
 #include "backend/Backend.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -132,14 +133,17 @@ BENCHMARK(BM_TraversalOnly)->Unit(benchmark::kMicrosecond);
 
 // Drawing is measured on both backends. The headless one keeps a frame's
 // quads and rasterises them when the picture is read, so there the frame is
-// read back: that is its drawing. The window backend (argument 1) needs a
-// display, e.g. xvfb-run; without one its cases are skipped.
+// read back: that is its drawing (every frame drawn whole: FreshFrames.h).
+// The window backend (argument 1) needs a display, e.g. xvfb-run; without
+// one its cases are skipped.
 std::unique_ptr<Backend> drawingBackend(benchmark::State& state) {
     auto backend = state.range(0) == 0 ? makeHeadlessBackend(true) : makeWindowBackend();
     if (backend && state.range(0) == 1 && !backend->openView("bench", kW, kH)) backend.reset();
     if (!backend) state.SkipWithError("no window backend here (no display)");
     return backend;
 }
+
+using benchframes::otherClearEachFrame;
 
 void finishFrame(Backend& backend, int kind, Image& picture) {
     backend.endFrame();
@@ -154,8 +158,9 @@ void BM_DrawThroughEngine(benchmark::State& state) {
     Renderer& r = *Director::getInstance().renderer();
     Scene* running = Director::getInstance().getRunningScene();
     Image picture;
+    bool odd = false;
     for (auto _ : state) {
-        backend->beginFrame(Color::black());
+        backend->beginFrame(otherClearEachFrame(Color::black(), odd));
         running->visit(r, Affine{}, 255);
         finishFrame(*backend, int(state.range(0)), picture);
     }
@@ -171,8 +176,9 @@ void BM_DrawStraightToBackend(benchmark::State& state) {
     Renderer recordRenderer(recorder);
     Director::getInstance().getRunningScene()->visit(recordRenderer, Affine{}, 255);
     Image picture;
+    bool odd = false;
     for (auto _ : state) {
-        backend->beginFrame(Color::black());
+        backend->beginFrame(otherClearEachFrame(Color::black(), odd));
         for (const auto& [texture, quad] : recorder.recorded) backend->drawQuad(texture, quad);
         finishFrame(*backend, int(state.range(0)), picture);
     }

@@ -19,6 +19,7 @@
 #include "GameFrame.h"
 #include "GoalReport.h"
 #include "backend/SdlBackend.h"
+#include "FreshFrames.h"
 #include "backend/SoftwareRasterizer.h"
 
 using namespace engine;
@@ -115,6 +116,8 @@ void writePngFast(const std::string& path, const uint8_t* rgba, int width, int h
 
 // --- goal 1: a headless frame with its screenshot --------------------------------
 
+using benchframes::otherClearEachFrame;
+
 void BM_HeadlessFrameWithScreenshot_Ours(benchmark::State& state) {
     const support::GameFrame& frame = gameFrame();
     auto backend = makeHeadlessBackend(true);
@@ -122,8 +125,9 @@ void BM_HeadlessFrameWithScreenshot_Ours(benchmark::State& state) {
     std::map<uint32_t, uint32_t> handles;
     for (const auto& [handle, image] : frame.textures) handles[handle] = backend->createTexture(image);
     Image shot;
+    bool odd = false;
     for (auto _ : state) {
-        backend->beginFrame(frame.clear);
+        backend->beginFrame(otherClearEachFrame(frame.clear, odd));
         for (const support::CapturedQuad& q : frame.quads) {
             backend->setBlendMode(q.blend);
             backend->drawQuad(q.texture ? handles.at(q.texture) : 0, q.quad);
@@ -242,9 +246,11 @@ void BM_RasteriseSprites_Ours(benchmark::State& state) {
     const uint32_t texture = raster.createTexture(checker());
     std::vector<Quad> quads;
     for (const Sprite& s : benchSprites()) quads.push_back(spriteQuad(s));
+    bool odd = false;
     for (auto _ : state) {
-        raster.clear(Color::black());
+        raster.clear(otherClearEachFrame(Color::black(), odd));
         for (const Quad& q : quads) raster.drawQuad(texture, q);
+        raster.drawAskedQuads();
         benchmark::ClobberMemory();
     }
 }

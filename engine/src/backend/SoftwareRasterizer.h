@@ -59,6 +59,9 @@ public:
     // Handle 0 draws a plain colour quad; an unknown handle draws nothing.
     void drawQuad(uint32_t textureHandle, const Quad& quad);
 
+    // Draws the quads asked for so far now (reading does so by itself).
+    void drawAskedQuads() { drawPending(); }
+
     // The framebuffer as straight (not premultiplied) RGBA, top row first.
     void read(Image& out);
     // The same into rows of `pitch` bytes (at least width * 4 each).
