@@ -1,7 +1,6 @@
 #include "screens/DailyPuzzleWait.h"
 
 #include <chrono>
-#include <cstdio>
 #include <new>
 
 #include "engine/EventLog.h"
@@ -9,6 +8,7 @@
 #include "flow/LevelLauncher.h"
 #include "flow/ScreenFlow.h"
 #include "puzzle/DailyPuzzle.h"
+#include "puzzle/DailyPuzzleText.h"
 
 namespace {
 
@@ -25,12 +25,6 @@ const GameMode& gameModeOf(PuzzleMode mode) {
         case PuzzleMode::Trap: break;
     }
     return gameMode(ModeId::Trap);
-}
-
-std::string dateText(CalendarDate date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
 }
 
 }  // namespace

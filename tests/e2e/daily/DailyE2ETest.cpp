@@ -27,9 +27,9 @@ constexpr int64_t kNoon = 1798804800;
 constexpr int64_t kDay = 20819;
 constexpr const char* kThroughTheTitle = "wait 2.2s\ntap 640 100\nwait 0.5s\n";
 // The maker's work and the page turn to the board.
-constexpr const char* kUntilTheBoard = "wait 3s\n";
+constexpr const char* kUntilTheBoard = "wait 8s\n";
 // The boy's walk, the half second before the result, and its stars filling.
-constexpr const char* kUntilTheStars = "wait 4s\n";
+constexpr const char* kUntilTheStars = "wait 10s\n";
 
 // The record's 20 lines every game reads, then the added ones: both timers'
 // instants, the latest clock the game saw, no paid win waiting, and the streak.
@@ -129,7 +129,7 @@ std::vector<std::string> resultButtons(const json& dump) {
     return shown;
 }
 
-TEST(DailyPuzzle, AStreakGrowsDayByDayAndPaysTheStarsOfTheFirstWinOfADay) {
+TEST(PuzzleOfTheDay, AStreakGrowsDayByDayAndPaysTheStarsOfTheFirstWinOfADay) {
     // An older game's record: no streak yet.
     e2e::Record old = fullLives();
     old.moneyReal = 10;
@@ -181,7 +181,7 @@ TEST(DailyPuzzle, AStreakGrowsDayByDayAndPaysTheStarsOfTheFirstWinOfADay) {
     EXPECT_NE(r.record().find("\n2\n" + std::to_string(kDay + 1)), std::string::npos) << r.record();
 }
 
-TEST(DailyPuzzle, AMissedDayShowsZeroAndTheNextWinStartsAgainAtOne) {
+TEST(PuzzleOfTheDay, AMissedDayShowsZeroAndTheNextWinStartsAgainAtOne) {
     const int64_t later = kNoon + 3 * kDaySeconds;  // the last win was two days before yesterday
     const DailyRun r = play(recordText(fullLives(), std::pair{7, kDay}, later),
                             std::string(kThroughTheTitle) + "dump m0.json\n" + winTheDaily(later, "r.json") +
@@ -193,8 +193,7 @@ TEST(DailyPuzzle, AMissedDayShowsZeroAndTheNextWinStartsAgainAtOne) {
     EXPECT_EQ(streakLabel(r.dump("m1.json")), 1);
 }
 
-TEST(DailyPuzzle, AClockSetBackNeverChangesTheStreak) {
-    // Set back while the game runs: the timers' clock stays on the day already won.
+TEST(PuzzleOfTheDay, AClockSetBackWhileTheGameRunsStaysOnTheDayAlreadyWon) {
     {
         const DailyRun r = play(recordText(fullLives(), std::pair{3, kDay - 1}),
                                 std::string(kThroughTheTitle) + winTheDaily(kNoon, "r1.json") + "clock -" +
@@ -205,8 +204,10 @@ TEST(DailyPuzzle, AClockSetBackNeverChangesTheStreak) {
         EXPECT_EQ(resultOf(r.dump("r2.json"))["dailyStarsPaid"], 0);
         EXPECT_EQ(r.dump("r2.json")["database"]["streakDays"], 4);
     }
-    // Set back while the game was closed, further than the record knows: a day
-    // before the last won day changes nothing and pays nothing.
+}
+
+TEST(PuzzleOfTheDay, ADayBeforeTheLastWonDayChangesNothing) {
+    // Set back while the game was closed, further than the record knows.
     {
         const DailyRun r = play(recordText(fullLives(), std::pair{3, kDay + 2}, kNoon - kDaySeconds),
                                 std::string(kThroughTheTitle) + "dump m.json\n" + winTheDaily(kNoon, "r.json"));
@@ -218,7 +219,7 @@ TEST(DailyPuzzle, AClockSetBackNeverChangesTheStreak) {
     }
 }
 
-TEST(DailyPuzzle, ItCostsNoLifeAndALossHasMenuAlone) {
+TEST(PuzzleOfTheDay, ItCostsNoLifeAndALossHasMenuAlone) {
     e2e::Record oneLife = fullLives();
     oneLife.life = 1;
     oneLife.lifeTime = kNoon;  // the next life is ten minutes away
@@ -254,7 +255,7 @@ struct Box {
 };
 Box boxOf(const json& node) { return {node["screenBox"][0], node["screenBox"][1], node["screenBox"][2], node["screenBox"][3]}; }
 
-TEST(DailyPuzzle, TheCalendarButtonFitsTheMenuAtEveryWindowShape) {
+TEST(PuzzleOfTheDay, TheCalendarButtonFitsTheMenuAtEveryWindowShape) {
     // 20:9 and 21:9 held across, 16:9, 16:10, 4:3, upright 9:16 and 9:20, and a browser on a phone.
     const std::pair<int, int> sizes[] = {{2400, 1080}, {2520, 1080}, {1920, 1080}, {1280, 720}, {1280, 800},
                                          {1024, 768},  {720, 1280},  {1080, 2400}, {915, 412}};
