@@ -227,7 +227,8 @@ void StartScreen::addDailyButton(const layout::MenuLayout& menu) {
     scaleContentTo(badge, 0.44f * g, 0.44f * g);
     badge->setPosition(badgeAt);
     addChild(badge, 6);
-    streakLabel = engine::Label::createWithTTF(integer2string(streakShown), kCounterFont, 0.26f * g);
+    // In the counters' font, as a count the player keeps an eye on.
+    streakLabel = engine::Label::createWithTTF(integer2string(streakShown), fonts::kMarker, 0.26f * g);
     if (streakLabel) {
         // A long streak is set smaller so that it stays on the badge.
         const float room = 0.34f * g, wide = streakLabel->getBoundingBox().size.width;
