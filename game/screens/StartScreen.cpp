@@ -14,6 +14,7 @@
 #include "engine/Utils.h"
 #include "flow/ScreenFlow.h"
 #include "layout/WindowShape.h"
+#include "screens/DailyPuzzleWait.h"
 #include "screens/MenuFrame.h"
 #include "screens/ScreenDepths.h"
 #include "screens/ScreenPieces.h"
@@ -121,6 +122,7 @@ bool StartScreen::init() {
     if (record.getLife() == 0) engine::messageBox("Watch video to get life.", "Info");
     addCounters();
     addTopBarButtons(menu);
+    addDailyButton(menu);
 
     showBannerAd(kBannerPosition);
     setAnalyticsScreenName("Main menu");
@@ -209,6 +211,34 @@ void StartScreen::addTopBarButtons(const layout::MenuLayout& menu) {
     fingerButtons.add(buttonAddLife);
 }
 
+void StartScreen::addDailyButton(const layout::MenuLayout& menu) {
+    const float g = menu.smallButtonWidth;
+    buttonDaily = sheetButton("daily.png", "daily_.png", g, 0);
+    buttonDaily->setPosition(menu.daily);
+    addChild(buttonDaily, 5, "daily");
+    fingerButtons.add(buttonDaily);
+
+    // The day is looked up once: the C library's local time is no per-frame work.
+    Database& record = Database::getInstance();
+    today = record.today();
+    streakShown = record.dailyStreak().shownOn(today);
+    // The streak on a badge at the button's lower right, over its rim.
+    const engine::Vec2 badgeAt(menu.daily.x + 0.36f * g, menu.daily.y - 0.34f * g);
+    engine::Sprite* badge = sheetSprite("daily_badge.png");
+    scaleContentTo(badge, 0.44f * g, 0.44f * g);
+    badge->setPosition(badgeAt);
+    addChild(badge, 6);
+    // In the counters' font, as a count the player keeps an eye on.
+    streakLabel = engine::Label::createWithTTF(integer2string(streakShown), fonts::kMarker, 0.26f * g);
+    if (streakLabel) {
+        // A long streak is set smaller so that it stays on the badge.
+        const float room = 0.34f * g, wide = streakLabel->getBoundingBox().size.width;
+        if (wide > room) streakLabel->setScale(room / wide);
+        streakLabel->setPosition(badgeAt);
+        addChild(streakLabel, 7, "dailyStreak");
+    }
+}
+
 // --- every frame ------------------------------------------------------------------------------
 
 void StartScreen::Update(float dt) {
@@ -255,6 +285,7 @@ void StartScreen::onTouchEnded(const engine::Touch& touch) {
     switchMusicIfLiftedOn(buttonSound, touch);
     if (buttonGuide->isTouching()) openGuide();
     if (buttonAddLife->isTouching()) addLifeByAd();
+    if (buttonDaily->isTouching()) openDailyPuzzle();
     for (const GameMode& mode : gameModes()) {
         ButtonX* button = getModeButton(mode.id);
         if (button->isTouching()) button->setTouch(false, true);
@@ -280,6 +311,13 @@ void StartScreen::addLifeByAd() {
     WaitingScreen::showAdOver(this);
 }
 
+void StartScreen::openDailyPuzzle() {
+    buttonDaily->setTouch(false, true);
+    hideBannerAd(kBannerPosition);
+    // Today as the timers' clock has it now, which may be a later day than when the menu opened.
+    DailyPuzzleWait::showOver(this, Database::getInstance().today());
+}
+
 void StartScreen::openModeOfModePath() {
     hideBannerAd(kBannerPosition);
     SelectLevelScreen::show(modePath, ChildName::kSelectLevel, engine::TransitionKind::PageTurnForward, 0.5f, true);
@@ -296,5 +334,7 @@ engine::Sprite* StartScreen::getModeCandy(ModeId mode) const { return modeCandyO
 void StartScreen::dumpFields(engine::DumpWriter& out) const {
     engine::DumpWriter state;
     state.field("modePath", modePath);
+    state.field("today", double(today));
+    state.field("streakShown", streakShown);
     out.fieldJson("state", state.str());
 }
