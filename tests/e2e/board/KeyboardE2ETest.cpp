@@ -22,10 +22,8 @@ const std::vector<std::string> kLevels = {"1\t0\t0\n3\t3\t0\n1\t0\t0\n"};
 json points(std::initializer_list<std::pair<int, int>> tiles) {
     json out = json::array();
     for (auto [row, col] : tiles) {
-        std::istringstream at(e2e::tileCentre(row, col));
-        double x = 0, y = 0;
-        at >> x >> y;
-        out.push_back(json::array({x, y}));
+        const e2e::TilePoint at = e2e::tilePoint(row, col, 3, 3);
+        out.push_back(json::array({int(at.x), int(at.y)}));
     }
     return out;
 }

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DumpQuery.h"
+
 namespace e2e {
 
 struct GameRun {
@@ -64,11 +66,6 @@ std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file);
 // text, one per line, as the game also wrote them on stderr.
 std::string loggedText(const std::vector<nlohmann::json>& events);
 std::string loggedText(const std::filesystem::path& eventLog);
-
-// The first node of the subtree (depth first, itself included) with that name; null when none.
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name);
-// The same by class ("StartScreen", "ButtonX", ...), for screens added without a name.
-const nlohmann::json* findNodeOfType(const nlohmann::json& node, const std::string& type);
 
 // Width and height from a PNG file's header; {0, 0} when it is not a PNG.
 std::pair<int, int> pngSize(const std::filesystem::path& file);

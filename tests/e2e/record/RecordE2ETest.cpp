@@ -8,7 +8,7 @@
 
 #include "HarnessDriver.h"
 #include "PlayerRecord.h"
-#include "../board/TileCentre.h"
+#include "TileCentre.h"
 
 namespace {
 
