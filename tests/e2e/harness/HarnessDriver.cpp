@@ -80,9 +80,10 @@ std::string readText(const std::filesystem::path& file) {
     return all.str();
 }
 
-std::filesystem::path freshFolder() {
+std::filesystem::path freshFolder(const std::string& purpose) {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
+    if (!purpose.empty()) name += "." + purpose;
     for (char& c : name)
         if (c == '/') c = '_';
     const auto dir = runFoldersRoot() / name;

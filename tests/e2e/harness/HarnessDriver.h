@@ -32,8 +32,10 @@ struct RunSetup {
 };
 
 // A fresh empty folder under the system's temporary folder, named after the running test;
-// removed when the test process ends with every test passed, kept after a failure.
-std::filesystem::path freshFolder();
+// removed when the test process ends with every test passed, kept after a failure. A
+// `purpose` names a folder of its own beside it ("Suite.Test.buttons"), for a run made to
+// find something out before the test's own runs.
+std::filesystem::path freshFolder(const std::string& purpose = "");
 
 // Runs `sugartrail --headless --data-dir DIR/data --script DIR/script.txt ARGS...`
 // with DIR as the working folder, so "dump d.json" writes DIR/d.json.
