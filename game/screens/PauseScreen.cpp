@@ -41,9 +41,13 @@ PauseScreen* PauseScreen::create() {
 
 PauseScreen::~PauseScreen() = default;
 
-void PauseScreen::dataInit(const std::string& folder, int levelNumber) {
+void PauseScreen::dataInit(const std::string& folder, int levelNumber, bool daily) {
     mapFolder = folder;
     level = levelNumber;
+    if (!daily) return;
+    // No size, so no touch can find it.
+    buttonRestart->setScale(0);
+    if (labelRestart) labelRestart->setVisible(false);
 }
 
 bool PauseScreen::init() {

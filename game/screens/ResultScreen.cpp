@@ -21,6 +21,7 @@
 #include "screens/ResultButtons.h"
 #include "screens/ScreenPieces.h"
 #include "screens/SelectLevelScreen.h"
+#include "screens/StartScreen.h"
 #include "screens/WaitingScreen.h"
 #include "state/Database.h"
 #include "state/LevelProgress.h"
@@ -77,9 +78,20 @@ void ResultScreen::DataInit(int levelNumber, float playTime, float size, bool wa
     buildStars();
 }
 
+void ResultScreen::playedDaily(const DailyLevel& day) {
+    daily = true;
+    dailyDay = day.day;
+    dailyDate = day.dateText;
+}
+
 void ResultScreen::recordOutcome() {
-    progressLines = readProgress(mapFolder);
     Database& record = Database::getInstance();
+    if (daily) {
+        // Free to play, lost or won; the first win of the day pays its stars.
+        if (!lost) dailyStarsPaid = record.recordDailyWin(dailyDay, stars);
+        return;
+    }
+    progressLines = readProgress(mapFolder);
     if (lost)
         record.setLife(record.getLife() - 1);
     else
@@ -128,7 +140,9 @@ void ResultScreen::buildSign() {
     }
 
     engine::Label* levelCaption =
-        captionLabel("Level " + integer2string(level) + "\nTime  " + getTimeString(int(elapsed)), H / 20);
+        captionLabel((daily ? "Daily " + dailyDate : "Level " + integer2string(level)) + "\nTime  " +
+                         getTimeString(int(elapsed)),
+                     H / 20);
     if (levelCaption) {
         levelCaption->setPosition(W / 2, headlineBottom - boxHeight(levelCaption) / 2);
         addChild(levelCaption, 2, "levels");
@@ -160,7 +174,8 @@ void ResultScreen::ButtonInit(int rating) {
     menuButton = sheetButton("menu.png", "menu_.png", 0, b);
 
     const bool lastLevel = level + 1 >= int(progressLines.size());
-    const ResultRow row = resultRow(Database::getInstance().getLife(), lost, rating, lastLevel);
+    const ResultRow row =
+        daily ? dailyResultRow() : resultRow(Database::getInstance().getLife(), lost, rating, lastLevel);
     const auto place = [&](ButtonX* button, ResultSlot slot) {
         if (slot == ResultSlot::Hidden) {
             // No size, so no touch can find it.
@@ -263,8 +278,15 @@ void ResultScreen::onTouchEnded(const engine::Touch& touch) {
         playLevel(isTouched(touch, nextButton));
     } else if (isTouched(touch, menuButton)) {
         menuButton->setTouch(false, true);
-        SelectLevelScreen::show(mapFolder, ChildName::kGaming, engine::TransitionKind::SlideInFromLeft, 0.5f);
+        leaveToMenu(engine::TransitionKind::SlideInFromLeft, 0.5f);
     }
+}
+
+void ResultScreen::leaveToMenu(engine::TransitionKind kind, float seconds) {
+    if (daily)
+        StartScreen::show(kind, seconds);
+    else
+        SelectLevelScreen::show(mapFolder, ChildName::kGaming, kind, seconds);
 }
 
 void ResultScreen::playLevel(bool next) {
@@ -275,7 +297,7 @@ void ResultScreen::playLevel(bool next) {
 }
 
 void ResultScreen::onKeyReleased(int keyCode) {
-    if (keyCode == engine::KEY_BACK) SelectLevelScreen::show(mapFolder, ChildName::kGaming);
+    if (keyCode == engine::KEY_BACK) leaveToMenu(engine::TransitionKind::None, 0);
 }
 
 void ResultScreen::dumpFields(engine::DumpWriter& out) const {
@@ -286,5 +308,9 @@ void ResultScreen::dumpFields(engine::DumpWriter& out) const {
     state.field("stars", stars);
     state.field("starsShown", starsShown);
     state.field("adChecked", adChecked);
+    if (daily) {
+        state.field("dailyDate", dailyDate);
+        state.field("dailyStarsPaid", dailyStarsPaid);
+    }
     out.fieldJson("state", state.str());
 }

@@ -14,6 +14,7 @@
 #include "engine/Utils.h"
 #include "flow/ScreenFlow.h"
 #include "layout/WindowShape.h"
+#include "screens/DailyPuzzleWait.h"
 #include "screens/MenuFrame.h"
 #include "screens/ScreenPieces.h"
 #include "screens/SelectLevelScreen.h"
@@ -21,13 +22,13 @@
 #include "state/Database.h"
 #include "tutorial/GuideArcade.h"
 #include "widgets/ButtonX.h"
+#include "widgets/CounterBox.h"
 #include "widgets/SheetButton.h"
 #include "widgets/SoundToggle.h"
 
 namespace {
 
 constexpr const char* kModeFont = fonts::kRounded;
-constexpr const char* kCounterFont = fonts::kMarker;
 constexpr const char* kNotifySound = "Audio/sound_notify.wav";
 constexpr int kBannerPosition = 0;
 
@@ -55,30 +56,19 @@ constexpr BlockCell kBrickCells[] = {{-1, 3.5f}, {1, 3.5f}, {0, 2.5f}, {-1, 1.5f
 
 engine::Vec2 centreOf(BlockCell cell, const layout::MenuLayout& l) { return l.blockCentre(cell.column, cell.row); }
 
-// An icon with a counter box beside it and the number in the box, at the top
-// left: the icon `iconHeightsDown` of its own heights below the top edge.
-engine::Label* addCounter(engine::Node* layer, const layout::MenuLayout& menu, int counter, const char* icon,
-                          const std::string& text, engine::Sprite** boxOut = nullptr) {
-    // Sized by the short side.
-    const float S = menu.shortSide;
-    engine::Sprite* picture = sheetSprite(icon);
-    scaleContentToHeight(picture, menu.counterIconHeight);
-    picture->setPosition(menu.counterIconAt(counter, picture->getBoundingBox().size.height));
-    layer->addChild(picture, 2);
-
-    engine::Sprite* box = sheetSprite("border.png");
-    scaleContentToHeight(box, 0.08f * S);
-    const engine::Size boxSize = box->getBoundingBox().size;
-    box->setPosition(picture->getPositionX() + boxSize.width / 2.2f, picture->getPositionY());
-    layer->addChild(box, 1);
-    if (boxOut) *boxOut = box;
-
-    engine::Label* label = engine::Label::createWithTTF(text, kCounterFont, boxSize.height / 2);
-    if (label) {
-        label->setPosition(box->getPosition());
-        layer->addChild(label, 3);
-    }
-    return label;
+// The lives (`counter` 0) or the stars (1) in a light box at the top left,
+// in front of the menu's background.
+CounterPieces addMenuCounter(engine::Node* layer, const layout::MenuLayout& menu, int counter, const char* icon,
+                             const std::string& text) {
+    CounterLook look;
+    look.icon = icon;
+    look.iconHeight = menu.counterIconHeight;
+    look.boxHeight = 0.08f * menu.shortSide;
+    look.iconDepth = 2;
+    look.boxDepth = 1;
+    look.numberDepth = 3;
+    const auto iconAt = [&](engine::Size size) { return menu.counterIconAt(counter, size.height); };
+    return addCounter(layer, look, iconAt, text);
 }
 
 }  // namespace
@@ -131,6 +121,7 @@ bool StartScreen::init() {
     if (record.getLife() == 0) engine::messageBox("Watch video to get life.", "Info");
     addCounters();
     addTopBarButtons(menu);
+    addDailyButton(menu);
 
     showBannerAd(kBannerPosition);
     setAnalyticsScreenName("Main menu");
@@ -189,18 +180,18 @@ void StartScreen::addCounters() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const float H = layout::WindowShape{win.width, win.height}.shortSide();
     Database& record = Database::getInstance();
-    engine::Sprite* lifeBox = nullptr;
     const layout::MenuLayout menu = menuLayoutForWindow();
-    lifeLabel = addCounter(this, menu, 0, "head_boy.png", integer2string(record.getLife()), &lifeBox);
+    const CounterPieces lives = addMenuCounter(this, menu, 0, "head_boy.png", integer2string(record.getLife()));
+    lifeLabel = lives.number;
 
     buttonAddLife = sheetButton("add.png", "add_.png", 0.09f * H, 0.09f * H);
-    const engine::Size lifeBoxSize = lifeBox->getBoundingBox().size;
+    const engine::Size lifeBoxSize = lives.box->getBoundingBox().size;
     const float addWidth = buttonAddLife->getBoundingBox().size.width;
-    buttonAddLife->setPosition(lifeBox->getPositionX() + lifeBoxSize.width / 2 + addWidth / 2,
-                               lifeBox->getPositionY());
+    buttonAddLife->setPosition(lives.box->getPositionX() + lifeBoxSize.width / 2 + addWidth / 2,
+                               lives.box->getPositionY());
     addChild(buttonAddLife, 2);
 
-    moneyLabel = addCounter(this, menu, 1, "star.png", integer2string(record.getMoney()));
+    moneyLabel = addMenuCounter(this, menu, 1, "star.png", integer2string(record.getMoney())).number;
 }
 
 void StartScreen::addTopBarButtons(const layout::MenuLayout& menu) {
@@ -217,6 +208,34 @@ void StartScreen::addTopBarButtons(const layout::MenuLayout& menu) {
 
     fingerButtons.add(buttonGuide);
     fingerButtons.add(buttonAddLife);
+}
+
+void StartScreen::addDailyButton(const layout::MenuLayout& menu) {
+    const float g = menu.smallButtonWidth;
+    buttonDaily = sheetButton("daily.png", "daily_.png", g, 0);
+    buttonDaily->setPosition(menu.daily);
+    addChild(buttonDaily, 5, "daily");
+    fingerButtons.add(buttonDaily);
+
+    // The day is looked up once: the C library's local time is no per-frame work.
+    Database& record = Database::getInstance();
+    today = record.today();
+    streakShown = record.dailyStreak().shownOn(today);
+    // The streak on a badge at the button's lower right, over its rim.
+    const engine::Vec2 badgeAt(menu.daily.x + 0.36f * g, menu.daily.y - 0.34f * g);
+    engine::Sprite* badge = sheetSprite("daily_badge.png");
+    scaleContentTo(badge, 0.44f * g, 0.44f * g);
+    badge->setPosition(badgeAt);
+    addChild(badge, 6);
+    // In the counters' font, as a count the player keeps an eye on.
+    streakLabel = engine::Label::createWithTTF(integer2string(streakShown), fonts::kMarker, 0.26f * g);
+    if (streakLabel) {
+        // A long streak is set smaller so that it stays on the badge.
+        const float room = 0.34f * g, wide = streakLabel->getBoundingBox().size.width;
+        if (wide > room) streakLabel->setScale(room / wide);
+        streakLabel->setPosition(badgeAt);
+        addChild(streakLabel, 7, "dailyStreak");
+    }
 }
 
 // --- every frame ------------------------------------------------------------------------------
@@ -265,6 +284,7 @@ void StartScreen::onTouchEnded(const engine::Touch& touch) {
     switchMusicIfLiftedOn(buttonSound, touch);
     if (buttonGuide->isTouching()) openGuide();
     if (buttonAddLife->isTouching()) addLifeByAd();
+    if (buttonDaily->isTouching()) openDailyPuzzle();
     for (const GameMode& mode : gameModes()) {
         ButtonX* button = getModeButton(mode.id);
         if (button->isTouching()) button->setTouch(false, true);
@@ -290,6 +310,13 @@ void StartScreen::addLifeByAd() {
     WaitingScreen::showAdOver(this);
 }
 
+void StartScreen::openDailyPuzzle() {
+    buttonDaily->setTouch(false, true);
+    hideBannerAd(kBannerPosition);
+    // Today as the timers' clock has it now, which may be a later day than when the menu opened.
+    DailyPuzzleWait::showOver(this, Database::getInstance().today());
+}
+
 void StartScreen::openModeOfModePath() {
     hideBannerAd(kBannerPosition);
     SelectLevelScreen::show(modePath, ChildName::kSelectLevel, engine::TransitionKind::PageTurnForward, 0.5f, true);
@@ -306,5 +333,7 @@ engine::Sprite* StartScreen::getModeCandy(ModeId mode) const { return modeCandyO
 void StartScreen::dumpFields(engine::DumpWriter& out) const {
     engine::DumpWriter state;
     state.field("modePath", modePath);
+    state.field("today", double(today));
+    state.field("streakShown", streakShown);
     out.fieldJson("state", state.str());
 }
