@@ -46,8 +46,6 @@ std::vector<std::pair<double, double>> drawnTileCentres(const json& dump) {
     return centres;
 }
 
-void PrintTo(const e2e::WindowPixels& w, std::ostream* os) { *os << w.width << " x " << w.height; }
-
 class TilePlaces : public testing::TestWithParam<e2e::WindowPixels> {};
 
 TEST_P(TilePlaces, EveryTileDrawnStandsWhereTheTestsTouchIt) {
