@@ -16,6 +16,7 @@
 #include "layout/WindowShape.h"
 #include "screens/DailyPuzzleWait.h"
 #include "screens/MenuFrame.h"
+#include "screens/ScreenDepths.h"
 #include "screens/ScreenPieces.h"
 #include "screens/SelectLevelScreen.h"
 #include "screens/WaitingScreen.h"
@@ -64,9 +65,9 @@ CounterPieces addMenuCounter(engine::Node* layer, const layout::MenuLayout& menu
     look.icon = icon;
     look.iconHeight = menu.counterIconHeight;
     look.boxHeight = 0.08f * menu.shortSide;
-    look.iconDepth = 2;
-    look.boxDepth = 1;
-    look.numberDepth = 3;
+    look.iconDepth = depth::menu::kCounterIcon;
+    look.boxDepth = depth::menu::kCounterBox;
+    look.numberDepth = depth::menu::kCounterNumber;
     const auto iconAt = [&](engine::Size size) { return menu.counterIconAt(counter, size.height); };
     return addCounter(layer, look, iconAt, text);
 }
@@ -142,7 +143,7 @@ void StartScreen::ButtonInit() {
         ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)), s, s);
         givePlaceholderSize(button);
         button->setPosition(centreOf(look.cell, menu));
-        addChild(button, 5, gameMode(look.mode).key);
+        addChild(button, depth::menu::kModeTiles, gameMode(look.mode).key);
         modeButtonOf(*this, look.mode) = button;
     }
     bricks.clear();
@@ -150,7 +151,7 @@ void StartScreen::ButtonInit() {
         engine::Sprite* brick = sheetSprite(getRandomBlockCell(1, 2));
         scaleContentTo(brick, s, s);
         brick->setPosition(centreOf(cell, menu));
-        addChild(brick, 4);
+        addChild(brick, depth::menu::kBricks);
         bricks.pushBack(brick);
     }
     for (const ModeTileLook& look : kModeTiles) {
@@ -158,7 +159,7 @@ void StartScreen::ButtonInit() {
         engine::Sprite* candy = sheetSprite(look.candy);
         scaleContentTo(candy, 0.6f * s, 0.6f * s);
         candy->setPosition(at.x, at.y - 0.7f * s / 6);
-        addChild(candy, 6);
+        addChild(candy, depth::menu::kModeCandies);
         modeCandyOf(*this, look.mode) = candy;
 
         // The name above the candy, 0.3 of a tile high whatever its font size.
@@ -167,7 +168,7 @@ void StartScreen::ButtonInit() {
             name->setTextColor(engine::Color::black());
             name->setScale(0.9f * s / (3 * name->getBoundingBox().size.height));
             name->setPosition(at.x, at.y + s / 3);
-            addChild(name, 7);
+            addChild(name, depth::menu::kModeNames);
         }
     }
 
@@ -189,7 +190,7 @@ void StartScreen::addCounters() {
     const float addWidth = buttonAddLife->getBoundingBox().size.width;
     buttonAddLife->setPosition(lives.box->getPositionX() + lifeBoxSize.width / 2 + addWidth / 2,
                                lives.box->getPositionY());
-    addChild(buttonAddLife, 2);
+    addChild(buttonAddLife, depth::menu::kAddLife);
 
     moneyLabel = addMenuCounter(this, menu, 1, "star.png", integer2string(record.getMoney())).number;
 }
@@ -199,12 +200,12 @@ void StartScreen::addTopBarButtons(const layout::MenuLayout& menu) {
 
     buttonGuide = sheetButton("guide_on.png", "guide_off.png", g, 0);
     buttonGuide->setPosition(menu.guide);
-    addChild(buttonGuide, 5, "help");
+    addChild(buttonGuide, depth::menu::kBarButtons, "help");
 
     // Touched means music off.
     buttonSound = makeSoundToggle(g);
     buttonSound->setPosition(menu.sound);
-    addChild(buttonSound, 5, "sound");
+    addChild(buttonSound, depth::menu::kBarButtons, "sound");
 
     fingerButtons.add(buttonGuide);
     fingerButtons.add(buttonAddLife);
