@@ -5,20 +5,24 @@
 // the rasteriser keeps the pixels of the part that stays the same from frame
 // to frame (a screen's background, a board at rest) and draws only the rest.
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "backend/Backend.h"
 
 namespace engine {
 
-// Two points alike to the bit: a corner moved by a hair draws other pixels.
-inline bool sameBits(Vec2 a, Vec2 b) {
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+// A float's bits (std::bit_cast is missing from the web build's library).
+inline uint32_t floatBits(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
 }
+
+// Two points alike to the bit: a corner moved by a hair draws other pixels.
+inline bool sameBits(Vec2 a, Vec2 b) { return floatBits(a.x) == floatBits(b.x) && floatBits(a.y) == floatBits(b.y); }
 
 struct RecordedDraw {
     uint32_t texture;    // the handle drawn with (0: a plain colour)
