@@ -1,5 +1,6 @@
 #include "board/ButtonColumn.h"
 
+#include <initializer_list>
 #include <iterator>
 
 #include "board/BoardDepths.h"
@@ -24,7 +25,7 @@ constexpr const char* kCounterFont = fonts::kMarker;
 
 }  // namespace
 
-void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places, const engine::Node* topBar,
+void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places, const board::BoardLayout& board,
                          Actions actions) {
     // The paying buttons are greyed while they cannot act; Menu and pause never are.
     const struct {
@@ -61,23 +62,40 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
     // narrower board or the thinner bars of a 9 x 9 one.
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const layout::WindowShape window{win.width, win.height};
-    soundButton = makeSoundToggle(window.shortSide() / 7 * 0.8f);
-    // Where the frame fills the width (held upright) the end of the bar is
-    // the window's edge: the toggle moves in just far enough to be whole.
-    soundButton->setPosition(layout::keepInside({topBar->getPositionX() + boxWidth(topBar) / 2, topBar->getPositionY()},
-                                                soundButton->getBoundingBox().size, window));
+    soundButton = makeSoundToggle(window.shortSide() * board::kRiderHeightShare);
+    const engine::Size toggle = soundButton->getBoundingBox().size;
+    if (board.ridersBesideFrame) {
+        // Where the bar is too near the top edge: right of the frame's top right corner.
+        const float margin = window.shortSide() * board::kRiderMarginShare;
+        soundButton->setPosition(board.topBar.x + board.frameWidth / 2 + margin + toggle.width / 2,
+                                 win.height - margin - toggle.height / 2);
+    } else {
+        // Where the frame fills the width (held upright) the end of the bar is
+        // the window's edge: the toggle moves in just far enough to be whole.
+        soundButton->setPosition(
+            layout::keepInside({board.topBar.x + board.frameWidth / 2, board.topBar.y}, toggle, window));
+    }
     layer->addChild(soundButton, depth::kFrameTop, "sound");
 }
 
-void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const engine::Node* topBar) {
+void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const board::BoardLayout& board) {
     const float H = shortSide;
     engine::Sprite* star = sheetSprite("star.png");
     star->setScale((H / 10) / boxHeight(star));
-    star->setPosition(topBar->getPositionX() - boxWidth(topBar) / 2 + boxWidth(star), topBar->getPositionY());
+    star->setPosition(board.topBar.x - board.frameWidth / 2 + boxWidth(star), board.topBar.y);
     engine::Sprite* border = sheetSprite("border.png");
     border->setScale(H * 0.08f / boxHeight(border));
     border->setPosition(star->getPositionX() + boxWidth(border) / 2.2f, star->getPositionY());
     border->setColor(engine::Color::black());
+    if (board.ridersBesideFrame) {
+        // Where the bar is too near the top edge: left of the frame's top left
+        // corner, the border's right end a margin from the frame.
+        const float margin = shortSide * board::kRiderMarginShare;
+        const float windowHeight = engine::Director::getInstance().getWindowSize().height;
+        const float starX = board.topBar.x - board.frameWidth / 2 - margin - boxWidth(border) * (0.5f + 1 / 2.2f);
+        star->setPosition(starX, windowHeight - margin - boxHeight(star) / 2);
+        border->setPosition(star->getPositionX() + boxWidth(border) / 2.2f, star->getPositionY());
+    }
     starLabel = engine::Label::createWithTTF(integer2string(Database::getInstance().getMoney()), kCounterFont,
                                              boxHeight(border) / 2);
     layer->addChild(border, depth::kFrameTop);
@@ -86,6 +104,16 @@ void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const 
         layer->addChild(starLabel, depth::kStarCount);
     }
     layer->addChild(star, depth::kStarIcon);
+    starIcon = star;
+    starBorder = border;
+}
+
+std::vector<engine::Rect> ButtonColumn::boxes() const {
+    std::vector<engine::Rect> all;
+    for (const engine::Node* control : std::initializer_list<const engine::Node*>{
+             undoButton, resetButton, redoButton, hintButton, menuButton, pauseButton, soundButton, starIcon, starBorder})
+        if (control) all.push_back(control->getBoundingBox());
+    return all;
 }
 
 void ButtonColumn::press(const engine::Touch& touch) const {

@@ -30,24 +30,28 @@ float tileUnits(float fitBy) { return fitBy > kLargestFullFrame ? (7 - 2 * kThin
 // The largest layout height whose frame (cols tiles and two bars, in units
 // of a seventh) fits the window across: where the placement has buttons, with
 // a button column as wide as a sixth of the window's short side on either
-// side of it, so that the frame clears the column. The narrower side of the
-// frame's centre decides: half the frame and the column must fit there.
-float widestLayoutHeight(float W, float H, int cols, float fitBy, BoardPlacement placement) {
+// side of it, so that the frame clears the column, and `besideColumn` more
+// on either side. The narrower side of the frame's centre decides: half the
+// frame and the column must fit there.
+float widestLayoutHeight(float W, float H, int cols, float fitBy, BoardPlacement placement, float besideColumn) {
     const float frameUnits = float(cols) * tileUnits(fitBy) + 2 * barUnits(fitBy);
-    const float column = placement.buttonColumn ? buttonColumnWidth(std::min(W, H)) : 0;
+    const float column = placement.buttonColumn ? buttonColumnWidth(std::min(W, H)) + besideColumn : 0;
     const float narrowerSide = std::min(placement.centreFraction, 1 - placement.centreFraction);
     return (narrowerSide * W - column) * 2 * 7 / frameUnits;
 }
 
-}  // namespace
+float frameCentreY(float H, BoardPlacement placement) {
+    return placement.centreYFraction == 0.5f ? H / 2 : H * placement.centreYFraction;
+}
 
-BoardLayout computeBoardLayout(float W, float H, int rows, int cols, BoardPlacement placement) {
+// The frame and its tiles for a given layout height; the top bar `topBarUnits`
+// sevenths of it thick where that differs from the others.
+BoardLayout frameOfHeight(float W, float H, int rows, int cols, float fitBy, BoardPlacement placement,
+                          float layoutHeight, float topBarUnits = 0) {
     BoardLayout l;
     l.rows = rows;
     l.cols = cols;
-    const float fitBy = float(rows) / float(cols) > 2.0f / 3.0f ? float(rows) : float(cols);
-    const float widest = widestLayoutHeight(W, H, cols, fitBy, placement);
-    l.layoutHeight = widest < H ? widest : H;
+    l.layoutHeight = layoutHeight;
     l.unit = l.layoutHeight / 7;
     l.tileSide = l.unit * 5 / fitBy;
     if (fitBy > kLargestFullFrame) {
@@ -55,12 +59,15 @@ BoardLayout computeBoardLayout(float W, float H, int rows, int cols, BoardPlacem
         l.unit *= kThinBarShare;
     }
     l.frameWidth = cols * l.tileSide + 2 * l.unit;
+    l.topBarHeight = topBarUnits > 0 ? l.layoutHeight / 7 * topBarUnits : l.unit;
 
+    // The frame centred where the placement says: its tiles lower by half
+    // of what the top bar is thicker than the bottom one.
     const float halfBoardHeight = rows * l.tileSide / 2;
     const float centreX = W * placement.centreFraction;
-    const float centreY = placement.centreYFraction == 0.5f ? H / 2 : H * placement.centreYFraction;
-    l.topBar = {centreX, centreY + halfBoardHeight + l.unit / 2};
-    l.bottomBar = {centreX, centreY - halfBoardHeight - l.unit / 2};
+    const float tilesCentreY = frameCentreY(H, placement) - (l.topBarHeight - l.unit) / 2;
+    l.topBar = {centreX, tilesCentreY + halfBoardHeight + l.topBarHeight / 2};
+    l.bottomBar = {centreX, tilesCentreY - halfBoardHeight - l.unit / 2};
 
     l.sideBarWidth = l.unit / 2;
     l.sideBarHeight = l.topBar.y - l.bottomBar.y;
@@ -68,6 +75,34 @@ BoardLayout computeBoardLayout(float W, float H, int rows, int cols, BoardPlacem
     l.leftBar = {l.topBar.x - l.frameWidth / 2 + 1.5f * l.sideBarWidth, midY};
     l.rightBar = {l.topBar.x + l.frameWidth / 2 - 1.5f * l.sideBarWidth, midY};
     return l;
+}
+
+}  // namespace
+
+BoardLayout computeBoardLayout(float W, float H, int rows, int cols, BoardPlacement placement) {
+    const float fitBy = float(rows) / float(cols) > 2.0f / 3.0f ? float(rows) : float(cols);
+    const float widest = widestLayoutHeight(W, H, cols, fitBy, placement, 0);
+    BoardLayout l = frameOfHeight(W, H, rows, cols, fitBy, placement, std::min(widest, H));
+    // The star counter and the sound toggle ride on the top bar: a full bar
+    // holds them, a thin one (9 x 9) would leave them hanging over the top
+    // row of tiles and, held across, over the window's top edge.
+    if (fitBy <= kLargestFullFrame) return l;
+
+    // Beside the frame, where the window is wide enough for them between the
+    // frame and the column, or else on a full top bar, the frame made smaller
+    // to make room for it; whichever leaves the larger tiles.
+    const float shortSide = std::min(W, H);
+    const float riderRoom = shortSide * (kStarCounterWidthShare + 2 * kRiderMarginShare);
+    const float besideHeight =
+        placement.buttonColumn ? std::min(H, widestLayoutHeight(W, H, cols, fitBy, placement, riderRoom)) : 0;
+    const float heightShare = (float(rows) * tileUnits(fitBy) + barUnits(fitBy) + 1) / 7;
+    const float fullBarHeight = std::min(widest, H / heightShare);
+    if (besideHeight >= fullBarHeight) {
+        l = frameOfHeight(W, H, rows, cols, fitBy, placement, besideHeight);
+        l.ridersBesideFrame = true;
+        return l;
+    }
+    return frameOfHeight(W, H, rows, cols, fitBy, placement, fullBarHeight, 1);
 }
 
 float buttonColumnWidth(float layoutHeight) {

@@ -20,14 +20,32 @@ struct BoardLayout {
     float tileSide = 0;    // the side every tile is scaled to
     float frameWidth = 0;  // outer width of the frame: cols tiles plus two units
 
+    // The top bar's thickness: a unit, or a full seventh of the layout height
+    // on a 9 x 9 board whose thin bar cannot hold the star counter and the
+    // sound toggle inside the window.
+    float topBarHeight = 0;
     engine::Vec2 topBar, bottomBar;  // centres of the bars above and below the tiles
     float sideBarWidth = 0;          // half a unit
     float sideBarHeight = 0;         // distance between the top and bottom bars
     engine::Vec2 leftBar, rightBar;
 
+    // Where the star counter and the sound toggle stand: on the ends of the
+    // top bar, or, where that bar is too near the window's top edge for them
+    // (the thin bars of a 9 x 9 board on a window held across) and the window
+    // has the room, beside the frame's top corners, outside it.
+    bool ridersBesideFrame = false;
+
     // Centre of the tile in map row `row` (0 = top line) and column `col`.
     engine::Vec2 tileCentre(int row, int col) const;
 };
+
+// What rides on the top bar, against the window's short side: the sound
+// toggle (the tallest of them) and the star counter (its star and the black
+// border holding the balance), and the margin they keep from the window's
+// edges and from the frame when they stand beside it.
+inline constexpr float kRiderHeightShare = 0.8f / 7;
+inline constexpr float kStarCounterWidthShare = 0.25f;
+inline constexpr float kRiderMarginShare = 0.005f;
 
 // Where the frame stands across the window, and whether the button column at
 // the left edge must stay clear of it. The game layers centre the frame beside
@@ -41,7 +59,10 @@ struct BoardPlacement {
 // The frame and tile layout. Maps taller than two thirds of their width are
 // fitted by their rows, the others by their columns. The frame is centred
 // vertically, and across the window where the placement says; on a landscape
-// phone screen layoutHeight is the window height.
+// phone screen layoutHeight is the window height. With a button column, what
+// rides on the top bar stays inside the window: where the bar is too high for
+// it, the riders stand beside the frame or the frame is made smaller, whichever
+// leaves the larger tiles.
 BoardLayout computeBoardLayout(float windowWidth, float windowHeight, int rows, int cols,
                                BoardPlacement placement = {});
 
