@@ -64,11 +64,15 @@ void addFrameTies(engine::Node* layer, const FrameBars& bars) {
         {right, lowerY, false, "tie3"},
         {left, lowerY, true, "tie4"},
     };
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
     for (const auto& t : ties) {
         engine::Sprite* tie = sheetSprite("Tie.png");
         tie->setFlippedX(t.mirrored);
         tie->setScale(left->getScaleX(), 1);
-        tie->setPosition(t.bar->getPositionX(), t.y);
+        // Thin bars at the window's edges (a 9 x 9 board on a phone) would
+        // leave the ties' ends off the window: they move in just enough.
+        tie->setPosition(layout::keepInside({t.bar->getPositionX(), t.y}, tie->getBoundingBox().size,
+                                            layout::WindowShape{win.width, win.height}));
         layer->addChild(tie, depth::kFrameTop, t.name);
     }
 }

@@ -71,9 +71,10 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
                                  win.height - margin - toggle.height / 2);
     } else {
         // Where the frame fills the width (held upright) the end of the bar is
-        // the window's edge: the toggle moves in just far enough to be whole.
-        soundButton->setPosition(
-            layout::keepInside({board.topBar.x + board.frameWidth / 2, board.topBar.y}, toggle, window));
+        // the window's edge: the toggle moves in just far enough to be whole,
+        // a margin from the edge.
+        soundButton->setPosition(layout::keepInside({board.topBar.x + board.frameWidth / 2, board.topBar.y}, toggle,
+                                                    window, window.shortSide() * board::kRiderMarginShare));
     }
     layer->addChild(soundButton, depth::kFrameTop, "sound");
 }

@@ -16,13 +16,13 @@ struct BoardLayout {
     // beside it (a 4:3 tablet, a window standing upright); then less, so the
     // whole board stays on the screen and clear of the buttons.
     float layoutHeight = 0;
-    float unit = 0;        // the thickness of the frame bars: layoutHeight / 7 (0.4 of that on a 9 x 9 board)
+    float unit = 0;        // the thickness of the frame bars: layoutHeight / 7 (0.4 of that where they are thin)
     float tileSide = 0;    // the side every tile is scaled to
     float frameWidth = 0;  // outer width of the frame: cols tiles plus two units
 
-    // The top bar's thickness: a unit, or a full seventh of the layout height
-    // on a 9 x 9 board whose thin bar cannot hold the star counter and the
-    // sound toggle inside the window.
+    // The top bar's thickness: a unit, or as much as the star counter and the
+    // sound toggle need where a unit is less (the thin bars of a 9 x 9
+    // board, a frame made narrow by a square window).
     float topBarHeight = 0;
     engine::Vec2 topBar, bottomBar;  // centres of the bars above and below the tiles
     float sideBarWidth = 0;          // half a unit
@@ -54,6 +54,7 @@ struct BoardPlacement {
     float centreFraction = 0.5f;  // the frame's centre x, as a fraction of the window width
     bool buttonColumn = true;     // a button column on the left (and as much room on the right)
     float centreYFraction = 0.5f; // the frame's centre y, as a fraction of the window height
+    bool ridersOnTopBar = true;   // the star counter and the sound toggle ride on the top bar
 };
 
 // The frame and tile layout. Maps taller than two thirds of their width are

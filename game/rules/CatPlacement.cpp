@@ -12,7 +12,7 @@ constexpr float kBeyondEdge = 30;
 // or is left out.
 constexpr float kSmallestShare = 0.4f;
 // Sizes tried from the standard one down to the smallest share.
-constexpr int kSizeSteps = 30;
+constexpr int kSizeSteps = 120;
 // Moving the cat to the right brings other pieces into its way; a few rounds settle it.
 constexpr int kRounds = 4;
 const CatPlacement kLeftOut{false, 0, {}};
