@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "board/BoardDepths.h"
-#include "common/Fonts.h"
 #include "common/NodeBox.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
@@ -16,14 +15,9 @@
 #include "rules/ScoreRules.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
+#include "widgets/CounterBox.h"
 #include "widgets/SheetButton.h"
 #include "widgets/SoundToggle.h"
-
-namespace {
-
-constexpr const char* kCounterFont = fonts::kMarker;
-
-}  // namespace
 
 void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places, const board::BoardLayout& board,
                          Actions actions) {
@@ -80,33 +74,31 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
 }
 
 void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const board::BoardLayout& board) {
-    const float H = shortSide;
-    engine::Sprite* star = sheetSprite("star.png");
-    star->setScale((H / 10) / boxHeight(star));
-    star->setPosition(board.topBar.x - board.frameWidth / 2 + boxWidth(star), board.topBar.y);
-    engine::Sprite* border = sheetSprite("border.png");
-    border->setScale(H * 0.08f / boxHeight(border));
-    border->setPosition(star->getPositionX() + boxWidth(border) / 2.2f, star->getPositionY());
-    border->setColor(engine::Color::black());
-    if (board.ridersBesideFrame) {
-        // Where the bar is too near the top edge: left of the frame's top left
-        // corner, the border's right end a margin from the frame.
-        const float margin = shortSide * board::kRiderMarginShare;
-        const float windowHeight = engine::Director::getInstance().getWindowSize().height;
-        const float starX = board.topBar.x - board.frameWidth / 2 - margin - boxWidth(border) * (0.5f + 1 / 2.2f);
-        star->setPosition(starX, windowHeight - margin - boxHeight(star) / 2);
-        border->setPosition(star->getPositionX() + boxWidth(border) / 2.2f, star->getPositionY());
-    }
-    starLabel = engine::Label::createWithTTF(integer2string(Database::getInstance().getMoney()), kCounterFont,
-                                             boxHeight(border) / 2);
-    layer->addChild(border, depth::kFrameTop);
-    if (starLabel) {
-        starLabel->setPosition(border->getPosition());
-        layer->addChild(starLabel, depth::kStarCount);
-    }
-    layer->addChild(star, depth::kStarIcon);
-    starIcon = star;
-    starBorder = border;
+    // A dark box at the left end of the top bar, in front of the bar's ties.
+    CounterLook look;
+    look.iconHeight = shortSide / 10;
+    look.boxHeight = shortSide * 0.08f;
+    look.boxTint = engine::Color::black();
+    look.iconDepth = depth::kStarIcon;
+    look.boxDepth = depth::kFrameTop;
+    look.numberDepth = depth::kStarCount;
+    const float barLeft = board.topBar.x - board.frameWidth / 2;
+    const auto iconAt = [&](engine::Size star) { return engine::Vec2{barLeft + star.width, board.topBar.y}; };
+    const CounterPieces counter = addCounter(layer, look, iconAt, integer2string(Database::getInstance().getMoney()));
+    starLabel = counter.number;
+    starIcon = counter.icon;
+    starBorder = counter.box;
+    if (!board.ridersBesideFrame) return;
+    // Where the bar is too near the top edge: left of the frame's top left
+    // corner, the box's right end and the star's top a margin from the frame
+    // and from the window's top edge.
+    const float margin = shortSide * board::kRiderMarginShare;
+    const float windowHeight = engine::Director::getInstance().getWindowSize().height;
+    const engine::Rect box = counter.box->getBoundingBox();
+    const engine::Rect star = counter.icon->getBoundingBox();
+    const engine::Vec2 shift{barLeft - margin - box.maxX(), windowHeight - margin - star.maxY()};
+    for (engine::Node* piece : std::initializer_list<engine::Node*>{counter.icon, counter.box, counter.number})
+        if (piece) piece->setPosition(piece->getPositionX() + shift.x, piece->getPositionY() + shift.y);
 }
 
 std::vector<engine::Rect> ButtonColumn::boxes() const {
