@@ -61,8 +61,8 @@ std::optional<LevelGrid> LevelGenerator::generate(const GenerateRequest& request
         if (!layout) continue;
         std::optional<LevelGrid> level = placeEnds(*layout, request);
         if (!level) continue;
-        if (request.mode == PuzzleMode::Trap && request.unique && request.settleMoves > 0) return settleFakes(*level, request);
-        return level;
+        const bool settle = request.mode == PuzzleMode::Trap && request.unique && request.settleMoves > 0;
+        return settle ? settleFakes(*level, request) : level;
     }
     return std::nullopt;
 }
@@ -173,7 +173,8 @@ LevelGrid LevelGenerator::settleFakes(LevelGrid level, const GenerateRequest& re
     const auto fakesTempt = [&](const LevelGrid& grid) {
         for (int r = 0; r < grid.rows(); ++r) {
             for (int c = 0; c < grid.cols(); ++c) {
-                if (grid.code({r, c}) == TileBlocked && walkableNeighbours(grid, {r, c}) < fewestNeighbours) return false;
+                const bool lonely = walkableNeighbours(grid, {r, c}) < fewestNeighbours;
+                if (grid.code({r, c}) == TileBlocked && lonely) return false;
             }
         }
         return true;

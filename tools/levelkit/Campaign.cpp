@@ -321,7 +321,8 @@ std::vector<CampaignLevel> extendCampaign(const CampaignRequest& request, const 
     for (size_t round = 0; round < maxTrapRounds && static_cast<int>(picks.size()) < band.levels; ++round) {
         for (CampaignLevel& candidate :
              makeCandidates(request, seedBand, band, round * perRound, unsettledAllowed(firstPosition))) {
-            if (candidate.difficulty.guesses >= floor && fitsCampaign(request.mode, firstPosition, candidate.difficulty)) {
+            if (candidate.difficulty.guesses >= floor &&
+                fitsCampaign(request.mode, firstPosition, candidate.difficulty)) {
                 pool.push_back(std::move(candidate));
             }
         }

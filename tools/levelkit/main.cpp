@@ -217,9 +217,11 @@ Extension parseExtension(const std::string& text) {
     Extension extension;
     char colon = 0;
     char rest = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c%d%c", &extension.rows, &extension.cols, &colon, &extension.levels, &rest) != 4 ||
-        colon != ':' || extension.rows < 1 || extension.cols < 1 || extension.rows > LevelGrid::maxSide ||
-        extension.cols > LevelGrid::maxSide || extension.levels < 1 || extension.levels > 1000) {
+    const int read = std::sscanf(text.c_str(), "%dx%d%c%d%c", &extension.rows, &extension.cols, &colon,
+                                 &extension.levels, &rest);
+    const bool sideFits = extension.rows >= 1 && extension.cols >= 1 && extension.rows <= LevelGrid::maxSide &&
+                          extension.cols <= LevelGrid::maxSide;
+    if (read != 4 || colon != ':' || !sideFits || extension.levels < 1 || extension.levels > 1000) {
         throw UsageError{"--extend needs ROWSxCOLS:LEVELS, such as 9x9:25"};
     }
     return extension;
@@ -253,9 +255,10 @@ int campaignCommand(int argc, char** argv) {
     if (args.options.count("--extend")) {
         const Extension extension = parseExtension(args.options.at("--extend"));
         std::vector<CampaignLevel> existing;
-        const FolderCheck shipped = checkModeFolder(args.options.at("--out"), levelMode, [&existing](LevelMode, int, const LevelReport& r) {
-            existing.push_back(CampaignLevel{r.grid, r.difficulty});
-        });
+        const FolderCheck shipped = checkModeFolder(args.options.at("--out"), levelMode,
+                                                    [&existing](LevelMode, int, const LevelReport& r) {
+                                                        existing.push_back(CampaignLevel{r.grid, r.difficulty});
+                                                    });
         if (!shipped.ok) {
             std::cerr << "levelkit campaign: " << shipped.problem << "\n";
             return exitFailed;

@@ -106,10 +106,11 @@ TEST(LevelkitCommand, CampaignExtendAppendsAfterTheRunItHas) {
         int status;
         const char* says;
     };
-    for (const Refused& r : {Refused{"7x3:2", 1, "arcade has no 7x3 levels"},
-                             Refused{"4x4", 2, "--extend needs ROWSxCOLS:LEVELS"},
-                             Refused{"4x4:2x", 2, "--extend needs ROWSxCOLS:LEVELS"}}) {
-        const CommandRun refused = levelkit("campaign --mode arcade --out " + run.string() + " --extend " + r.extension);
+    for (const Refused& r :
+         {Refused{"7x3:2", 1, "arcade has no 7x3 levels"}, Refused{"4x4", 2, "--extend needs ROWSxCOLS:LEVELS"},
+          Refused{"4x4:2x", 2, "--extend needs ROWSxCOLS:LEVELS"}}) {
+        const CommandRun refused = levelkit("campaign --mode arcade --out " + run.string() + " --extend " +
+                                            r.extension);
         EXPECT_EQ(refused.status, r.status) << r.extension << ": " << refused.output;
         EXPECT_NE(refused.output.find(r.says), std::string::npos) << refused.output;
     }
