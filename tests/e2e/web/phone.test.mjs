@@ -226,6 +226,8 @@ test('the title comes before the big sheet is fetched, and a tap on it is heard 
     const restHeld = new Promise((release) => { letTheRestThrough = release; });
     let screenAtRequest = null;
     await context.route('**/assets.pack', async (route) => {
+      // The service worker fills its cache later, from no page.
+      if (route.request().serviceWorker()) return route.continue();
       screenAtRequest = await route.request().frame().page().evaluate(() => window.sugarTrail.state()?.scene?.children[0]?.type);
       await restHeld;
       await route.continue();
