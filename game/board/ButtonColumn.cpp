@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "board/BoardDepths.h"
-#include "common/Fonts.h"
 #include "common/NodeBox.h"
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
@@ -15,14 +14,9 @@
 #include "rules/ScoreRules.h"
 #include "state/Database.h"
 #include "widgets/ButtonX.h"
+#include "widgets/CounterBox.h"
 #include "widgets/SheetButton.h"
 #include "widgets/SoundToggle.h"
-
-namespace {
-
-constexpr const char* kCounterFont = fonts::kMarker;
-
-}  // namespace
 
 void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places, const engine::Node* topBar,
                          Actions actions) {
@@ -70,22 +64,17 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
 }
 
 void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const engine::Node* topBar) {
-    const float H = shortSide;
-    engine::Sprite* star = sheetSprite("star.png");
-    star->setScale((H / 10) / boxHeight(star));
-    star->setPosition(topBar->getPositionX() - boxWidth(topBar) / 2 + boxWidth(star), topBar->getPositionY());
-    engine::Sprite* border = sheetSprite("border.png");
-    border->setScale(H * 0.08f / boxHeight(border));
-    border->setPosition(star->getPositionX() + boxWidth(border) / 2.2f, star->getPositionY());
-    border->setColor(engine::Color::black());
-    starLabel = engine::Label::createWithTTF(integer2string(Database::getInstance().getMoney()), kCounterFont,
-                                             boxHeight(border) / 2);
-    layer->addChild(border, depth::kFrameTop);
-    if (starLabel) {
-        starLabel->setPosition(border->getPosition());
-        layer->addChild(starLabel, depth::kStarCount);
-    }
-    layer->addChild(star, depth::kStarIcon);
+    // A dark box at the left end of the top bar, in front of the bar's ties.
+    CounterLook look;
+    look.iconHeight = shortSide / 10;
+    look.boxHeight = shortSide * 0.08f;
+    look.boxTint = engine::Color::black();
+    look.iconDepth = depth::kStarIcon;
+    look.boxDepth = depth::kFrameTop;
+    look.numberDepth = depth::kStarCount;
+    const float barLeft = topBar->getPositionX() - boxWidth(topBar) / 2;
+    const auto iconAt = [&](engine::Size star) { return engine::Vec2{barLeft + star.width, topBar->getPositionY()}; };
+    starLabel = addCounter(layer, look, iconAt, integer2string(Database::getInstance().getMoney())).number;
 }
 
 void ButtonColumn::press(const engine::Touch& touch) const {

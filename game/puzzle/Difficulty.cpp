@@ -6,18 +6,6 @@
 
 namespace {
 
-// Whether the deductions up to `grade` carry the player from the start to the
-// girl with a single way at every step.
-bool solvesWithoutGuess(PersonSolver& solver, int grade) {
-    solver.restart();
-    while (!solver.over()) {
-        const std::vector<GridPos> ways = solver.ways(grade);
-        if (ways.size() != 1) return false;
-        solver.step(ways.front());
-    }
-    return solver.won();
-}
-
 // Off the winning line, a player tries a way only so far before undoing it.
 constexpr long long statesTriedOffTheLine = 300;
 
@@ -60,30 +48,64 @@ void countGuesses(PersonSolver& solver, const std::vector<GridPos>& line, ForkCo
 
 }  // namespace
 
-int unsettledChoices(const LevelGrid& grid, const std::vector<GridPos>& winningPath) {
-    PersonSolver solver(grid, PuzzleMode::Trap);
-    int unsettled = 0;
-    for (size_t i = 0; i + 1 < winningPath.size(); ++i) {
-        const std::vector<GridPos> ways = solver.ways(lookAheadGrade);
-        const bool fakeOpen = std::any_of(ways.begin(), ways.end(), [&grid](GridPos at) { return !grid.walkable(at); });
-        // A fake taken for a real candy can also rule out the right step.
-        const bool misled = std::find(ways.begin(), ways.end(), winningPath[i + 1]) == ways.end();
-        unsettled += fakeOpen || misled ? 1 : 0;
-        solver.step(winningPath[i + 1]);
+GradeWalk::GradeWalk(const LevelGrid& grid, PuzzleMode mode, int highest)
+    : solver_(grid, mode), highest_(std::min(highest, lookAheadGrade)) {
+    done_ = highest_ < followHeadGrade;
+}
+
+bool GradeWalk::advance(int steps) {
+    // At each grade the deductions must carry the player from the start to
+    // the girl with a single way at every step; the first grade that does is
+    // the board's.
+    for (int taken = 0; !done_ && taken < steps; ++taken) {
+        if (solver_.over()) {
+            if (solver_.won()) {
+                grade_ = trying_;
+                done_ = true;
+                break;
+            }
+        } else {
+            const std::vector<GridPos> ways = solver_.ways(trying_);
+            if (ways.size() == 1) {
+                solver_.step(ways.front());
+                continue;
+            }
+        }
+        solver_.restart();
+        done_ = ++trying_ > highest_;
     }
-    return unsettled;
+    return done_;
+}
+
+UnsettledChoiceWalk::UnsettledChoiceWalk(const LevelGrid& grid, const std::vector<GridPos>& winningPath)
+    : grid_(grid), path_(winningPath), solver_(grid, PuzzleMode::Trap) {}
+
+bool UnsettledChoiceWalk::advance(int steps) {
+    for (int taken = 0; !done() && taken < steps; ++taken, ++next_) {
+        const std::vector<GridPos> ways = solver_.ways(lookAheadGrade);
+        const bool fakeOpen = std::any_of(ways.begin(), ways.end(), [this](GridPos at) { return !grid_.walkable(at); });
+        // A fake taken for a real candy can also rule out the right step.
+        const bool misled = std::find(ways.begin(), ways.end(), path_[next_ + 1]) == ways.end();
+        unsettled_ += fakeOpen || misled ? 1 : 0;
+        solver_.step(path_[next_ + 1]);
+    }
+    return done();
+}
+
+int unsettledChoices(const LevelGrid& grid, const std::vector<GridPos>& winningPath) {
+    UnsettledChoiceWalk walk(grid, winningPath);
+    while (!walk.advance(64)) {
+    }
+    return walk.unsettled();
 }
 
 Difficulty measureDifficulty(const LevelGrid& grid, PuzzleMode mode, const std::vector<GridPos>& winningPath) {
-    PersonSolver solver(grid, mode);
     Difficulty result;
-    for (int grade = followHeadGrade; grade <= lookAheadGrade; ++grade) {
-        if (solvesWithoutGuess(solver, grade)) {
-            result.grade = grade;
-            break;
-        }
+    GradeWalk gradeWalk(grid, mode);
+    while (!gradeWalk.advance(64)) {
     }
-    solver.restart();
+    result.grade = gradeWalk.grade();
+    PersonSolver solver(grid, mode);
     ForkCount count;
     countGuesses(solver, winningPath, count, nullptr);
     result.guesses = count.guesses;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "puzzle/LevelGrid.h"
+#include "puzzle/PersonSolver.h"
 #include "puzzle/PuzzleMode.h"
 
 struct Difficulty {
@@ -36,3 +37,42 @@ Difficulty measureDifficulty(const LevelGrid& grid, PuzzleMode mode, const std::
 // Trap: the unsettled choices alone, which are quick to count: steps of the
 // winning path at which the player cannot tell a fake from the right way.
 int unsettledChoices(const LevelGrid& grid, const std::vector<GridPos>& winningPath);
+
+// The grade alone, worked out a few of the person-like solver's steps at a
+// time, for makers that must not hold up a frame. It tries the grades from 1
+// up to `highest`; the answer is the one measureDifficulty gives, or
+// guessGrade when no grade up to `highest` solves the board.
+class GradeWalk {
+public:
+    GradeWalk(const LevelGrid& grid, PuzzleMode mode, int highest = lookAheadGrade);
+
+    // Takes at most `steps` steps of the walk; true once the grade is known.
+    bool advance(int steps);
+    bool done() const { return done_; }
+    int grade() const { return grade_; }
+
+private:
+    PersonSolver solver_;
+    int highest_;
+    int trying_ = followHeadGrade;
+    int grade_ = guessGrade;
+    bool done_ = false;
+};
+
+// Trap: the unsettled choices counted a step of the winning path at a time.
+class UnsettledChoiceWalk {
+public:
+    UnsettledChoiceWalk(const LevelGrid& grid, const std::vector<GridPos>& winningPath);
+
+    // Looks at most `steps` steps further along the path; true once all are counted.
+    bool advance(int steps);
+    bool done() const { return next_ + 1 >= path_.size(); }
+    int unsettled() const { return unsettled_; }
+
+private:
+    LevelGrid grid_;
+    std::vector<GridPos> path_;
+    PersonSolver solver_;
+    size_t next_ = 0;
+    int unsettled_ = 0;
+};

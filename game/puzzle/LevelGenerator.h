@@ -31,11 +31,15 @@ public:
     // A level as asked, or nothing when no layout within the attempts worked.
     std::optional<LevelGrid> generate(const GenerateRequest& request);
 
+    // One layout of the bricks (or fakes) as asked, with no ends yet: the
+    // colours of a chessboard balanced, the tiles joined, Trap's fakes next to
+    // enough real candies. Nothing when this draw does not give one.
+    std::optional<LevelGrid> scatterBlocked(const GenerateRequest& request);
+
 private:
     template <class T>
     void shuffle(std::vector<T>& items) { random_.shuffle(items); }
 
-    std::optional<LevelGrid> scatterBlocked(const GenerateRequest& request);
     std::optional<LevelGrid> placeEnds(LevelGrid grid, const GenerateRequest& request);
 
     PuzzleRandom random_;

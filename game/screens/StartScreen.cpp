@@ -21,13 +21,13 @@
 #include "state/Database.h"
 #include "tutorial/GuideArcade.h"
 #include "widgets/ButtonX.h"
+#include "widgets/CounterBox.h"
 #include "widgets/SheetButton.h"
 #include "widgets/SoundToggle.h"
 
 namespace {
 
 constexpr const char* kModeFont = fonts::kRounded;
-constexpr const char* kCounterFont = fonts::kMarker;
 constexpr const char* kNotifySound = "Audio/sound_notify.wav";
 constexpr int kBannerPosition = 0;
 
@@ -55,30 +55,19 @@ constexpr BlockCell kBrickCells[] = {{-1, 3.5f}, {1, 3.5f}, {0, 2.5f}, {-1, 1.5f
 
 engine::Vec2 centreOf(BlockCell cell, const layout::MenuLayout& l) { return l.blockCentre(cell.column, cell.row); }
 
-// An icon with a counter box beside it and the number in the box, at the top
-// left: the icon `iconHeightsDown` of its own heights below the top edge.
-engine::Label* addCounter(engine::Node* layer, const layout::MenuLayout& menu, int counter, const char* icon,
-                          const std::string& text, engine::Sprite** boxOut = nullptr) {
-    // Sized by the short side.
-    const float S = menu.shortSide;
-    engine::Sprite* picture = sheetSprite(icon);
-    scaleContentToHeight(picture, menu.counterIconHeight);
-    picture->setPosition(menu.counterIconAt(counter, picture->getBoundingBox().size.height));
-    layer->addChild(picture, 2);
-
-    engine::Sprite* box = sheetSprite("border.png");
-    scaleContentToHeight(box, 0.08f * S);
-    const engine::Size boxSize = box->getBoundingBox().size;
-    box->setPosition(picture->getPositionX() + boxSize.width / 2.2f, picture->getPositionY());
-    layer->addChild(box, 1);
-    if (boxOut) *boxOut = box;
-
-    engine::Label* label = engine::Label::createWithTTF(text, kCounterFont, boxSize.height / 2);
-    if (label) {
-        label->setPosition(box->getPosition());
-        layer->addChild(label, 3);
-    }
-    return label;
+// The lives (`counter` 0) or the stars (1) in a light box at the top left,
+// in front of the menu's background.
+CounterPieces addMenuCounter(engine::Node* layer, const layout::MenuLayout& menu, int counter, const char* icon,
+                             const std::string& text) {
+    CounterLook look;
+    look.icon = icon;
+    look.iconHeight = menu.counterIconHeight;
+    look.boxHeight = 0.08f * menu.shortSide;
+    look.iconDepth = 2;
+    look.boxDepth = 1;
+    look.numberDepth = 3;
+    const auto iconAt = [&](engine::Size size) { return menu.counterIconAt(counter, size.height); };
+    return addCounter(layer, look, iconAt, text);
 }
 
 }  // namespace
@@ -189,18 +178,18 @@ void StartScreen::addCounters() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const float H = layout::WindowShape{win.width, win.height}.shortSide();
     Database& record = Database::getInstance();
-    engine::Sprite* lifeBox = nullptr;
     const layout::MenuLayout menu = menuLayoutForWindow();
-    lifeLabel = addCounter(this, menu, 0, "head_boy.png", integer2string(record.getLife()), &lifeBox);
+    const CounterPieces lives = addMenuCounter(this, menu, 0, "head_boy.png", integer2string(record.getLife()));
+    lifeLabel = lives.number;
 
     buttonAddLife = sheetButton("add.png", "add_.png", 0.09f * H, 0.09f * H);
-    const engine::Size lifeBoxSize = lifeBox->getBoundingBox().size;
+    const engine::Size lifeBoxSize = lives.box->getBoundingBox().size;
     const float addWidth = buttonAddLife->getBoundingBox().size.width;
-    buttonAddLife->setPosition(lifeBox->getPositionX() + lifeBoxSize.width / 2 + addWidth / 2,
-                               lifeBox->getPositionY());
+    buttonAddLife->setPosition(lives.box->getPositionX() + lifeBoxSize.width / 2 + addWidth / 2,
+                               lives.box->getPositionY());
     addChild(buttonAddLife, 2);
 
-    moneyLabel = addCounter(this, menu, 1, "star.png", integer2string(record.getMoney()));
+    moneyLabel = addMenuCounter(this, menu, 1, "star.png", integer2string(record.getMoney())).number;
 }
 
 void StartScreen::addTopBarButtons(const layout::MenuLayout& menu) {

@@ -16,6 +16,8 @@
 #include "LevelCheck.h"
 #include "ModeFolderCheck.h"
 #include "common/TextHelpers.h"
+#include "puzzle/DailyPuzzle.h"
+#include "puzzle/DailyPuzzleText.h"
 #include "puzzle/FrontierCounter.h"
 #include "puzzle/LevelGenerator.h"
 
@@ -31,6 +33,7 @@ const char* const usageText =
     "  levelkit check DIR [--mode M]\n"
     "  levelkit generate --mode M --rows R --cols C [--bricks N] [--fakes N] [--seed S] [--unique]\n"
     "  levelkit campaign --mode M --out DIR [--seed S] [--threads N] [--avoid DIR[,DIR...]]\n"
+    "  levelkit daily [--from YYYY-MM-DD] [--days N]\n"
     "modes: arcade, time, dark, trap\n";
 
 struct Arguments {
@@ -239,6 +242,38 @@ int campaignCommand(int argc, char** argv) {
     return exitOk;
 }
 
+const char* sourceNote(DailySource source) {
+    switch (source) {
+        case DailySource::DayPlan: return "";
+        case DailySource::Fallback: return " (the smaller fallback)";
+        case DailySource::BestSeen: return " (no board of the day's grade: the first unique one seen)";
+        case DailySource::Corridor: return " (no unique board found: the corridor)";
+    }
+    return "";
+}
+
+// The puzzles of the coming days, as the game will make them, so that a
+// designer can look ahead: the summary, the guesses, then the level map.
+int dailyCommand(int argc, char** argv) {
+    const Arguments args = parse(argc, argv, {"--from", "--days"}, {});
+    if (!args.positional.empty()) throw UsageError{"daily takes no file"};
+    CalendarDate from{2027, 1, 1};
+    if (args.options.count("--from")) {
+        const std::optional<CalendarDate> parsed = parseDate(args.options.at("--from"));
+        if (!parsed) throw UsageError{"--from needs a date written YYYY-MM-DD"};
+        from = *parsed;
+    }
+    const long long days = number(args, "--days", 7, 1, 3660);
+    for (long long n = 0; n < days; ++n) {
+        const DailyPuzzle puzzle = makeDailyPuzzle(dateOfDayNumber(dayNumber(from) + n));
+        const Difficulty difficulty = measureDifficulty(puzzle.grid, puzzle.mode, puzzle.solution);
+        std::cout << dailySummary(puzzle) << " guesses " << difficulty.guesses << (difficulty.capped ? "+" : "")
+                  << sourceNote(puzzle.source) << "\n"
+                  << puzzle.grid.toText() << "\n\n";
+    }
+    return exitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,6 +283,7 @@ int main(int argc, char** argv) {
         if (command == "check") return checkCommand(argc, argv);
         if (command == "generate") return generateCommand(argc, argv);
         if (command == "campaign") return campaignCommand(argc, argv);
+        if (command == "daily") return dailyCommand(argc, argv);
         if (command == "--help" || command == "help") {
             std::cout << usageText;
             return exitOk;
