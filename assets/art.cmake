@@ -85,7 +85,7 @@ add_custom_target(art_assets ALL DEPENDS ${TITLE_SHEET_PLIST} ${SHEET_PLIST} ${S
 find_file(CONTACT_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
 set(CONTACT_SHEET ${CMAKE_BINARY_DIR}/contact-sheet.png)
 add_custom_target(contact-sheet
-  COMMAND sheetpack contact --key ${SUGARTRAIL_TEXTURE_KEY} --plist ${SHEET_PLIST}
+  COMMAND sheetpack contact --key ${SUGARTRAIL_TEXTURE_KEY} --plist ${TITLE_SHEET_PLIST} --plist ${SHEET_PLIST}
           --font ${CONTACT_FONT} --out ${CONTACT_SHEET} ${SINGLE_TEXTURES}
   DEPENDS art_assets sheetpack
   BYPRODUCTS ${CONTACT_SHEET}
