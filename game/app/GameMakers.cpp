@@ -19,14 +19,21 @@ ScreenLayer* makeLevelBoard(const GameMode& mode, int level) {
     return game;
 }
 
-ScreenLayer* makePauseOverlay(const std::string& mapFolder, int level) {
+ScreenLayer* makeDailyBoard(const DailyLevel& daily) {
+    GamingLayer* game = daily.mode ? createGameLayer(*daily.mode) : nullptr;
+    if (!game || !game->DailyInit(daily)) return nullptr;
+    return game;
+}
+
+ScreenLayer* makePauseOverlay(const std::string& mapFolder, int level, bool daily) {
     PauseScreen* overlay = PauseScreen::create();
-    if (overlay) overlay->dataInit(mapFolder, level);
+    if (overlay) overlay->dataInit(mapFolder, level, daily);
     return overlay;
 }
 
 ScreenLayer* makeResultOverlay(const LevelOutcome& outcome) {
     ResultScreen* result = ResultScreen::create();
+    if (result && outcome.daily) result->playedDaily(*outcome.daily);
     if (result)
         result->DataInit(outcome.level, outcome.elapsed, outcome.boardSize, outcome.lost, outcome.mapFolder,
                          outcome.stars, outcome.reason);
@@ -36,6 +43,7 @@ ScreenLayer* makeResultOverlay(const LevelOutcome& outcome) {
 bool registerGameMakers() {
     ScreenMakers& makers = screenMakers();
     makers.levelBoard = makeLevelBoard;
+    makers.dailyBoard = makeDailyBoard;
     makers.guide = [] { return static_cast<ScreenLayer*>(GuideArcade::create()); };
     makers.pauseOverlay = makePauseOverlay;
     makers.resultOverlay = makeResultOverlay;

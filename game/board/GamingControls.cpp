@@ -28,8 +28,12 @@ void GamingLayer::ButtonInit(float x) {
                        // A level that is over goes to its result, which records it.
                        if (!levelInPlay()) return;
                        pause();
-                       screenMakers().showLevelSelection(mapFolder(), ChildName::kSelect,
-                                                         engine::TransitionKind::TurnOffTiles, 0.3f);
+                       // The puzzle of the day came from the main menu and goes back there.
+                       if (getDaily())
+                           screenMakers().showMainMenu(engine::TransitionKind::TurnOffTiles, 0.3f, false);
+                       else
+                           screenMakers().showLevelSelection(mapFolder(), ChildName::kSelect,
+                                                             engine::TransitionKind::TurnOffTiles, 0.3f);
                    },
                    [this] { openPauseOverlay(); }});
 }
@@ -67,7 +71,7 @@ void GamingLayer::showHint() {
 void GamingLayer::openPauseOverlay() {
     if (!levelInPlay()) return;
     pause();
-    addOverlay(screenMakers().pauseOverlay(mapFolder(), level), 0);
+    addOverlay(screenMakers().pauseOverlay(mapFolder(), level, getDaily() != nullptr), 0);
 }
 
 void GamingLayer::onForeground() {

@@ -55,16 +55,34 @@ bool GamingLayer::init() {
 bool GamingLayer::MapInit(int levelNumber) {
     level = levelNumber;
     std::vector<std::string> lines;
-    readAllLine(mapFolder() + integer2string(levelNumber) + ".txt", lines);
+    const std::string file = mapFolder() + integer2string(levelNumber);
+    readAllLine(file + ".txt", lines);
     // A board the level tool would refuse is refused here too, before a row of it is built.
     if (const std::string tooBig = levelMapSizeProblem(lines); !tooBig.empty()) {
-        engine::logFormat(engine::LogCategory::Game, "sugartrail: level %s%d: %s", mapFolder().c_str(), levelNumber, tooBig.c_str());
+        engine::logFormat(engine::LogCategory::Game, "sugartrail: level %s: %s", file.c_str(), tooBig.c_str());
         return false;
     }
-    levelMap = readLevelMapLines(lines);
+    return buildFromRows(readLevelMapLines(lines), "level " + file);
+}
+
+bool GamingLayer::DailyInit(const DailyLevel& day) {
+    daily = day;
+    daily.mode = &mode;
+    level = 0;
+    const int rows = int(day.rows.size()), cols = rows ? int(day.rows.front().size()) : 0;
+    if (rows > kMostBoardSide || cols > kMostBoardSide) {
+        engine::logFormat(engine::LogCategory::Game, "sugartrail: the puzzle of %s: %s", day.dateText.c_str(),
+                          boardTooBigProblem(rows, cols).c_str());
+        return false;
+    }
+    return buildFromRows(day.rows, "the puzzle of " + day.dateText);
+}
+
+bool GamingLayer::buildFromRows(const LevelRows& rows, const std::string& whereFrom) {
+    levelMap = rows;
     if (!isPlayableLevelMap(levelMap)) {
-        engine::logFormat(engine::LogCategory::Game, "sugartrail: level %s%d has no board (missing or empty file, or no start and finish)",
-                     mapFolder().c_str(), levelNumber);
+        engine::logFormat(engine::LogCategory::Game, "sugartrail: %s has no board (missing or empty file, or no start and finish)",
+                          whereFrom.c_str());
         return false;
     }
     buildBackground();
@@ -196,7 +214,7 @@ void GamingLayer::finishLevel() {
     // The result overlay takes the level over from here; the board stands still under it.
     const float boardSize = float(levelMap.size() * levelMap.front().size());
     ScreenLayer* result = screenMakers().resultOverlay(
-        {level, elapsed, boardSize, playState == kLost, getLossReason(), mapFolder(), Rating()});
+        {level, elapsed, boardSize, playState == kLost, getLossReason(), mapFolder(), Rating(), getDaily()});
     if (result) addOverlay(result, 0, ChildName::kResult);
     pause();
 }
@@ -293,4 +311,15 @@ void GamingLayer::dumpState(engine::DumpWriter& state) const {
     state.fieldJson("path", pointsJson(path.points()));
     state.fieldJson("redoList", pointsJson(path.redoList()));
     hint.dump(state);
+    if (const DailyLevel* day = getDaily()) {
+        engine::DumpWriter about;
+        about.field("date", day->dateText);
+        about.field("day", double(day->day));
+        about.field("mode", mode.key);
+        std::string route = "[";
+        for (const auto& [row, col] : day->solution)
+            route += (route.size() > 1 ? ",[" : "[") + std::to_string(row) + "," + std::to_string(col) + "]";
+        about.fieldJson("solution", route + "]");
+        state.fieldJson("daily", about.str());
+    }
 }

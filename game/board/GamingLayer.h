@@ -19,6 +19,7 @@
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "flow/DailyLevel.h"
 #include "flow/ScreenLayer.h"
 #include "rules/BoardLayout.h"
 #include "rules/GameModes.h"
@@ -43,6 +44,12 @@ public:
     // false, building nothing, when the level file is missing, empty or has no
     // start and finish; whoever opens the level tells the player.
     bool MapInit(int level);
+    // Builds the board of the puzzle of the day, played under this layer's
+    // mode like any level of it; the same answer as MapInit. Its result goes
+    // to the daily streak, its Menu button leads to the main menu.
+    bool DailyInit(const DailyLevel& daily);
+    // The puzzle of the day on this board, or null for a level of a campaign.
+    const DailyLevel* getDaily() const { return daily.mode ? &daily : nullptr; }
 
     // --- the operations a mode may redefine ------------------------------------
     virtual void createBoard();
@@ -172,6 +179,8 @@ protected:
 
 private:
     // --- steps of building the board, in createBoard's order ------------------------
+    // The board of a map already read and checked for size.
+    bool buildFromRows(const LevelRows& rows, const std::string& whereFrom);
     void buildBackground();
     // The layout for this map on this window; answers the window size.
     engine::Size computeLayout();
@@ -225,6 +234,8 @@ private:
     Cell* currentCell = nullptr;
     ArrivalCaptions captions;
     LevelRows levelMap;
+    // The puzzle of the day this board plays (its mode null for a campaign level).
+    DailyLevel daily;
     // The buttons beside the board, the star counter and the sound toggle.
     ButtonColumn buttons;
     // The hint bulb's glowing tile and note.

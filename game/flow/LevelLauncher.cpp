@@ -35,6 +35,18 @@ bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, flo
     return true;
 }
 
+bool openDailyLevel(const DailyLevel& daily, engine::TransitionKind kind, float seconds, bool swapSound) {
+    ScreenLayer* game = screenMakers().dailyBoard(daily);
+    if (!game) {
+        engine::logFormat(engine::LogCategory::Game, "sugartrail: cannot open the puzzle of %s: its board is not playable",
+                          daily.dateText.c_str());
+        engine::messageBox("This level cannot be opened.", "Info");
+        return false;
+    }
+    showPage(game, ChildName::kGaming, kind, seconds, swapSound);
+    return true;
+}
+
 int openLevelAtLaunch(const std::string& mode, int level) {
     const GameMode* found = findModeByKey(mode);
     if (!found) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Director.h"
+#include "flow/DailyLevel.h"
 #include "rules/GameModes.h"
 
 // Builds level `level` of the mode and shows it. A level whose file is
@@ -14,6 +15,12 @@
 // and false is answered.
 bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind = engine::TransitionKind::None,
                float seconds = 0, bool swapSound = false);
+
+// Builds the board of the puzzle of the day under its mode's rules and shows
+// it as the new page, under "gaming". False, with the player told, when its
+// map cannot be played (a fault of the maker; the menu stays).
+bool openDailyLevel(const DailyLevel& daily, engine::TransitionKind kind = engine::TransitionKind::None,
+                    float seconds = 0, bool swapSound = false);
 
 // MODE is "arcade", "time", "dark" or "trap"; LEVEL counts from 0. Returns 0
 // when the level opened, 2 when it could not (the reason is on stderr).

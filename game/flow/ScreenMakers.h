@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Director.h"
+#include "flow/DailyLevel.h"
 #include "rules/GameModes.h"
 #include "rules/LossReason.h"
 
@@ -22,16 +23,23 @@ struct LevelOutcome {
     LossReason reason = LossReason::None;  // why it was lost, for the line under the result's headline
     std::string mapFolder;
     int stars = 0;        // the rating the board gave the play
+    // The puzzle of the day that ended, or null for a level of a campaign
+    // (only read while the overlay is made).
+    const DailyLevel* daily = nullptr;
 };
 
 struct ScreenMakers {
     // The game layer of the mode built for level `level`; null when the level
     // file is missing, empty or has no start and finish.
     std::function<ScreenLayer*(const GameMode& mode, int level)> levelBoard;
+    // The game layer of the day's mode built for the puzzle of the day; null
+    // when its map is not playable.
+    std::function<ScreenLayer*(const DailyLevel& daily)> dailyBoard;
     // The guided lesson, built and ready to show.
     std::function<ScreenLayer*()> guide;
-    // The pause overlay over the paused game of that mode and level.
-    std::function<ScreenLayer*(const std::string& mapFolder, int level)> pauseOverlay;
+    // The pause overlay over the paused game of that mode and level; `daily`
+    // for the puzzle of the day, which has no level to restart for a life.
+    std::function<ScreenLayer*(const std::string& mapFolder, int level, bool daily)> pauseOverlay;
     // The result overlay for a level that has just been won or lost.
     std::function<ScreenLayer*(const LevelOutcome& outcome)> resultOverlay;
     // Shows the level selection of the mode of `mapFolder` as the new page, under `childName`.

@@ -45,6 +45,7 @@ MenuLayout menuLayout(const WindowShape& window, const MenuPictures& pictures) {
     const float barEnd = cx + pictures.top.width * barScale / 2;
     l.guide = {barEnd, l.top.at.y - 0.51f * l.smallButtonWidth};
     l.sound = {barEnd, l.top.at.y + 0.51f * l.smallButtonWidth};
+    l.daily = {barEnd, l.top.at.y - 1.53f * l.smallButtonWidth};
     l.counterIconHeight = window.shortSide() / 10;
     l.shortSide = window.shortSide();
     l.windowWidth = window.width;

@@ -1,6 +1,7 @@
 #pragma once
 // Where the main menu puts its 3 x 3 block of tiles, the wooden frame the
-// block hangs in, and the guide and sound buttons on the frame's top bar.
+// block hangs in, the guide and sound buttons on the frame's top bar and the
+// calendar button of the puzzle of the day under them.
 //
 // Everything is measured in s, the side of one tile: a 5.5th of the window's
 // short side. The block's rows are centred at 3.5, 2.5 and 1.5 s above the
@@ -35,6 +36,10 @@ struct MenuLayout {
     std::array<Placement, 2> ropes;
     float smallButtonWidth = 0;  // g = s / 1.5: the guide and sound buttons
     engine::Vec2 guide, sound;
+    // The calendar button, as wide as the guide button, one step further down
+    // the column the sound and guide buttons make at the bar's end: beside
+    // the frame's right side, where no window shape puts anything else.
+    engine::Vec2 daily;
 
     // The lives (0) and star (1) counters' icons, S / 10 high: held across
     // down the top left corner, held upright side by side in the free band

@@ -14,6 +14,7 @@
 #include "flow/ScreenFlow.h"
 #include "layout/WindowShape.h"
 #include "rules/GameModes.h"
+#include "screens/ScreenDepths.h"
 #include "screens/ScreenPieces.h"
 #include "screens/StartScreen.h"
 #include "state/Database.h"
@@ -41,9 +42,13 @@ PauseScreen* PauseScreen::create() {
 
 PauseScreen::~PauseScreen() = default;
 
-void PauseScreen::dataInit(const std::string& folder, int levelNumber) {
+void PauseScreen::dataInit(const std::string& folder, int levelNumber, bool daily) {
     mapFolder = folder;
     level = levelNumber;
+    if (!daily) return;
+    // No size, so no touch can find it.
+    buttonRestart->setScale(0);
+    if (labelRestart) labelRestart->setVisible(false);
 }
 
 bool PauseScreen::init() {
@@ -51,7 +56,10 @@ bool PauseScreen::init() {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const float cx = win.width / 2;
     addBackground(this);
-    const HangingSign sign = addHangingSign(this, {.bars = 1000, .sides = 999, .ties = 1001, .base = 1});
+    const HangingSign sign = addHangingSign(this, {.bars = depth::pause::kSignBars,
+                                                   .sides = depth::pause::kSignSides,
+                                                   .ties = depth::pause::kSignTies,
+                                                   .base = depth::pause::kSignBacking});
 
     // Nine rows between the bars: the title, three buttons, two sliders with their captions.
     const float innerHeight = sign.top->getPositionY() - sign.bottom->getPositionY() - boxHeight(sign.top) / 2 -
@@ -62,7 +70,7 @@ bool PauseScreen::init() {
     if (engine::Label* title = engine::Label::createWithTTF("PAUSE", kTitleFont, layout::WindowShape{win.width, win.height}.shortSide() / 8)) {
         title->enableShadow(kShadowGrey, engine::Size(2, -2), 0);
         title->setPosition(cx, y0 + 1.5f * u);
-        addChild(title, 3);
+        addChild(title, depth::pause::kContent);
     }
 
     const struct {
@@ -78,12 +86,12 @@ bool PauseScreen::init() {
     for (const auto& row : rows) {
         ButtonX* button = sheetButton("button.png", "button_.png", 0, 0.9f * u);
         button->setPosition(cx, row.y);
-        addChild(button, 3);
+        addChild(button, depth::pause::kContent);
         *row.button = button;
         if (engine::Label* label = engine::Label::createWithTTF(row.caption, kFont, u / 2.5f)) {
             label->setTextColor(kCaptionColour);
             label->setPosition(cx, row.y);
-            addChild(label, 3);
+            addChild(label, depth::pause::kContent);
             *row.label = label;
         }
     }
@@ -98,7 +106,7 @@ bool PauseScreen::init() {
     for (const auto& [caption, y] : {std::pair{"Music: ", y0 - 3 * u}, std::pair{"Sound: ", y0 - 5 * u}}) {
         if (engine::Label* label = engine::Label::createWithTTF(caption, kFont, u / 2)) {
             label->setPosition(cx, y);
-            addChild(label, 3);
+            addChild(label, depth::pause::kContent);
         }
     }
     musicBar = std::make_unique<VolumeSlider>(this, engine::Vec2(cx, y0 - 4 * u), 0.9f * u, record.getMusicVol());
@@ -133,7 +141,7 @@ void PauseScreen::addKeyList(const HangingSign& sign, float y0, float u) {
             const float width = line->getContentSize().width;
             if (width > room && width > 0) line->setScale(room / width);
             line->setPosition((column.from + column.to) / 2, top - float(i) * u);
-            addChild(line, 3);
+            addChild(line, depth::pause::kContent);
         }
     }
 }

@@ -17,8 +17,10 @@ class ButtonX;
 class PauseScreen : public ScreenLayer {
 public:
     static PauseScreen* create();
-    // Right after create(): the paused game's mode and level.
-    virtual void dataInit(const std::string& mapFolder, int level);
+    // Right after create(): the paused game's mode and level. The puzzle of
+    // the day (`daily`) has no Restart: it costs no life, and its board is
+    // made anew only from the main menu.
+    virtual void dataInit(const std::string& mapFolder, int level, bool daily = false);
 
     void ButtonTouch(const engine::Touch& touch);
     void BarTouch(const engine::Touch& touch);

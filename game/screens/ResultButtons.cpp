@@ -10,6 +10,8 @@ ResultRow resultRow(int lives, bool lost, int stars, bool lastLevel) {
     return {S::Hidden, S::NearRight, S::NearLeft};
 }
 
+ResultRow dailyResultRow() { return {ResultSlot::Hidden, ResultSlot::Hidden, ResultSlot::Centre}; }
+
 float resultSlotOffset(ResultSlot slot, float b, float w) {
     switch (slot) {
         case ResultSlot::FarLeft: return -(b + w / 2);

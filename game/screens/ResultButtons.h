@@ -19,6 +19,10 @@ struct ResultRow {
 // mode there is no Next: Menu alone for 3 stars, Menu and Retry otherwise.
 ResultRow resultRow(int lives, bool lost, int stars, bool lastLevel);
 
+// The puzzle of the day, won or lost: Menu alone, centred. A day has one
+// puzzle, and the calendar button on the main menu is the way back into it.
+ResultRow dailyResultRow();
+
 // The x offset from the window's centre of a button w wide in the slot, with
 // b the button height.
 float resultSlotOffset(ResultSlot slot, float b, float w);

@@ -19,8 +19,10 @@
 #include "layout/WindowShape.h"
 #include "rules/GameModes.h"
 #include "screens/ResultButtons.h"
+#include "screens/ScreenDepths.h"
 #include "screens/ScreenPieces.h"
 #include "screens/SelectLevelScreen.h"
+#include "screens/StartScreen.h"
 #include "screens/WaitingScreen.h"
 #include "state/Database.h"
 #include "state/LevelProgress.h"
@@ -77,9 +79,20 @@ void ResultScreen::DataInit(int levelNumber, float playTime, float size, bool wa
     buildStars();
 }
 
+void ResultScreen::playedDaily(const DailyLevel& day) {
+    daily = true;
+    dailyDay = day.day;
+    dailyDate = day.dateText;
+}
+
 void ResultScreen::recordOutcome() {
-    progressLines = readProgress(mapFolder);
     Database& record = Database::getInstance();
+    if (daily) {
+        // Free to play, lost or won; the first win of the day pays its stars.
+        if (!lost) dailyStarsPaid = record.recordDailyWin(dailyDay, stars);
+        return;
+    }
+    progressLines = readProgress(mapFolder);
     if (lost)
         record.setLife(record.getLife() - 1);
     else
@@ -91,7 +104,10 @@ void ResultScreen::buildSign() {
     // Sizes follow the short side: held upright the sign hangs in the middle
     // of the window at the size it has held across.
     const float W = win.width, H = layout::WindowShape{win.width, win.height}.shortSide();
-    const HangingSign sign = addHangingSign(this, {.bars = 3, .sides = 2, .ties = 4, .base = 1});
+    const HangingSign sign = addHangingSign(this, {.bars = depth::result::kSignBars,
+                                                   .sides = depth::result::kSignSides,
+                                                   .ties = depth::result::kSignTies,
+                                                   .base = depth::result::kSignBacking});
 
     engine::Sprite* character = sheetSprite(lost ? "lose_char.png" : "win_char_1.png");
     const float c = 0.5f * 0.9f * H / character->getContentSize().width;
@@ -99,8 +115,7 @@ void ResultScreen::buildSign() {
     engine::Label* caption = captionLabel(modeCaption(mapFolder), H / 15);
     if (caption) {
         caption->setPosition(sign.top->getPosition());
-        // On the top bar, not under it: the bar is solid wood.
-        addChild(caption, 5, "label");
+        addChild(caption, depth::result::kModeCaption, "label");
     }
     const float captionBottom =
         caption ? caption->getPositionY() - boxHeight(caption) / 2 : sign.top->getPositionY();
@@ -108,7 +123,7 @@ void ResultScreen::buildSign() {
     engine::Sprite* headline = sheetSprite(lost ? "lose.png" : "win.png");
     headline->setScale(c);
     headline->setPosition(W / 2, float(captionBottom - double(boxHeight(headline)) / 1.5));
-    addChild(headline, 2, "res");
+    addChild(headline, depth::result::kContent, "res");
 
     // Under the headline of a lost level, one line that says why it was lost.
     float headlineBottom = headline->getPositionY() - boxHeight(headline) / 2;
@@ -121,17 +136,19 @@ void ResultScreen::buildSign() {
             const float inside = 0.9f * (sign.right->getPositionX() - sign.left->getPositionX() - boxWidth(sign.left));
             if (boxWidth(reason) > inside) reason->setScale(inside / boxWidth(reason));
             reason->setPosition(W / 2, headlineBottom - boxHeight(reason) / 2);
-            addChild(reason, 2, "reason");
+            addChild(reason, depth::result::kContent, "reason");
             reasonHeight = boxHeight(reason);
             headlineBottom -= reasonHeight;
         }
     }
 
     engine::Label* levelCaption =
-        captionLabel("Level " + integer2string(level) + "\nTime  " + getTimeString(int(elapsed)), H / 20);
+        captionLabel((daily ? "Daily " + dailyDate : "Level " + integer2string(level)) + "\nTime  " +
+                         getTimeString(int(elapsed)),
+                     H / 20);
     if (levelCaption) {
         levelCaption->setPosition(W / 2, headlineBottom - boxHeight(levelCaption) / 2);
-        addChild(levelCaption, 2, "levels");
+        addChild(levelCaption, depth::result::kContent, "levels");
     }
 
     character->setScale(c);
@@ -146,7 +163,7 @@ void ResultScreen::buildSign() {
     }
     character->setPosition(W / 2, sign.bottom->getPositionY() + boxHeight(sign.bottom) / 2 +
                                       boxHeight(character) / 2.4f);
-    addChild(character, 2, "char");
+    addChild(character, depth::result::kContent, "char");
 }
 
 void ResultScreen::ButtonInit(int rating) {
@@ -160,7 +177,8 @@ void ResultScreen::ButtonInit(int rating) {
     menuButton = sheetButton("menu.png", "menu_.png", 0, b);
 
     const bool lastLevel = level + 1 >= int(progressLines.size());
-    const ResultRow row = resultRow(Database::getInstance().getLife(), lost, rating, lastLevel);
+    const ResultRow row =
+        daily ? dailyResultRow() : resultRow(Database::getInstance().getLife(), lost, rating, lastLevel);
     const auto place = [&](ButtonX* button, ResultSlot slot) {
         if (slot == ResultSlot::Hidden) {
             // No size, so no touch can find it.
@@ -173,9 +191,9 @@ void ResultScreen::ButtonInit(int rating) {
     place(retryButton, row.retry);
     place(menuButton, row.menu);
 
-    addChild(retryButton, 2);
-    addChild(menuButton, 2);
-    addChild(nextButton, 2);
+    addChild(retryButton, depth::result::kContent);
+    addChild(menuButton, depth::result::kContent);
+    addChild(nextButton, depth::result::kContent);
     buttons.add(nextButton);
     buttons.add(retryButton);
     buttons.add(menuButton);
@@ -197,12 +215,12 @@ void ResultScreen::buildStars() {
         border->setScale(d / border->getContentSize().width);
         const double step = 1.3 * double(boxWidth(border));
         border->setPosition(float(W / 2 + (k - 1) * step), t - boxHeight(border) / 2);
-        addChild(border, 3, kBorderNames[k]);
+        addChild(border, depth::result::kStarBorders, kBorderNames[k]);
         starBorders[k] = border;
 
         engine::Sprite* fill = engine::Sprite::create();
         fill->setScale(border->getScaleX());
-        addChild(fill, 4, kFillNames[k]);
+        addChild(fill, depth::result::kStarFills, kFillNames[k]);
         starFills[k] = fill;
     }
 }
@@ -263,8 +281,15 @@ void ResultScreen::onTouchEnded(const engine::Touch& touch) {
         playLevel(isTouched(touch, nextButton));
     } else if (isTouched(touch, menuButton)) {
         menuButton->setTouch(false, true);
-        SelectLevelScreen::show(mapFolder, ChildName::kGaming, engine::TransitionKind::SlideInFromLeft, 0.5f);
+        leaveToMenu(engine::TransitionKind::SlideInFromLeft, 0.5f);
     }
+}
+
+void ResultScreen::leaveToMenu(engine::TransitionKind kind, float seconds) {
+    if (daily)
+        StartScreen::show(kind, seconds);
+    else
+        SelectLevelScreen::show(mapFolder, ChildName::kGaming, kind, seconds);
 }
 
 void ResultScreen::playLevel(bool next) {
@@ -275,7 +300,7 @@ void ResultScreen::playLevel(bool next) {
 }
 
 void ResultScreen::onKeyReleased(int keyCode) {
-    if (keyCode == engine::KEY_BACK) SelectLevelScreen::show(mapFolder, ChildName::kGaming);
+    if (keyCode == engine::KEY_BACK) leaveToMenu(engine::TransitionKind::None, 0);
 }
 
 void ResultScreen::dumpFields(engine::DumpWriter& out) const {
@@ -286,5 +311,9 @@ void ResultScreen::dumpFields(engine::DumpWriter& out) const {
     state.field("stars", stars);
     state.field("starsShown", starsShown);
     state.field("adChecked", adChecked);
+    if (daily) {
+        state.field("dailyDate", dailyDate);
+        state.field("dailyStarsPaid", dailyStarsPaid);
+    }
     out.fieldJson("state", state.str());
 }

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "layout/HangingSignLayout.h"
 #include "layout/WindowShape.h"
+#include "screens/ScreenDepths.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ engine::Sprite* stretchToWindow(engine::Node* layer, engine::Sprite* picture) {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     scaleContentTo(picture, win.width, win.height);
     picture->setPosition(win.width / 2, win.height / 2);
-    layer->addChild(picture, 0, "background");
+    layer->addChild(picture, depth::kScreenBackground, "background");
     return picture;
 }
 
@@ -27,7 +28,7 @@ engine::Sprite* addBackground(engine::Node* layer) {
     engine::Sprite* background = sheetSprite("Background.png");
     background->setScale(layout::coverScale(background->getContentSize(), {win.width, win.height}));
     background->setPosition(win.width / 2, win.height / 2);
-    layer->addChild(background, 0, "background");
+    layer->addChild(background, depth::kScreenBackground, "background");
     return background;
 }
 

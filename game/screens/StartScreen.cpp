@@ -14,7 +14,9 @@
 #include "engine/Utils.h"
 #include "flow/ScreenFlow.h"
 #include "layout/WindowShape.h"
+#include "screens/DailyPuzzleWait.h"
 #include "screens/MenuFrame.h"
+#include "screens/ScreenDepths.h"
 #include "screens/ScreenPieces.h"
 #include "screens/SelectLevelScreen.h"
 #include "screens/WaitingScreen.h"
@@ -63,9 +65,9 @@ CounterPieces addMenuCounter(engine::Node* layer, const layout::MenuLayout& menu
     look.icon = icon;
     look.iconHeight = menu.counterIconHeight;
     look.boxHeight = 0.08f * menu.shortSide;
-    look.iconDepth = 2;
-    look.boxDepth = 1;
-    look.numberDepth = 3;
+    look.iconDepth = depth::menu::kCounterIcon;
+    look.boxDepth = depth::menu::kCounterBox;
+    look.numberDepth = depth::menu::kCounterNumber;
     const auto iconAt = [&](engine::Size size) { return menu.counterIconAt(counter, size.height); };
     return addCounter(layer, look, iconAt, text);
 }
@@ -120,6 +122,7 @@ bool StartScreen::init() {
     if (record.getLife() == 0) engine::messageBox("Watch video to get life.", "Info");
     addCounters();
     addTopBarButtons(menu);
+    addDailyButton(menu);
 
     showBannerAd(kBannerPosition);
     setAnalyticsScreenName("Main menu");
@@ -140,7 +143,7 @@ void StartScreen::ButtonInit() {
         ButtonX* button = ButtonX::createWithSpriteFrame(sheetFrame(getRandomNormalCell(1, 8)), s, s);
         givePlaceholderSize(button);
         button->setPosition(centreOf(look.cell, menu));
-        addChild(button, 5, gameMode(look.mode).key);
+        addChild(button, depth::menu::kModeTiles, gameMode(look.mode).key);
         modeButtonOf(*this, look.mode) = button;
     }
     bricks.clear();
@@ -148,7 +151,7 @@ void StartScreen::ButtonInit() {
         engine::Sprite* brick = sheetSprite(getRandomBlockCell(1, 2));
         scaleContentTo(brick, s, s);
         brick->setPosition(centreOf(cell, menu));
-        addChild(brick, 4);
+        addChild(brick, depth::menu::kBricks);
         bricks.pushBack(brick);
     }
     for (const ModeTileLook& look : kModeTiles) {
@@ -156,7 +159,7 @@ void StartScreen::ButtonInit() {
         engine::Sprite* candy = sheetSprite(look.candy);
         scaleContentTo(candy, 0.6f * s, 0.6f * s);
         candy->setPosition(at.x, at.y - 0.7f * s / 6);
-        addChild(candy, 6);
+        addChild(candy, depth::menu::kModeCandies);
         modeCandyOf(*this, look.mode) = candy;
 
         // The name above the candy, 0.3 of a tile high whatever its font size.
@@ -165,7 +168,7 @@ void StartScreen::ButtonInit() {
             name->setTextColor(engine::Color::black());
             name->setScale(0.9f * s / (3 * name->getBoundingBox().size.height));
             name->setPosition(at.x, at.y + s / 3);
-            addChild(name, 7);
+            addChild(name, depth::menu::kModeNames);
         }
     }
 
@@ -187,7 +190,7 @@ void StartScreen::addCounters() {
     const float addWidth = buttonAddLife->getBoundingBox().size.width;
     buttonAddLife->setPosition(lives.box->getPositionX() + lifeBoxSize.width / 2 + addWidth / 2,
                                lives.box->getPositionY());
-    addChild(buttonAddLife, 2);
+    addChild(buttonAddLife, depth::menu::kAddLife);
 
     moneyLabel = addMenuCounter(this, menu, 1, "star.png", integer2string(record.getMoney())).number;
 }
@@ -197,15 +200,43 @@ void StartScreen::addTopBarButtons(const layout::MenuLayout& menu) {
 
     buttonGuide = sheetButton("guide_on.png", "guide_off.png", g, 0);
     buttonGuide->setPosition(menu.guide);
-    addChild(buttonGuide, 5, "help");
+    addChild(buttonGuide, depth::menu::kBarButtons, "help");
 
     // Touched means music off.
     buttonSound = makeSoundToggle(g);
     buttonSound->setPosition(menu.sound);
-    addChild(buttonSound, 5, "sound");
+    addChild(buttonSound, depth::menu::kBarButtons, "sound");
 
     fingerButtons.add(buttonGuide);
     fingerButtons.add(buttonAddLife);
+}
+
+void StartScreen::addDailyButton(const layout::MenuLayout& menu) {
+    const float g = menu.smallButtonWidth;
+    buttonDaily = sheetButton("daily.png", "daily_.png", g, 0);
+    buttonDaily->setPosition(menu.daily);
+    addChild(buttonDaily, 5, "daily");
+    fingerButtons.add(buttonDaily);
+
+    // The day is looked up once: the C library's local time is no per-frame work.
+    Database& record = Database::getInstance();
+    today = record.today();
+    streakShown = record.dailyStreak().shownOn(today);
+    // The streak on a badge at the button's lower right, over its rim.
+    const engine::Vec2 badgeAt(menu.daily.x + 0.36f * g, menu.daily.y - 0.34f * g);
+    engine::Sprite* badge = sheetSprite("daily_badge.png");
+    scaleContentTo(badge, 0.44f * g, 0.44f * g);
+    badge->setPosition(badgeAt);
+    addChild(badge, 6);
+    // In the counters' font, as a count the player keeps an eye on.
+    streakLabel = engine::Label::createWithTTF(integer2string(streakShown), fonts::kMarker, 0.26f * g);
+    if (streakLabel) {
+        // A long streak is set smaller so that it stays on the badge.
+        const float room = 0.34f * g, wide = streakLabel->getBoundingBox().size.width;
+        if (wide > room) streakLabel->setScale(room / wide);
+        streakLabel->setPosition(badgeAt);
+        addChild(streakLabel, 7, "dailyStreak");
+    }
 }
 
 // --- every frame ------------------------------------------------------------------------------
@@ -254,6 +285,7 @@ void StartScreen::onTouchEnded(const engine::Touch& touch) {
     switchMusicIfLiftedOn(buttonSound, touch);
     if (buttonGuide->isTouching()) openGuide();
     if (buttonAddLife->isTouching()) addLifeByAd();
+    if (buttonDaily->isTouching()) openDailyPuzzle();
     for (const GameMode& mode : gameModes()) {
         ButtonX* button = getModeButton(mode.id);
         if (button->isTouching()) button->setTouch(false, true);
@@ -279,6 +311,13 @@ void StartScreen::addLifeByAd() {
     WaitingScreen::showAdOver(this);
 }
 
+void StartScreen::openDailyPuzzle() {
+    buttonDaily->setTouch(false, true);
+    hideBannerAd(kBannerPosition);
+    // Today as the timers' clock has it now, which may be a later day than when the menu opened.
+    DailyPuzzleWait::showOver(this, Database::getInstance().today());
+}
+
 void StartScreen::openModeOfModePath() {
     hideBannerAd(kBannerPosition);
     SelectLevelScreen::show(modePath, ChildName::kSelectLevel, engine::TransitionKind::PageTurnForward, 0.5f, true);
@@ -295,5 +334,7 @@ engine::Sprite* StartScreen::getModeCandy(ModeId mode) const { return modeCandyO
 void StartScreen::dumpFields(engine::DumpWriter& out) const {
     engine::DumpWriter state;
     state.field("modePath", modePath);
+    state.field("today", double(today));
+    state.field("streakShown", streakShown);
     out.fieldJson("state", state.str());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu: the four modes as the edge tiles of a framed 3 x 3 block,
 // the lives with their countdown and the add-life button, the star balance,
-// the sound toggle and the guide button. Every way into it adds it under the
+// the sound toggle, the guide button and the calendar button of the puzzle of
+// the day with the daily streak on it. Every way into it adds it under the
 // child name "start", where the ad manager and the waiting overlay find it.
 #include <string>
 
@@ -40,6 +41,7 @@ public:
     ButtonX* getGuideButton() const { return buttonGuide; }
     ButtonX* getSoundButton() const { return buttonSound; }
     ButtonX* getAddLifeButton() const { return buttonAddLife; }
+    ButtonX* getDailyButton() const { return buttonDaily; }
     engine::Label* getLifeLabel() const { return lifeLabel; }
     engine::Label* getMoneyLabel() const { return moneyLabel; }
 
@@ -55,10 +57,14 @@ protected:
     void addCounters();
     // The guide and sound buttons at the right end of the frame's top bar.
     void addTopBarButtons(const layout::MenuLayout& menu);
+    // The calendar button under them, with the streak the player can still go on with.
+    void addDailyButton(const layout::MenuLayout& menu);
 
     // The steps of a lifted finger (they do not stop one another).
     void openGuide();
     void addLifeByAd();
+    // Today's puzzle, made while the waiting overlay turns; free to play.
+    void openDailyPuzzle();
     void openModeOfModePath();
     // The folder of the first mode button (Arcade, Time, Dark, Trap) under the finger, or empty.
     std::string touchedModeFolder() const;
@@ -78,8 +84,13 @@ protected:
     ButtonX* buttonGuide = nullptr;
     ButtonX* buttonSound = nullptr;
     ButtonX* buttonAddLife = nullptr;
+    ButtonX* buttonDaily = nullptr;
+    engine::Label* streakLabel = nullptr;
+    // The player's local day when the menu opened, and the streak shown for it.
+    int64_t today = 0;
+    int streakShown = 0;
 
-    // The buttons that follow the finger: the mode buttons, the guide and add-life buttons.
+    // The buttons that follow the finger: the mode buttons, the guide, add-life and calendar buttons.
     ButtonGroup fingerButtons;
 
 private:

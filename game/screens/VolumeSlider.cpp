@@ -2,6 +2,7 @@
 
 #include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
+#include "screens/ScreenDepths.h"
 
 VolumeSlider::VolumeSlider(engine::Node* layer, engine::Vec2 centre, float height, int percent) {
     barFrame = sheetFrame("bar_b.png");
@@ -12,9 +13,9 @@ VolumeSlider::VolumeSlider(engine::Node* layer, engine::Vec2 centre, float heigh
     fullLength = (barFrame ? barFrame->getRect().size.width : fill->getContentSize().width) * scale;
     for (engine::Sprite* piece : {back, fill, knob}) piece->setScale(scale);
     back->setPosition(centre);
-    layer->addChild(back, 3);
-    layer->addChild(fill, 4);
-    layer->addChild(knob, 5);
+    layer->addChild(back, depth::pause::kSliderBack);
+    layer->addChild(fill, depth::pause::kSliderFill);
+    layer->addChild(knob, depth::pause::kSliderKnob);
     showFraction(float(percent) / 100);
 }
 

@@ -12,7 +12,6 @@
 #include "screens/ScreenPieces.h"
 
 namespace {
-constexpr float kDegreesPerSecond = 60;
 // 20 seconds of turning.
 constexpr float kGiveUpAngle = 1200;
 }  // namespace
@@ -41,7 +40,7 @@ bool WaitingScreen::init() {
 }
 
 void WaitingScreen::Update(float dt) {
-    angle += kDegreesPerSecond * dt;
+    angle += kDegreesTurnedPerSecond * dt;
     circle->setRotation(angle);
     if (angle < kGiveUpAngle) return;
     switch (AdManager::getInstance().getScreen()) {

@@ -22,6 +22,7 @@ protected:
     WaitingScreen() = default;
     bool init() override;
 
-    float angle = 0;  // degrees turned, 60 a second; also the clock of the time-out
+    static constexpr float kDegreesTurnedPerSecond = 60;
+    float angle = 0;  // degrees turned; also the clock of the time-out
     engine::Sprite* circle = nullptr;
 };

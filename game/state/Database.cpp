@@ -12,6 +12,7 @@
 
 #include "common/FileHelpers.h"
 #include "common/TextHelpers.h"
+#include "puzzle/CalendarDate.h"
 #include "state/PlayerFiles.h"
 
 namespace {
@@ -35,6 +36,12 @@ constexpr int kLatestClockLine = 22;
 constexpr int kPaidWinModeLine = 23;
 constexpr int kPaidWinLevelLine = 24;
 constexpr int kPaidWinRatingLine = 25;
+// The daily streak: days in a row won (0 for none, when the day line means
+// nothing) and the last day won as a day number.
+constexpr int kStreakDaysLine = 26;
+constexpr int kStreakLastDayLine = 27;
+// The furthest day number the wall clock reaches (the year 9999), either way.
+constexpr int64_t kMostDayNumber = 3'000'000;
 
 // A jump of the wall clock against the steady clock of more than this is a
 // clock that was set, not a frame that was late.
@@ -79,6 +86,7 @@ void Database::Load() {
     clockSetBack = 0;
     clockWatched = false;
     lastPaidWin = PaidWin{};
+    streak = DailyStreak{};
     const RecordInstant start = RecordInstant::at(wallClockNow());
     life = maxLife;
     lifeTime = start;
@@ -134,6 +142,13 @@ void Database::Load() {
         if (has(kLatestClockLine, 1)) clockSetBack = std::max<int64_t>(wide(kLatestClockLine) - wallClockNow(), 0);
         if (has(kPaidWinRatingLine, 1) && value(kPaidWinModeLine) >= 0)
             lastPaidWin = PaidWin{value(kPaidWinModeLine), value(kPaidWinLevelLine), value(kPaidWinRatingLine)};
+        // An older record has no streak: it reads as none.
+        if (has(kStreakLastDayLine, 1) && value(kStreakDaysLine) != 0) {
+            streak.days = sane(kStreakDaysLine, 1, kMostPlays);
+            const int64_t day = wide(kStreakLastDayLine);
+            streak.lastWonDay = std::clamp(day, -kMostDayNumber, kMostDayNumber);
+            mended = mended || streak.lastWonDay != day;
+        }
     }
     // Before the file exists this marks the defaults as known, so that an
     // unchanged record does not even look for the file every frame.
@@ -184,6 +199,8 @@ Database::RecordValues Database::recordValues() const {
     values[kPaidWinModeLine] = lastPaidWin.mode;
     values[kPaidWinLevelLine] = lastPaidWin.level;
     values[kPaidWinRatingLine] = lastPaidWin.rating;
+    values[kStreakDaysLine] = streak.days;
+    values[kStreakLastDayLine] = streak.days > 0 ? streak.lastWonDay : 0;
     return values;
 }
 
@@ -206,6 +223,21 @@ void Database::payForWin(int stars, const PaidWin& win) {
         Write();
     else
         lastSaved = valuesThatMatter();
+}
+
+int64_t Database::today() const {
+    const RecordInstant::Fields& local = RecordInstant::at(now()).fields();
+    // The C library's order: day of month, month 0-11, years since 1900.
+    return dayNumber(CalendarDate{local[5] + 1900, local[4] + 1, local[3]});
+}
+
+int Database::recordDailyWin(int64_t day, int stars) {
+    if (!streak.winCounts(day)) return 0;
+    streak = streak.afterWinOn(day);
+    const int before = moneyReal;
+    moneyReal = std::clamp(moneyReal + std::max(stars, 0), 0, kMostStars - moneyActive);
+    save();
+    return moneyReal - before;
 }
 
 void Database::setLife(int n) {
@@ -367,5 +399,7 @@ std::string Database::dumpJson() const {
            ",\"soundFX\":" + boolean(soundFX) +                              //
            ",\"musicVol\":" + integer2string(musicVol) +                     //
            ",\"soundFXVol\":" + integer2string(soundFXVol) +                 //
-           ",\"playCount\":" + integer2string(playCount) + "}";
+           ",\"playCount\":" + integer2string(playCount) +                   //
+           ",\"streakDays\":" + integer2string(streak.days) +                //
+           ",\"streakLastDay\":" + (streak.days > 0 ? std::to_string(streak.lastWonDay) : "null") + "}";
 }

@@ -8,12 +8,14 @@
 // lines after them were added later and an older game ignores them: the two
 // instants again as seconds since the epoch (UTC, so the timer reads the same
 // in any time zone), the latest wall clock the game had seen (a clock set
-// back and forward again gives nothing), and the last win whose stars are
-// paid, until its level's progress is surely on disk.
+// back and forward again gives nothing), the last win whose stars are
+// paid, until its level's progress is surely on disk, and the streak of the
+// puzzle of the day (days in a row won, and the last day won).
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "rules/DailyStreak.h"
 #include "state/RecordInstant.h"
 
 class Database {
@@ -105,11 +107,23 @@ public:
     // progress already there).
     void settlePaidWin() { lastPaidWin = PaidWin{}; }
 
+    // The player's local date of now(), as a day number (days since
+    // 1970-01-01): the day whose puzzle the calendar button opens. It follows
+    // the timers' clock, so a clock set back does not bring back a day that
+    // was already played. Asks the C library for local time: not every frame.
+    int64_t today() const;
+    const DailyStreak& dailyStreak() const { return streak; }
+    // The puzzle of the day of `day` was won with `stars`: the streak goes on
+    // and, for the first win of that day, the stars are paid, in one save.
+    // Answers the stars paid (none for a day already won or behind the last
+    // won day).
+    int recordDailyWin(int64_t day, int stars);
+
     // The record as a JSON object keyed by the fields' names, for the harness's dump.
     std::string dumpJson() const;
 
 private:
-    static constexpr int kRecordLines = 26;
+    static constexpr int kRecordLines = 28;
     using RecordValues = std::array<int64_t, kRecordLines>;
 
     Database() = default;
@@ -119,7 +133,7 @@ private:
     // clockSetBack, a jump forward first takes back what is held there.
     void followClockChanges();
 
-    // The record's 20 values in file order.
+    // The record's values in file order.
     RecordValues recordValues() const;
     // The values whose change must reach the file: the timer's instant only
     // counts while lives are missing, since with a full set it is never read.
@@ -146,6 +160,7 @@ private:
 
     bool inFile = false;  // see Exist()
     PaidWin lastPaidWin;
+    DailyStreak streak;
 
     // Seconds the wall clock is behind the timers' clock; never negative.
     int64_t clockSetBack = 0;

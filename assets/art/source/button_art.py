@@ -127,6 +127,22 @@ def _icon(kind, cx, cy, s):
                     f"L{cx + s * 0.06:.1f},{cy - s * 0.3:.1f} L{cx + s * 0.16:.1f},{cy - s * 0.42:.1f} V{cy + s * 0.18:.1f}",
                     fill="none", stroke="#f0a800", stroke_width=s * 0.08, stroke_linecap="round", stroke_linejoin="round")
         return out
+    if kind == "calendar":
+        # A page torn from a wall calendar: a red header with two rings over
+        # it, and the days as three rows of dots, one of them ringed.
+        left, top, width, height = cx - s * 0.66, cy - s * 0.52, s * 1.32, s * 1.22
+        out = rect(left, top, width, height, s * 0.16, fill=ICON_STROKE, stroke=OUTLINE, stroke_width=s * 0.1)
+        out += rect(left, top, width, s * 0.34, s * 0.14, fill="#ff5a5a", stroke=OUTLINE, stroke_width=s * 0.1)
+        for i in (-1, 1):
+            out += rect(cx + i * s * 0.34 - s * 0.08, top - s * 0.2, s * 0.16, s * 0.4, s * 0.08,
+                        fill=ICON_STROKE, stroke=OUTLINE, stroke_width=s * 0.07)
+        for row in range(3):
+            for col in range(4):
+                x, y = left + s * (0.24 + col * 0.28), top + s * (0.56 + row * 0.25)
+                if (row, col) == (1, 2):
+                    out += circle(x, y, s * 0.13, fill="none", stroke="#ff5a5a", stroke_width=s * 0.07)
+                out += circle(x, y, s * 0.06, fill=OUTLINE)
+        return out
     raise ValueError(kind)
 
 
@@ -170,6 +186,7 @@ ROUND_BUTTONS = [
     ("freeze", "freeze_", "#ff5fa2", "pause"),
     ("Hint_Normal", "Hint_Touched", "#ffb81c", "bulb"),
     ("guide_on", "guide_off", "#ffb81c", "question"),
+    ("daily", "daily_", "#36c2b4", "calendar"),
     ("add", "add_", "#4cbf56", "plus"),
     ("prev", "prev_", "#ff9a1f", "left"),
     ("next", "next_", "#ff9a1f", "right"),
@@ -220,3 +237,10 @@ picture("button", 360, 120)(lambda d, w, h: pill_button(d, w, h, "#ffd54f", Fals
 picture("button_", 360, 120)(lambda d, w, h: pill_button(d, w, h, "#ffd54f", True, "#f0a830"))
 picture("Button", 256, 110)(lambda d, w, h: pill_button(d, w, h, "#ff8fb8", False, "#d9608e"))
 picture("Button_", 256, 110)(lambda d, w, h: pill_button(d, w, h, "#ff8fb8", True, "#d9608e"))
+
+# The badge on the calendar button that carries the daily streak: a red disc
+# with a white rim, the number written over it by the game.
+picture("daily_badge", 64, 64)(lambda d, w, h: document(w, h, d, circle(
+    w / 2, h / 2, w * 0.46, fill=d.radial([(0, "#ff8080"), (1, "#e03c3c")], cx=0.45, cy=0.35, r=0.65),
+    stroke="#ffffff", stroke_width=w * 0.07) + circle(w / 2, h / 2, w * 0.495, fill="none", stroke=OUTLINE,
+                                                      stroke_width=w * 0.03)))

@@ -53,9 +53,9 @@ TEST(Opening, AFirstRunShowsTheLogoThenTheTitleAndTheFirstTapCreatesTheRecord) {
     const json after = first.dump("after.json");
     EXPECT_EQ(screenOf(after)["type"], "GuideArcade");  // the very first run opens the tutorial
     EXPECT_EQ(screenOf(after)["name"], "start");
-    // Twenty lines every game reads and the six added since, five lives, music on.
+    // Twenty lines every game reads and the eight added since, five lives, music on.
     const std::string file = first.recordFile();
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 25);
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 27);
     EXPECT_EQ(file.substr(0, 2), "5\n");
     EXPECT_EQ(after["database"]["life"], 5);
 

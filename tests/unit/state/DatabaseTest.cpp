@@ -30,7 +30,7 @@ TEST_F(DatabaseTest, FirstRunKeepsEverythingInMemoryUntilTheFirstWrite) {
     // clock the game saw last, and no paid win waiting for its progress.
     EXPECT_EQ(recordOnDisk(),
               "4\n15\n30\n9\n1\n5\n126\n3\n0\n15\n30\n9\n1\n5\n126\n1\n100\n1\n100\n2"
-              "\n1780306215\n1780306215\n1780306215\n-1\n0\n0");
+              "\n1780306215\n1780306215\n1780306215\n-1\n0\n0\n0\n0");
 
     // Once the file exists every change is saved.
     db.setPlayCount(3);
@@ -52,7 +52,7 @@ TEST_F(DatabaseTest, WrittenRecordKeepsTheTwentyLinesInFileOrderAndAddsAfterThem
     // Lives 2 with the timer 100 s old; lifeAdTime an hour ago (08:30:15).
     EXPECT_EQ(recordOnDisk(),
               "2\n35\n28\n9\n1\n5\n126\n3\n7\n15\n30\n8\n1\n5\n126\n0\n40\n1\n65\n6"
-              "\n1780306115\n1780302615\n1780306215\n-1\n0\n0");
+              "\n1780306115\n1780302615\n1780306215\n-1\n0\n0\n0\n0");
 }
 
 TEST_F(DatabaseTest, ReadsWhatTheLinesHold) {
