@@ -75,10 +75,11 @@ TEST_F(LoadingScreenTest, ATapBeforeTheRestOfThePicturesWaitsForThem) {
     tap(centre);
     EXPECT_EQ(events("sound", "button_release").size(), 2u);
 
+    EXPECT_TRUE(events("log", "is missing").empty()) << "a picture was looked for before its sheet came";
+
     files.assetsArrived(kOtherAssets);
     frame(60);
     EXPECT_NE(running<StartScreen>(), nullptr);
-    EXPECT_TRUE(events("log", "is missing").empty()) << "a picture was looked for before its sheet came";
 }
 
 }  // namespace
