@@ -81,7 +81,8 @@ bool GamingLayer::DailyInit(const DailyLevel& day) {
 bool GamingLayer::buildFromRows(const LevelRows& rows, const std::string& whereFrom) {
     levelMap = rows;
     if (!isPlayableLevelMap(levelMap)) {
-        engine::logFormat(engine::LogCategory::Game, "sugartrail: %s has no board (missing or empty file, or no start and finish)",
+        engine::logFormat(engine::LogCategory::Game,
+                          "sugartrail: %s has no board (missing or empty file, or no start and finish)",
                           whereFrom.c_str());
         return false;
     }

@@ -12,8 +12,8 @@
 #include "rules/LevelMap.h"
 
 struct DailyLevel {
-    int64_t day = 0;          // day number of the player's local date (days since 1970-01-01)
-    std::string dateText;     // the same date as the player reads it: "2027-01-04"
+    int64_t day = 0;       // day number of the player's local date (days since 1970-01-01)
+    std::string dateText;  // the same date as the player reads it: "2027-01-04"
     const GameMode* mode = nullptr;
     LevelRows rows;
     // One way through, tile by tile as (row, column) from the boy: shown in

@@ -38,7 +38,8 @@ bool openLevel(const GameMode& mode, int level, engine::TransitionKind kind, flo
 bool openDailyLevel(const DailyLevel& daily, engine::TransitionKind kind, float seconds, bool swapSound) {
     ScreenLayer* game = screenMakers().dailyBoard(daily);
     if (!game) {
-        engine::logFormat(engine::LogCategory::Game, "sugartrail: cannot open the puzzle of %s: its board is not playable",
+        engine::logFormat(engine::LogCategory::Game,
+                          "sugartrail: cannot open the puzzle of %s: its board is not playable",
                           daily.dateText.c_str());
         engine::messageBox("This level cannot be opened.", "Info");
         return false;

@@ -1,6 +1,7 @@
 #include "puzzle/DailyPuzzle.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "puzzle/FrontierCounter.h"
@@ -15,12 +16,11 @@ constexpr int layoutsForDayPlan = 500;
 constexpr int layoutsForFallback = 300;
 constexpr size_t endsPerLayout = 48;
 
-// How much one step does: a few layouts drawn, a few pairs of ends counted,
-// or a few steps of the person-like solver's walks. These only spread the
-// work; they change nothing about the board.
-constexpr int layoutDrawsPerStep = 4;
-constexpr int endCountsPerStep = 3;
-constexpr int walkStepsPerStep = 6;
+// A step does pieces of work (a layout drawn, a pair of ends counted, a
+// step of the person-like solver's walks, none of them more than a couple of
+// milliseconds) until this much time has gone. The pieces come in the same
+// order however they are spread, so the time changes nothing on the board.
+constexpr std::chrono::microseconds stepTime{2000};
 
 uint64_t mix(uint64_t a, uint64_t b) { return PuzzleRandom(a * 0x9E3779B97F4A7C15ULL ^ b).next(); }
 
@@ -67,19 +67,29 @@ std::vector<std::pair<GridPos, GridPos>> possibleEnds(const LevelGrid& grid, uin
     return pairs;
 }
 
-// A board with a single way through: rows joined at alternate ends. Only
-// for a date on which no unique board turned up at all.
-LevelGrid corridor(int rows, int cols) {
-    LevelGrid grid(rows, cols);
-    for (int r = 1; r < rows; r += 2) {
-        const int gap = (r / 2) % 2 == 0 ? cols - 1 : 0;
-        for (int c = 0; c < cols; ++c) {
-            if (c != gap) grid.setCode({r, c}, TileBlocked);
-        }
+// The board turned over its diagonal: the counter's work grows with the
+// width of the board, and turning changes no path but its direction.
+LevelGrid transposed(const LevelGrid& grid) {
+    LevelGrid turned(grid.cols(), grid.rows());
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) turned.setCode({c, r}, grid.code({r, c}));
     }
-    const int lastRow = rows % 2 == 1 ? rows - 1 : rows - 2;
-    grid.setEnds({0, 0}, {lastRow, (lastRow / 2) % 2 == 0 ? cols - 1 : 0});
-    return grid;
+    turned.setEnds({grid.start().col, grid.start().row}, {grid.finish().col, grid.finish().row});
+    return turned;
+}
+
+bool hasOneSolution(const LevelGrid& grid) {
+    return countWinningPaths(grid.cols() > grid.rows() ? transposed(grid) : grid, 2) == 1;
+}
+
+// The winning path, start first, found on the narrower way round.
+std::vector<GridPos> winningPath(const LevelGrid& grid) {
+    if (grid.cols() <= grid.rows()) return findWinningPath(grid);
+    std::vector<GridPos> path = findWinningPath(transposed(grid));
+    for (GridPos& at : path) at = {at.col, at.row};
+    // Turned, the girl may come first in reading order and so stand at the start.
+    if (!path.empty() && !(path.front() == grid.start())) std::reverse(path.begin(), path.end());
+    return path;
 }
 
 }  // namespace
@@ -90,13 +100,13 @@ DailyPlan dailyPlan(int weekday) {
     // whose fakes are all settled turn up often; the shipped levels are
     // square (or 3 x 4 and 5 x 6), so no daily board can be one of them.
     static const DailyPlan week[7] = {
-        {PuzzleMode::Arcade, 4, 5, 1, 3, forcedTilesGrade, noLoopGrade},
-        {PuzzleMode::Time, 5, 7, 3, 5, forcedTilesGrade, forcedTilesGrade},
-        {PuzzleMode::Dark, 5, 8, 2, 6, forcedTilesGrade, guessGrade},
-        {PuzzleMode::Trap, 6, 7, 2, 6, forcedTilesGrade, guessGrade},
-        {PuzzleMode::Arcade, 7, 8, 4, 9, connectedGrade, guessGrade},
-        {PuzzleMode::Dark, 7, 9, 5, 11, connectedGrade, guessGrade},
-        {PuzzleMode::Arcade, 8, 9, 6, 13, lookAheadGrade, guessGrade},
+        {PuzzleMode::Arcade, 4, 5, 1, 3, forcedTilesGrade, noLoopGrade, 0},
+        {PuzzleMode::Time, 5, 7, 3, 5, forcedTilesGrade, forcedTilesGrade, 0},
+        {PuzzleMode::Arcade, 5, 8, 2, 6, connectedGrade, guessGrade, 0},
+        {PuzzleMode::Trap, 6, 7, 2, 6, forcedTilesGrade, guessGrade, 0},
+        {PuzzleMode::Dark, 7, 8, 4, 9, lookAheadGrade, guessGrade, 0},
+        {PuzzleMode::Arcade, 7, 9, 5, 11, lookAheadGrade, guessGrade, 0},
+        {PuzzleMode::Dark, 8, 9, 6, 13, guessGrade, guessGrade, 0},
     };
     return week[((weekday % 7) + 7) % 7];
 }
@@ -104,10 +114,25 @@ DailyPlan dailyPlan(int weekday) {
 DailyPlan dailyFallbackPlan(int weekday) {
     DailyPlan plan = dailyPlan(weekday);
     plan.rows -= 1;
-    plan.lowestGrade = forcedTilesGrade;
-    plan.highestGrade = guessGrade;
+    // A grade lower, where the day's asked for more than its size gave.
+    plan.lowestGrade = std::max(forcedTilesGrade, plan.lowestGrade - 1);
     if (plan.mode == PuzzleMode::Time) plan.fewestBlocked = std::max(plan.fewestBlocked, plan.rows * plan.cols - timeModeMaxTiles);
     return plan;
+}
+
+LevelGrid corridorBoard(int rows, int cols) {
+    LevelGrid grid(rows, cols);
+    for (int r = 1; r < rows; r += 2) {
+        // A wall with a gap at alternate ends; the bottom row of an even
+        // number of rows would lead nowhere, so it is all wall.
+        const int gap = r == rows - 1 ? -1 : (r / 2) % 2 == 0 ? cols - 1 : 0;
+        for (int c = 0; c < cols; ++c) {
+            if (c != gap) grid.setCode({r, c}, TileBlocked);
+        }
+    }
+    const int lastRow = rows % 2 == 1 ? rows - 1 : rows - 2;
+    grid.setEnds({0, 0}, {lastRow, (lastRow / 2) % 2 == 0 ? cols - 1 : 0});
+    return grid;
 }
 
 DailyPuzzleMaker::DailyPuzzleMaker(CalendarDate date) : date_(date), weekday_(weekdayOf(date)) { startPlan(0); }
@@ -121,83 +146,80 @@ void DailyPuzzleMaker::startPlan(int index) {
 }
 
 bool DailyPuzzleMaker::step() {
-    if (done()) return true;
-    switch (stage_) {
-        case Stage::Layout: nextLayout(); break;
-        case Stage::Ends: tryEnds(); break;
-        case Stage::Fairness: checkFairness(); break;
-        case Stage::Grade: checkGrade(); break;
+    const auto begin = std::chrono::steady_clock::now();
+    while (!done() && std::chrono::steady_clock::now() - begin < stepTime) {
+        switch (stage_) {
+            case Stage::Layout: nextLayout(); break;
+            case Stage::Ends: tryEnds(); break;
+            case Stage::Fairness: checkFairness(); break;
+            case Stage::Grade: checkGrade(); break;
+        }
     }
     return done();
 }
 
 void DailyPuzzleMaker::nextLayout() {
-    for (int draw = 0; draw < layoutDrawsPerStep; ++draw) {
-        const int budget = planIndex_ == 0 ? layoutsForDayPlan : layoutsForFallback;
-        if (layoutsTried_ >= budget) {
-            if (planIndex_ == 0) {
-                startPlan(1);
-            } else {
-                finishWithoutPlan();
-            }
-            return;
+    const int budget = planIndex_ == 0 ? layoutsForDayPlan : layoutsForFallback;
+    if (layoutsTried_ >= budget) {
+        if (planIndex_ == 0) {
+            startPlan(1);
+        } else {
+            finishWithoutPlan();
         }
-        const int index = layoutsTried_++;
-        GenerateRequest request;
-        request.mode = plan_.mode;
-        request.rows = plan_.rows;
-        request.cols = plan_.cols;
-        request.blocked = plan_.fewestBlocked + index % (plan_.mostBlocked - plan_.fewestBlocked + 1);
-        // Some fakes in a corner of their own: the board settles them.
-        request.minFakeNeighbours = 1;
-        const uint64_t layoutSeed = mix(planSeed_, static_cast<uint64_t>(index));
-        layout_ = LevelGenerator(layoutSeed).scatterBlocked(request);
-        if (!layout_) continue;
-        if (plan_.mode == PuzzleMode::Time && layout_->tileCount() > timeModeMaxTiles) continue;
-        ends_ = possibleEnds(*layout_, mix(layoutSeed, 0));
-        nextEnds_ = 0;
-        if (ends_.empty()) continue;
-        stage_ = Stage::Ends;
         return;
     }
+    const int index = layoutsTried_++;
+    GenerateRequest request;
+    request.mode = plan_.mode;
+    request.rows = plan_.rows;
+    request.cols = plan_.cols;
+    request.blocked = plan_.fewestBlocked + index % (plan_.mostBlocked - plan_.fewestBlocked + 1);
+    // Some fakes in a corner of their own: the board settles them.
+    request.minFakeNeighbours = 1;
+    const uint64_t layoutSeed = mix(planSeed_, static_cast<uint64_t>(index));
+    layout_ = LevelGenerator(layoutSeed).scatterBlocked(request);
+    if (!layout_) return;
+    if (plan_.mode == PuzzleMode::Time && layout_->tileCount() > timeModeMaxTiles) return;
+    ends_ = possibleEnds(*layout_, mix(layoutSeed, 0));
+    nextEnds_ = 0;
+    if (!ends_.empty()) stage_ = Stage::Ends;
 }
 
 void DailyPuzzleMaker::tryEnds() {
-    for (int counted = 0; counted < endCountsPerStep; ++counted) {
-        if (nextEnds_ >= ends_.size()) {
-            stage_ = Stage::Layout;
-            return;
-        }
-        LevelGrid level = *layout_;
-        level.setEnds(ends_[nextEnds_].first, ends_[nextEnds_].second);
-        ++nextEnds_;
-        if (countWinningPaths(level, 2) != 1) continue;
-        solution_ = findWinningPath(level);
-        candidate_ = level;
-        if (plan_.mode == PuzzleMode::Trap) {
-            fairness_.emplace(level, solution_);
-            stage_ = Stage::Fairness;
-        } else {
-            grade_.emplace(level, plan_.mode);
-            stage_ = Stage::Grade;
-        }
+    if (nextEnds_ >= ends_.size()) {
+        stage_ = Stage::Layout;
         return;
+    }
+    LevelGrid level = *layout_;
+    level.setEnds(ends_[nextEnds_].first, ends_[nextEnds_].second);
+    ++nextEnds_;
+    if (!hasOneSolution(level)) return;
+    solution_ = winningPath(level);
+    candidate_ = level;
+    if (plan_.mode == PuzzleMode::Trap) {
+        fairness_.emplace(level, solution_);
+        stage_ = Stage::Fairness;
+    } else {
+        grade_.emplace(level, plan_.mode);
+        stage_ = Stage::Grade;
     }
 }
 
 void DailyPuzzleMaker::checkFairness() {
-    if (!fairness_->advance(walkStepsPerStep)) return;
-    // Every fake settled before the player must choose.
-    if (fairness_->unsettled() > 0) {
+    const bool counted = fairness_->advance(1);
+    // The fakes must be settled before the player chooses, but for the few
+    // the plan allows: one more is enough to give the board up.
+    if (fairness_->unsettled() > plan_.mostUnsettled) {
         reject();
         return;
     }
+    if (!counted) return;
     grade_.emplace(*candidate_, plan_.mode);
     stage_ = Stage::Grade;
 }
 
 void DailyPuzzleMaker::checkGrade() {
-    if (!grade_->advance(walkStepsPerStep)) return;
+    if (!grade_->advance(1)) return;
     const int grade = grade_->grade();
     if (grade >= plan_.lowestGrade && grade <= plan_.highestGrade) {
         accept(*candidate_, grade, planIndex_ == 0 ? DailySource::DayPlan : DailySource::Fallback);
@@ -216,7 +238,7 @@ void DailyPuzzleMaker::reject() {
 }
 
 void DailyPuzzleMaker::accept(const LevelGrid& grid, int grade, DailySource source) {
-    puzzle_ = DailyPuzzle{date_, plan_.mode, grid, findWinningPath(grid), grade, source};
+    puzzle_ = DailyPuzzle{date_, plan_.mode, grid, winningPath(grid), grade, source};
 }
 
 void DailyPuzzleMaker::finishWithoutPlan() {
@@ -224,9 +246,9 @@ void DailyPuzzleMaker::finishWithoutPlan() {
         puzzle_ = bestSeen_;
         return;
     }
-    const LevelGrid grid = corridor(plan_.rows, plan_.cols);
+    const LevelGrid grid = corridorBoard(plan_.rows, plan_.cols);
     GradeWalk walk(grid, plan_.mode);
-    while (!walk.advance(walkStepsPerStep)) {
+    while (!walk.advance(64)) {
     }
     accept(grid, walk.grade(), DailySource::Corridor);
 }

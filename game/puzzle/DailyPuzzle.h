@@ -28,12 +28,18 @@ struct DailyPlan {
     int mostBlocked = 3;
     int lowestGrade = forcedTilesGrade;  // measureDifficulty's grade
     int highestGrade = guessGrade;
+    // Trap: steps of the winning path at which a fake is still unsettled.
+    int mostUnsettled = 0;
 };
 
 // The plan of a weekday (0 = Monday ... 6 = Sunday), and the smaller one
 // that stands in when the day's plan finds no board within its candidates.
 DailyPlan dailyPlan(int weekday);
 DailyPlan dailyFallbackPlan(int weekday);
+
+// The last resort of a date on which no unique board turned up at all: a
+// single way through, rows joined at alternate ends (at least 2 x 2).
+LevelGrid corridorBoard(int rows, int cols);
 
 // Which plan a daily board came from.
 enum class DailySource {

@@ -142,10 +142,9 @@ void ResultScreen::buildSign() {
         }
     }
 
-    engine::Label* levelCaption =
-        captionLabel((daily ? "Daily " + dailyDate : "Level " + integer2string(level)) + "\nTime  " +
-                         getTimeString(int(elapsed)),
-                     H / 20);
+    engine::Label* levelCaption = captionLabel(
+        (daily ? "Daily " + dailyDate : "Level " + integer2string(level)) + "\nTime  " + getTimeString(int(elapsed)),
+        H / 20);
     if (levelCaption) {
         levelCaption->setPosition(W / 2, headlineBottom - boxHeight(levelCaption) / 2);
         addChild(levelCaption, depth::result::kContent, "levels");
@@ -177,8 +176,8 @@ void ResultScreen::ButtonInit(int rating) {
     menuButton = sheetButton("menu.png", "menu_.png", 0, b);
 
     const bool lastLevel = level + 1 >= int(progressLines.size());
-    const ResultRow row =
-        daily ? dailyResultRow() : resultRow(Database::getInstance().getLife(), lost, rating, lastLevel);
+    const ResultRow row = daily ? dailyResultRow()
+                                : resultRow(Database::getInstance().getLife(), lost, rating, lastLevel);
     const auto place = [&](ButtonX* button, ResultSlot slot) {
         if (slot == ResultSlot::Hidden) {
             // No size, so no touch can find it.

@@ -226,7 +226,7 @@ void Database::payForWin(int stars, const PaidWin& win) {
 }
 
 int64_t Database::today() const {
-    const RecordInstant::Fields& local = RecordInstant::at(now()).fields();
+    const RecordInstant::Fields local = RecordInstant::at(now()).fields();
     // The C library's order: day of month, month 0-11, years since 1900.
     return dayNumber(CalendarDate{local[5] + 1900, local[4] + 1, local[3]});
 }

@@ -61,8 +61,9 @@ DailyRun play(const std::string& record, const std::string& script, int64_t cloc
     std::filesystem::create_directories(dir / "data");
     std::ofstream(dir / "data" / e2e::kRecordFile, std::ios::binary) << record;
     DailyRun r;
-    r.run = e2e::runHeadless(dir, script, {"--size", size, "--clock", std::to_string(clock), "--seed", "3", "--log",
-                                           "events.jsonl", "--no-render"});
+    r.run = e2e::runHeadless(
+        dir, script,
+        {"--size", size, "--clock", std::to_string(clock), "--seed", "3", "--log", "events.jsonl", "--no-render"});
     return r;
 }
 
@@ -92,7 +93,8 @@ std::string keysThroughTheDayOf(int64_t clock) {
     const int64_t day = clock / kDaySeconds;
     if (!byDay.count(day)) {
         const DailyRun r = play(recordText(fullLives(), std::nullopt),
-                                std::string(kThroughTheTitle) + tapCalendar() + kUntilTheBoard + "dump b.json\n", clock);
+                                std::string(kThroughTheTitle) + tapCalendar() + kUntilTheBoard + "dump b.json\n",
+                                clock);
         const json dump = r.dump("b.json");
         const json* board = e2e::findNode(dump["scene"], "gaming");
         std::string keys;
@@ -103,7 +105,12 @@ std::string keysThroughTheDayOf(int64_t clock) {
             for (size_t i = 1; i < route.size(); ++i) {
                 const int rows = route[i][0].get<int>() - route[i - 1][0].get<int>();
                 const int cols = route[i][1].get<int>() - route[i - 1][1].get<int>();
-                keys += std::string("key ") + (rows > 0 ? "down" : rows < 0 ? "up" : cols > 0 ? "right" : "left") + "\n";
+                keys += std::string("key ") +
+                        (rows > 0   ? "down"
+                         : rows < 0 ? "up"
+                         : cols > 0 ? "right"
+                                    : "left") +
+                        "\n";
             }
         }
         byDay[day] = keys;
@@ -119,7 +126,9 @@ std::string winTheDaily(int64_t clock, const std::string& file) {
 
 const json& resultOf(const json& dump) { return (*e2e::findNode(dump["scene"], "result"))["state"]; }
 int streakShown(const json& dump) { return startScreen(dump)["state"]["streakShown"]; }
-int streakLabel(const json& dump) { return std::stoi((*e2e::findNode(startScreen(dump), "dailyStreak"))["text"].get<std::string>()); }
+int streakLabel(const json& dump) {
+    return std::stoi((*e2e::findNode(startScreen(dump), "dailyStreak"))["text"].get<std::string>());
+}
 
 // Which of the result's buttons a finger can find: those with a size.
 std::vector<std::string> resultButtons(const json& dump) {
@@ -136,8 +145,8 @@ TEST(PuzzleOfTheDay, AStreakGrowsDayByDayAndPaysTheStarsOfTheFirstWinOfADay) {
     const DailyRun r = play(recordText(old, std::nullopt),
                             std::string(kThroughTheTitle) + "dump m0.json\n" + winTheDaily(kNoon, "r1.json") +
                                 "dump m1.json\n" + winTheDaily(kNoon, "r2.json") + "clock +" +
-                                std::to_string(kDaySeconds) + "\nwait 1\n" + winTheDaily(kNoon + kDaySeconds, "r3.json") +
-                                "dump m3.json\n");
+                                std::to_string(kDaySeconds) + "\nwait 1\n" +
+                                winTheDaily(kNoon + kDaySeconds, "r3.json") + "dump m3.json\n");
     ASSERT_EQ(r.run.status, 0) << r.run.errors;
     const json m0 = r.dump("m0.json"), m1 = r.dump("m1.json"), m3 = r.dump("m3.json");
     EXPECT_EQ(streakShown(m0), 0) << "an old record reads as no streak";
@@ -183,10 +192,9 @@ TEST(PuzzleOfTheDay, AStreakGrowsDayByDayAndPaysTheStarsOfTheFirstWinOfADay) {
 
 TEST(PuzzleOfTheDay, AMissedDayShowsZeroAndTheNextWinStartsAgainAtOne) {
     const int64_t later = kNoon + 3 * kDaySeconds;  // the last win was two days before yesterday
-    const DailyRun r = play(recordText(fullLives(), std::pair{7, kDay}, later),
-                            std::string(kThroughTheTitle) + "dump m0.json\n" + winTheDaily(later, "r.json") +
-                                "dump m1.json\n",
-                            later);
+    const DailyRun r = play(
+        recordText(fullLives(), std::pair{7, kDay}, later),
+        std::string(kThroughTheTitle) + "dump m0.json\n" + winTheDaily(later, "r.json") + "dump m1.json\n", later);
     ASSERT_EQ(r.run.status, 0) << r.run.errors;
     EXPECT_EQ(streakLabel(r.dump("m0.json")), 0);
     EXPECT_EQ(r.dump("r.json")["database"]["streakDays"], 1);
@@ -253,7 +261,9 @@ struct Box {
     double x, y, w, h;
     bool overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
-Box boxOf(const json& node) { return {node["screenBox"][0], node["screenBox"][1], node["screenBox"][2], node["screenBox"][3]}; }
+Box boxOf(const json& node) {
+    return {node["screenBox"][0], node["screenBox"][1], node["screenBox"][2], node["screenBox"][3]};
+}
 
 TEST(PuzzleOfTheDay, TheCalendarButtonFitsTheMenuAtEveryWindowShape) {
     // 20:9 and 21:9 held across, 16:9, 16:10, 4:3, upright 9:16 and 9:20, and a browser on a phone.

@@ -11,6 +11,10 @@ build=$(cd "$1" && pwd)
 npm_dir=$build/npm
 
 fail() { echo "browser test: $*" >&2; exit 1; }
+
+# The daily puzzles of the page against the desktop program's (no browser needed).
+SUGARTRAIL_WEB_BUILD=$build SUGARTRAIL_NATIVE_BUILD=${SUGARTRAIL_NATIVE_BUILD:-$here/../../../build} \
+  node --test "$here/daily.test.mjs"
 [ -f "$build/site/index.html" ] && [ -f "$build/site/sw.js" ] || fail "no built site in $build/site: run make web"
 command -v chromium >/dev/null || [ -n "${CHROMIUM:-}" ] || fail "chromium is missing (Debian package chromium), or set CHROMIUM"
 

@@ -74,3 +74,43 @@ TEST(DailyPuzzle, DependsOnTheDateOnly) {
     // Another week gives other boards.
     EXPECT_NE(dailyLine(makeDailyPuzzle(daysAfter(sunday, 7))).substr(11), dailyLine(a.puzzle()).substr(11));
 }
+
+TEST(DailyPuzzle, BoardsOfPinnedDatesStayAsPlayersMetThem) {
+    // Players on the same date share the board, and a streak compares days:
+    // a change to the maker that gives any date another board must be meant,
+    // and these lines then written anew (daily_lines FROM DAYS prints them).
+    // A week from a Monday, a leap day, and a Saturday that falls back to
+    // the smaller board.
+    const char* const pinned[] = {
+        "2027-01-04 Monday arcade 4x5 grade 3 00100/00000/00001/00300",
+        "2027-01-05 Tuesday time 5x7 grade 2 0001003/0030000/0030300/0000000/0000031",
+        "2027-01-06 Wednesday arcade 5x8 grade 6 00000300/00000000/00003000/10000001/00000000",
+        "2027-01-07 Thursday trap 6x7 grade 6 3000000/0000001/0000000/0000000/1000000/0000003",
+        "2027-01-08 Friday dark 7x8 grade 6 30000300/00300000/00000000/31100003/00303300/00000000/00000000",
+        "2027-01-09 Saturday arcade 7x9 grade 5 003300000/000300010/000003000/000003030/000010000/000000300/000300000",
+        "2027-01-10 Sunday dark 8x9 grade 6 000310003/000000000/001000000/000000000/030000000/030030030/000000000/000030000",
+        "2028-02-29 Tuesday time 5x7 grade 2 0013000/0030000/0010300/0000000/0030000",
+        "2027-11-20 Saturday arcade 6x9 grade 5 003000101/003000000/000000000/000000030/030000000/000000003",
+    };
+    for (const char* line : pinned) {
+        const std::optional<CalendarDate> date = parseDate(std::string(line).substr(0, 10));
+        ASSERT_TRUE(date) << line;
+        EXPECT_EQ(dailyLine(makeDailyPuzzle(*date)), line);
+    }
+    const DailyPuzzle fellBack = makeDailyPuzzle({2027, 11, 20});
+    EXPECT_EQ(fellBack.source, DailySource::Fallback);
+    EXPECT_EQ(countWinningPaths(fellBack.grid, 3), 1u);
+    EXPECT_GE(fellBack.grade, dailyFallbackPlan(weekdayOf(fellBack.date)).lowestGrade);
+}
+
+TEST(DailyPuzzle, TheLastResortHasOneWayThrough) {
+    // Never met in a year of dates, so checked here: every fallback size, and
+    // a few odd ones, give a board with exactly one winning path.
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        const DailyPlan plan = dailyFallbackPlan(weekday);
+        EXPECT_EQ(countWinningPaths(corridorBoard(plan.rows, plan.cols), 3), 1u) << plan.rows << "x" << plan.cols;
+    }
+    for (const auto& [rows, cols] : {std::pair{2, 2}, std::pair{3, 2}, std::pair{4, 3}, std::pair{9, 9}}) {
+        EXPECT_EQ(countWinningPaths(corridorBoard(rows, cols), 3), 1u) << rows << "x" << cols;
+    }
+}

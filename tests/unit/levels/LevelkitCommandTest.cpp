@@ -77,3 +77,18 @@ TEST(LevelkitCommand, GenerateIsRepeatableAndItsLevelsSolve) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.output.find("only Trap levels have fake candies"), std::string::npos) << wrong.output;
 }
+
+TEST(LevelkitCommand, DailyShowsTheComingDaysBoards) {
+    const CommandRun week = levelkit("daily --from 2027-01-04 --days 2");
+    EXPECT_EQ(week.status, 0) << week.output;
+    EXPECT_EQ(week.output.rfind("2027-01-04 Monday arcade 4x5 grade 3 guesses ", 0), 0u) << week.output;
+    EXPECT_NE(week.output.find("\n0\t0\t1\t0\t0\n0\t0\t0\t0\t0\n0\t0\t0\t0\t1\n0\t0\t3\t0\t0\n"), std::string::npos)
+        << week.output;
+    EXPECT_NE(week.output.find("\n2027-01-05 Tuesday time 5x7 grade 2 "), std::string::npos) << week.output;
+
+    for (const char* bad : {"daily --from 2027-02-30", "daily --days 0", "daily --from tomorrow"}) {
+        const CommandRun refused = levelkit(bad);
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_NE(refused.output.find("usage:"), std::string::npos) << bad;
+    }
+}

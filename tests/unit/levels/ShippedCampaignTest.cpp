@@ -4,12 +4,17 @@
 // across the modes, Trap fair and Time leaving time to think.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <map>
+#include <set>
 
 #include "Campaign.h"
 #include "CampaignFigures.h"
 #include "ModeFolderCheck.h"
+#include "puzzle/DailyPuzzle.h"
+#include "rules/LevelMap.h"
 
 namespace {
 
@@ -69,4 +74,27 @@ TEST(ShippedCampaign, EveryModeMeetsItsFigures) {
         for (const LevelReport& r : reports[t.mode]) boards.push_back(r.grid);
     }
     EXPECT_GE(closestBoards(boards), minimumBoardDistance);
+}
+
+TEST(ShippedCampaign, NoDailyBoardHasAShippedLevelsSize) {
+    // The puzzle of the day is made in sizes that no shipped level has,
+    // turned either way (its fallback sizes too), so the daily board can
+    // never be a level of a campaign.
+    std::set<std::pair<int, int>> shippedSizes;
+    for (LevelMode mode : allLevelModes()) {
+        const std::filesystem::path folder = std::filesystem::path(SUGARTRAIL_MAPS_DIR) / modeFolderName(mode);
+        for (int level = 0;; ++level) {
+            std::string text;
+            if (!readTextFile(folder / (std::to_string(level) + ".txt"), text)) break;
+            const LevelGrid grid = LevelGrid::fromRows(readLevelMap(text));
+            shippedSizes.insert({std::min(grid.rows(), grid.cols()), std::max(grid.rows(), grid.cols())});
+        }
+    }
+    ASSERT_GE(shippedSizes.size(), 5u);
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        for (const DailyPlan& plan : {dailyPlan(weekday), dailyFallbackPlan(weekday)}) {
+            const std::pair<int, int> size{std::min(plan.rows, plan.cols), std::max(plan.rows, plan.cols)};
+            EXPECT_EQ(shippedSizes.count(size), 0u) << "weekday " << weekday << ": " << plan.rows << "x" << plan.cols;
+        }
+    }
 }

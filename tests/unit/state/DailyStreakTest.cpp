@@ -80,8 +80,8 @@ TEST_F(DailyRecordTest, ASecondWinTheSameDayPaysNothingAndWritesNothing) {
 }
 
 TEST_F(DailyRecordTest, ADamagedStreakReadsAsTheNearestSaneOne) {
-    const std::string old = recordText(5, kNow) + "\n" + std::to_string(kNow) + "\n" + std::to_string(kNow) +
-                            "\n" + std::to_string(kNow) + "\n-1\n0\n0\n";
+    const std::string old = recordText(5, kNow) + "\n" + std::to_string(kNow) + "\n" + std::to_string(kNow) + "\n" +
+                            std::to_string(kNow) + "\n-1\n0\n0\n";
     loadRecord(old + "-7\n99999999999");
     EXPECT_EQ(db.dailyStreak().days, 1);
     EXPECT_EQ(db.dailyStreak().lastWonDay, 3'000'000);
