@@ -6,6 +6,7 @@
 #include "board/BoardDepths.h"
 #include "common/NodeBox.h"
 #include "common/SheetPictures.h"
+#include "engine/Director.h"
 #include "layout/WindowShape.h"
 #include "rules/CatPlacement.h"
 
@@ -32,7 +33,7 @@ FrameBars addFrameBars(engine::Node* layer, const board::BoardLayout& layout) {
     } bars[] = {
         {"Right.png", layout.sideBarWidth, layout.sideBarHeight, layout.rightBar, "trig", &built.right},
         {"Left.png", layout.sideBarWidth, layout.sideBarHeight, layout.leftBar, "tlef", &built.left},
-        {"Bottom.png", layout.frameWidth, layout.unit, layout.topBar, "ttop", &built.top},
+        {"Bottom.png", layout.frameWidth, layout.topBarHeight, layout.topBar, "ttop", &built.top},
         {"Top.png", layout.frameWidth, layout.unit, layout.bottomBar, "tbot", &built.bottom},
     };
     for (const auto& b : bars) {
@@ -63,11 +64,15 @@ void addFrameTies(engine::Node* layer, const FrameBars& bars) {
         {right, lowerY, false, "tie3"},
         {left, lowerY, true, "tie4"},
     };
+    const engine::Size win = engine::Director::getInstance().getWindowSize();
     for (const auto& t : ties) {
         engine::Sprite* tie = sheetSprite("Tie.png");
         tie->setFlippedX(t.mirrored);
         tie->setScale(left->getScaleX(), 1);
-        tie->setPosition(t.bar->getPositionX(), t.y);
+        // Thin bars at the window's edges (a 9 x 9 board on a phone) would
+        // leave the ties' ends off the window: they move in just enough.
+        tie->setPosition(layout::keepInside({t.bar->getPositionX(), t.y}, tie->getBoundingBox().size,
+                                            layout::WindowShape{win.width, win.height}));
         layer->addChild(tie, depth::kFrameTop, t.name);
     }
 }
@@ -94,7 +99,8 @@ void addHangingRopes(engine::Node* layer, const FrameBars& bars, float windowHei
     }
 }
 
-engine::Sprite* addBaseAndCat(engine::Node* layer, const FrameBars& bars, float W, float layoutHeight, CatStand stand) {
+engine::Sprite* addBaseAndCat(engine::Node* layer, const FrameBars& bars, float W, float layoutHeight, CatStand stand,
+                              const std::vector<engine::Rect>& controls) {
     const engine::Node* top = bars.top;
     const engine::Node* bottom = bars.bottom;
     const engine::Node* left = bars.left;
@@ -104,11 +110,19 @@ engine::Sprite* addBaseAndCat(engine::Node* layer, const FrameBars& bars, float 
     base->setPosition(top->getPositionX(), left->getPositionY());
     engine::Sprite* cat = sheetSprite("meo.png");
     if (stand == CatStand::WindowCorner) {
-        // Everything the board draws over the cat: the frame, its backing, the sound toggle.
-        std::vector<engine::Rect> frame = {base->getBoundingBox()};
+        // Everything the cat must stand clear of: the frame, its backing and the controls.
+        std::vector<engine::Rect> board = controls;
+        board.push_back(base->getBoundingBox());
         for (const char* name : {"ttop", "tbot", "tlef", "trig", "tie1", "tie2", "tie3", "tie4", "sound"})
-            if (const engine::Node* piece = layer->getChildByName(name)) frame.push_back(piece->getBoundingBox());
-        const board::CatPlacement place = board::placeCatAtCorner(W, layoutHeight, cat->getContentSize(), frame);
+            if (const engine::Node* piece = layer->getChildByName(name)) board.push_back(piece->getBoundingBox());
+        const float H = engine::Director::getInstance().getWindowSize().height;
+        const float margin = layout::WindowShape{W, H}.shortSide() * board::kRiderMarginShare;
+        const board::CatPlacement place = board::placeCatAtCorner(W, layoutHeight, cat->getContentSize(), board, margin);
+        if (!place.shown) {
+            // No corner clear of the board (held upright, the button row fills the bottom).
+            layer->addChild(base, depth::kScenery, "tbas");
+            return nullptr;
+        }
         cat->setScale(place.scale);
         cat->setPosition(place.position);
     } else if (stand == CatStand::UnderFrame) {

@@ -5,6 +5,8 @@
 // "rop1", "rop2", "meo", "tbas"). Each builder is one step of the board's
 // construction, so a mode can slip its own pieces in between (a clock on the
 // top bar, for instance).
+#include <vector>
+
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "rules/BoardLayout.h"
@@ -41,6 +43,9 @@ void addHangingRopes(engine::Node* layer, const FrameBars& bars, float windowHei
 // stands high in an upright window (the lesson held upright).
 enum class CatStand { WindowCorner, BesideFrame, UnderFrame };
 
-// The backing between the bars and the cat, 0.8 layoutHeight tall; answers the cat.
+// The backing between the bars and the cat, 0.8 layoutHeight tall; answers
+// the cat. At the window's corner the cat stands clear of the frame and of
+// `controls` (the boxes of the buttons and the star counter), and is left out
+// (nullptr) where no corner is clear.
 engine::Sprite* addBaseAndCat(engine::Node* layer, const FrameBars& bars, float windowWidth, float layoutHeight,
-                              CatStand stand = CatStand::WindowCorner);
+                              CatStand stand = CatStand::WindowCorner, const std::vector<engine::Rect>& controls = {});

@@ -1,5 +1,6 @@
 #include "board/ButtonColumn.h"
 
+#include <initializer_list>
 #include <iterator>
 
 #include "board/BoardDepths.h"
@@ -18,7 +19,7 @@
 #include "widgets/SheetButton.h"
 #include "widgets/SoundToggle.h"
 
-void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places, const engine::Node* topBar,
+void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places, const board::BoardLayout& board,
                          Actions actions) {
     // The paying buttons are greyed while they cannot act; Menu and pause never are.
     const struct {
@@ -55,15 +56,24 @@ void ButtonColumn::build(engine::Node* layer, const board::ButtonPlaces& places,
     // narrower board or the thinner bars of a 9 x 9 one.
     const engine::Size win = engine::Director::getInstance().getWindowSize();
     const layout::WindowShape window{win.width, win.height};
-    soundButton = makeSoundToggle(window.shortSide() / 7 * 0.8f);
-    // Where the frame fills the width (held upright) the end of the bar is
-    // the window's edge: the toggle moves in just far enough to be whole.
-    soundButton->setPosition(layout::keepInside({topBar->getPositionX() + boxWidth(topBar) / 2, topBar->getPositionY()},
-                                                soundButton->getBoundingBox().size, window));
+    soundButton = makeSoundToggle(window.shortSide() * board::kRiderHeightShare);
+    const engine::Size toggle = soundButton->getBoundingBox().size;
+    if (board.ridersBesideFrame) {
+        // Where the bar is too near the top edge: right of the frame's top right corner.
+        const float margin = window.shortSide() * board::kRiderMarginShare;
+        soundButton->setPosition(board.topBar.x + board.frameWidth / 2 + margin + toggle.width / 2,
+                                 win.height - margin - toggle.height / 2);
+    } else {
+        // Where the frame fills the width (held upright) the end of the bar is
+        // the window's edge: the toggle moves in just far enough to be whole,
+        // a margin from the edge.
+        soundButton->setPosition(layout::keepInside({board.topBar.x + board.frameWidth / 2, board.topBar.y}, toggle,
+                                                    window, window.shortSide() * board::kRiderMarginShare));
+    }
     layer->addChild(soundButton, depth::kFrameTop, "sound");
 }
 
-void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const engine::Node* topBar) {
+void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const board::BoardLayout& board) {
     // A dark box at the left end of the top bar, in front of the bar's ties.
     CounterLook look;
     look.iconHeight = shortSide / 10;
@@ -72,9 +82,31 @@ void ButtonColumn::buildStarCounter(engine::Node* layer, float shortSide, const 
     look.iconDepth = depth::kStarIcon;
     look.boxDepth = depth::kFrameTop;
     look.numberDepth = depth::kStarCount;
-    const float barLeft = topBar->getPositionX() - boxWidth(topBar) / 2;
-    const auto iconAt = [&](engine::Size star) { return engine::Vec2{barLeft + star.width, topBar->getPositionY()}; };
-    starLabel = addCounter(layer, look, iconAt, integer2string(Database::getInstance().getMoney())).number;
+    const float barLeft = board.topBar.x - board.frameWidth / 2;
+    const auto iconAt = [&](engine::Size star) { return engine::Vec2{barLeft + star.width, board.topBar.y}; };
+    const CounterPieces counter = addCounter(layer, look, iconAt, integer2string(Database::getInstance().getMoney()));
+    starLabel = counter.number;
+    starIcon = counter.icon;
+    starBorder = counter.box;
+    if (!board.ridersBesideFrame) return;
+    // Where the bar is too near the top edge: left of the frame's top left
+    // corner, the box's right end and the star's top a margin from the frame
+    // and from the window's top edge.
+    const float margin = shortSide * board::kRiderMarginShare;
+    const float windowHeight = engine::Director::getInstance().getWindowSize().height;
+    const engine::Rect box = counter.box->getBoundingBox();
+    const engine::Rect star = counter.icon->getBoundingBox();
+    const engine::Vec2 shift{barLeft - margin - box.maxX(), windowHeight - margin - star.maxY()};
+    for (engine::Node* piece : std::initializer_list<engine::Node*>{counter.icon, counter.box, counter.number})
+        if (piece) piece->setPosition(piece->getPositionX() + shift.x, piece->getPositionY() + shift.y);
+}
+
+std::vector<engine::Rect> ButtonColumn::boxes() const {
+    std::vector<engine::Rect> all;
+    for (const engine::Node* control : std::initializer_list<const engine::Node*>{
+             undoButton, resetButton, redoButton, hintButton, menuButton, pauseButton, soundButton, starIcon, starBorder})
+        if (control) all.push_back(control->getBoundingBox());
+    return all;
 }
 
 void ButtonColumn::press(const engine::Touch& touch) const {

@@ -6,10 +6,12 @@
 // controls, gives the paying buttons their enabled or greyed look, switches
 // the music and keeps the star counter in step with the player's record.
 #include <functional>
+#include <vector>
 
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "rules/BoardLayout.h"
 #include "rules/PathModel.h"
 #include "widgets/ButtonGroup.h"
@@ -24,11 +26,14 @@ public:
     };
 
     // The six buttons at `places`, and the sound toggle riding on the right
-    // end of `topBar`, added to `layer`.
-    void build(engine::Node* layer, const board::ButtonPlaces& places, const engine::Node* topBar, Actions actions);
-    // The star, its border and the player's balance at the left end of
-    // `topBar`, sized against the window's short side.
-    void buildStarCounter(engine::Node* layer, float shortSide, const engine::Node* topBar);
+    // end of the board's top bar (or standing right of the frame, where the
+    // board's layout says), added to `layer`.
+    void build(engine::Node* layer, const board::ButtonPlaces& places, const board::BoardLayout& board, Actions actions);
+    // The star, its border and the player's balance at the left end of the
+    // board's top bar (or left of the frame), sized against the window's short side.
+    void buildStarCounter(engine::Node* layer, float shortSide, const board::BoardLayout& board);
+    // The boxes of every control built, for what must stand clear of them.
+    std::vector<engine::Rect> boxes() const;
 
     // The pressed look of the column buttons while a touch begins or moves.
     void press(const engine::Touch& touch) const;
@@ -66,6 +71,8 @@ private:
     ButtonX* pauseButton = nullptr;
     ButtonX* soundButton = nullptr;
     engine::Label* starLabel = nullptr;
+    engine::Sprite* starIcon = nullptr;
+    engine::Sprite* starBorder = nullptr;
     // The column's six buttons with their actions (the sound toggle acts on its own).
     ButtonGroup columnButtons;
 };

@@ -17,7 +17,7 @@
 
 void GamingLayer::ButtonInit(float x) {
     const engine::Size win = engine::Director::getInstance().getWindowSize();
-    buttons.build(this, board::buttonPlaces(layout, win.width, win.height, x), frameBars.top,
+    buttons.build(this, board::buttonPlaces(layout, win.width, win.height, x), layout,
                   // A paying button asks the path when the finger lifts, not how it looked
                   // when pressed: a key may have done its command meanwhile.
                   {[this] { payAndRunIfPossible(&PathModel::canUndo, &GamingLayer::Undo); },

@@ -111,9 +111,10 @@ void GamingLayer::createBoard() {
     // window's short side, whatever room the board leaves.
     ButtonInit(addLongRope(this, win.height, layout::WindowShape{win.width, win.height}.shortSide()));
     addHangingRopes(this, frameBars, win.height);
-    addBaseAndCat(this, frameBars, win.width, layout.layoutHeight);
     placeTiles();
-    buttons.buildStarCounter(this, layout::WindowShape{win.width, win.height}.shortSide(), frameBars.top);
+    buttons.buildStarCounter(this, layout::WindowShape{win.width, win.height}.shortSide(), layout);
+    // Last, so it stands clear of every control.
+    addBaseAndCat(this, frameBars, win.width, layout.layoutHeight, CatStand::WindowCorner, buttons.boxes());
     if (girlHead) captions = addArrivalCaptions(this, girlHead, tileSide);
 }
 

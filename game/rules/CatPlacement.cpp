@@ -8,61 +8,79 @@ namespace {
 
 // Past the window's right edge at the standard place.
 constexpr float kBeyondEdge = 30;
-// However narrow the window, the cat keeps at least this share of its size.
-constexpr float kSmallestShare = 0.5f;
-// Moving or shrinking the cat moves its face up or down, past other parts of
-// the frame; a few rounds settle it.
+// However narrow the window, the cat keeps at least this share of its size,
+// or is left out.
+constexpr float kSmallestShare = 0.4f;
+// Sizes tried from the standard one down to the smallest share.
+constexpr int kSizeSteps = 120;
+// Moving the cat to the right brings other pieces into its way; a few rounds settle it.
 constexpr int kRounds = 4;
+const CatPlacement kLeftOut{false, 0, {}};
 
-// The rightmost edge of the frame's pieces that reach the face's height and
-// start left of its right edge: the face must lie right of it. Nothing to
-// clear gives the window's left edge.
-float frameEdgeBeside(const engine::Rect& face, const std::vector<engine::Rect>& frame) {
-    float edge = 0;
-    for (const engine::Rect& piece : frame) {
-        const bool sameHeight = piece.minY() < face.maxY() && face.minY() < piece.maxY();
-        if (sameHeight && piece.minX() < face.maxX()) edge = std::max(edge, piece.maxX());
-    }
-    return edge;
+engine::Rect partBox(engine::Size picture, const CatPlacement& placement, const PictureFraction& part) {
+    const float width = picture.width * placement.scale;
+    const float height = picture.height * placement.scale;
+    const float left = placement.position.x - width / 2;
+    const float bottom = placement.position.y - height / 2;
+    return {left + part.left * width, bottom + part.bottom * height, (part.right - part.left) * width,
+            (part.top - part.bottom) * height};
 }
 
-CatPlacement standingAt(float scale, engine::Size picture, float faceLeft) {
-    // The cat stands on the ground with its face's left edge at faceLeft.
+bool overlaps(const engine::Rect& a, const engine::Rect& b, float gap) {
+    return a.minX() < b.maxX() + gap && b.minX() < a.maxX() + gap && a.minY() < b.maxY() + gap &&
+           b.minY() < a.maxY() + gap;
+}
+
+bool clearOf(const engine::Rect& figure, const std::vector<engine::Rect>& board, float margin) {
+    return std::none_of(board.begin(), board.end(),
+                        [&](const engine::Rect& piece) { return overlaps(figure, piece, margin); });
+}
+
+// The cat at `scale`, standing on the ground at its standard place or, where
+// something is in its way, just right of the rightmost piece in the way;
+// moved in where its face would leave the window (a small window, whose
+// 30 pixels beyond the edge are a larger share of the cat). Not shown where
+// no such place is clear.
+CatPlacement standClear(float W, float scale, engine::Size picture, const std::vector<engine::Rect>& board,
+                        float margin) {
     const float width = picture.width * scale;
     const float height = picture.height * scale;
-    return {scale, {faceLeft - kCatFace.left * width + width / 2, height / 2}};
+    CatPlacement cat{true, scale, {W - width / 2 + kBeyondEdge, height / 2}};
+    for (int round = 0; round < kRounds; ++round) {
+        const engine::Rect figure = catFigureBox(picture, cat);
+        float edge = -1;
+        for (const engine::Rect& piece : board)
+            if (overlaps(figure, piece, margin)) edge = std::max(edge, piece.maxX());
+        if (edge < 0) break;
+        // The figure's left edge a margin right of the piece.
+        cat.position.x = edge + margin - kCatFigure.left * width + width / 2;
+    }
+    const float faceInside = W - margin - (kCatFace.right - 0.5f) * width;
+    if (cat.position.x > faceInside) cat.position.x = faceInside;
+    return clearOf(catFigureBox(picture, cat), board, margin) ? cat : kLeftOut;
 }
 
 }  // namespace
 
 engine::Rect catFaceBox(engine::Size picture, const CatPlacement& placement) {
-    const float width = picture.width * placement.scale;
-    const float height = picture.height * placement.scale;
-    const float left = placement.position.x - width / 2;
-    const float bottom = placement.position.y - height / 2;
-    return {left + kCatFace.left * width, bottom + kCatFace.bottom * height,
-            (kCatFace.right - kCatFace.left) * width, (kCatFace.top - kCatFace.bottom) * height};
+    return partBox(picture, placement, kCatFace);
+}
+
+engine::Rect catFigureBox(engine::Size picture, const CatPlacement& placement) {
+    return partBox(picture, placement, kCatFigure);
 }
 
 CatPlacement placeCatAtCorner(float W, float layoutHeight, engine::Size picture,
-                              const std::vector<engine::Rect>& frame) {
-    if (picture.width <= 0 || picture.height <= 0) return {};
+                              const std::vector<engine::Rect>& board, float margin) {
+    if (picture.width <= 0 || picture.height <= 0) return kLeftOut;
     const float standard = float(double(layoutHeight) * 0.8 / picture.height);
-    const float width = picture.width * standard;
-    CatPlacement cat{standard, {W - width / 2 + kBeyondEdge, picture.height * standard / 2}};
-
-    for (int round = 0; round < kRounds; ++round) {
-        const engine::Rect face = catFaceBox(picture, cat);
-        const float edge = frameEdgeBeside(face, frame);
-        if (edge <= face.minX() + 0.01f) return cat;
-        // Out to the right until the face clears the frame, or smaller still
-        // where the face would then leave the window.
-        const float faceWidthPerScale = (kCatFace.right - kCatFace.left) * picture.width;
-        const float fits = (W - edge) / faceWidthPerScale;
-        const float scale = std::max(std::min(cat.scale, fits), standard * kSmallestShare);
-        cat = standingAt(scale, picture, edge);
+    // The largest size, from the standard one down, that finds a clear place.
+    for (int step = 0; step <= kSizeSteps; ++step) {
+        const float scale = standard * (1 - (1 - kSmallestShare) * float(step) / kSizeSteps);
+        const CatPlacement cat = standClear(W, scale, picture, board, margin);
+        if (cat.shown) return cat;
     }
-    return cat;
+    return kLeftOut;
 }
 
 }  // namespace board

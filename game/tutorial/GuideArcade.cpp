@@ -32,11 +32,12 @@ const LevelRows kGuideMap = {
 };
 
 // The board stands at a third of the window, no buttons beside it.
-constexpr board::BoardPlacement kGuidePlacement{1.0f / 3, false};
+constexpr board::BoardPlacement kGuidePlacement{.centreFraction = 1.0f / 3, .buttonColumn = false,
+                                                .ridersOnTopBar = false};
 // Held upright the board spans the width, high enough to leave the cat and
 // its bubble a band below.
 constexpr board::BoardPlacement kUprightGuidePlacement{.centreFraction = 0.5f, .buttonColumn = false,
-                                                      .centreYFraction = 0.64f};
+                                                      .centreYFraction = 0.64f, .ridersOnTopBar = false};
 
 constexpr const char* kTouchBeganSound = "Audio/button_release.wav";
 constexpr const char* kTouchEndedSound = "Audio/button_pressed.wav";

@@ -30,6 +30,11 @@ Played play(int level, const std::string& moves, const char* record = nullptr,
     return e2e::playLevel({"arcade", kLevels, record, size}, level, moves);
 }
 
+// A tap on the button of level `level`, where a dump of that level shows it.
+std::string tapOn(e2e::BoardButton button, int level) {
+    return "tap " + e2e::boardButton({"arcade", kLevels}, button, level) + "\n";
+}
+
 std::vector<const json*> sprites(const json& layer, const std::string& prefix) {
     return e2e::spritesShowing(layer, prefix);
 }
@@ -86,7 +91,8 @@ TEST(ArcadeLevel, ADeadEndIsLost) {
 
 TEST(ArcadeLevel, UndoAndResetPressedRightAfterALossCostNothing) {
     // The player hurries to undo the step into the corner, but the level is already lost.
-    const Played p = play(2, "tap " + tileCentre(0, 0, 2, 4) + "\nwait 10\ntap 60 648\ntap 60 504\n", kRecordWithStars);
+    const Played p = play(2, "tap " + tileCentre(0, 0, 2, 4) + "\nwait 10\n" + tapOn(e2e::BoardButton::Undo, 2) +
+                                 tapOn(e2e::BoardButton::Reset, 2), kRecordWithStars);
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     const json& game = p.game();
     EXPECT_EQ(game["state"]["playState"], 2);
@@ -108,7 +114,7 @@ TEST(ArcadeLevel, TheBackKeyGivesTheLevelUp) {
 }
 
 TEST(ArcadeLevel, UndoAndRedoButtonsCostAStarEach) {
-    const std::string undo = "tap 60 648\n", redo = "tap 60 420\n";
+    const std::string undo = tapOn(e2e::BoardButton::Undo, 0), redo = tapOn(e2e::BoardButton::Redo, 0);
     const std::string swipe = "swipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 12\n";
     const Played p = play(0, swipe + "wait 0.5s\n" + undo + redo + undo, kRecordWithStars);
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
@@ -138,7 +144,7 @@ TEST(ArcadeLevel, UndoAndRedoButtonsCostAStarEach) {
 TEST(ArcadeLevel, UndoingAMistakenStepOntoTheGirlBeforeTheBoyGetsThereSavesTheLevel) {
     // The girl touched by mistake, Undo pressed at once while the boy is still
     // on his way: he turns back, and the board is drawn again and won.
-    const Played p = play(5, "tap " + tileCentre(1, 0, 2, 2) + "\ntap 60 648\nwait 0.5s\n" +
+    const Played p = play(5, "tap " + tileCentre(1, 0, 2, 2) + "\n" + tapOn(e2e::BoardButton::Undo, 5) + "wait 0.5s\n" +
                                  "swipe " + tileCentre(0, 0, 2, 2) + " " + tileCentre(0, 1, 2, 2) + " 6\n" +
                                  "swipe " + tileCentre(0, 1, 2, 2) + " " + tileCentre(1, 1, 2, 2) + " 6\n" +
                                  "swipe " + tileCentre(1, 1, 2, 2) + " " + tileCentre(1, 0, 2, 2) + " 6\n",

@@ -16,7 +16,7 @@ json covered(const json& dump) { return e2e::findNode(dump["scene"], "gaming")->
 
 TEST(DarkLevel, OnlyTheHeadsNeighbourhoodShowsAndTheLevelIsWonUnderTheCovers) {
     using e2e::tileCentre;
-    const std::string undo = "tap 60 648\n";
+    const std::string undo = "tap " + e2e::boardButton({"dark", kLevels}, e2e::BoardButton::Undo) + "\n";
     const e2e::Played p = e2e::playLevel(
         {"dark", kLevels, e2e::kRecordWithStars}, 0,
         "dump first.json\n"

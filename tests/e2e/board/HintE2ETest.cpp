@@ -19,7 +19,8 @@ using nlohmann::json;
 //   S . . x
 //   . . . F
 const std::vector<std::string> kLevels = {"1\t0\t0\t3\n0\t0\t0\t1\n"};
-const std::string kBulb = "tap 60 300\n";
+// A tap on the bulb, where a dump of the mode's level shows it.
+std::string tapBulb(const std::string& mode) { return "tap " + e2e::boardButton({mode, kLevels}, e2e::BoardButton::Hint) + "\n"; }
 
 std::string taps(const std::vector<std::pair<int, int>>& tiles) {
     std::string script;
@@ -49,7 +50,7 @@ TEST(HintBulb, LightsTheNextTileOrTheTileToGoBackToInEveryMode) {
     for (const char* mode : {"arcade", "time", "dark", "trap"}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(mode) + ", " + c.what);
-            const Played p = playWithBulb(mode, taps(c.drawn) + "wait 0.2s\n" + kBulb);
+            const Played p = playWithBulb(mode, taps(c.drawn) + "wait 0.2s\n" + tapBulb(mode));
             ASSERT_EQ(p.run.status, 0) << p.run.errors;
             const json& state = p.game()["state"];
             EXPECT_EQ(state["playState"], 0);
@@ -80,7 +81,7 @@ TEST(HintBulb, LightsTheNextTileOrTheTileToGoBackToInEveryMode) {
 TEST(HintBulb, InDarkTheLitTileIsUncoveredWhileItGlows) {
     // Along the bottom and up into the top row: the path must go back to
     // (1, 1), out of sight of the head at (0, 2).
-    const std::string moves = taps({{1, 0}, {1, 1}, {1, 2}, {0, 2}}) + "wait 0.2s\n" + kBulb;
+    const std::string moves = taps({{1, 0}, {1, 1}, {1, 2}, {0, 2}}) + "wait 0.2s\n" + tapBulb("dark");
     const Played glowing = playWithBulb("dark", moves);
     const Played over = playWithBulb("dark", moves + "wait 1s\n");
     ASSERT_EQ(glowing.run.status, 0) << glowing.run.errors;
@@ -101,19 +102,19 @@ TEST(HintBulb, InDarkTheLitTileIsUncoveredWhileItGlows) {
 TEST(HintBulb, GreyedAndPayingNothingWithoutThreeStarsOrOnceTheLevelIsOver) {
     // Two stars only: the bulb is greyed and a tap on it does nothing.
     const char* twoStars = "5\n0\n0\n12\n1\n0\n126\n1\n1\n0\n0\n12\n1\n0\n126\n1\n100\n1\n100\n0";
-    const Played poor = playWithBulb("arcade", taps({{1, 0}}) + kBulb, twoStars);
+    const Played poor = playWithBulb("arcade", taps({{1, 0}}) + tapBulb("arcade"), twoStars);
     ASSERT_EQ(poor.run.status, 0) << poor.run.errors;
     EXPECT_TRUE(poor.game()["state"]["hint"].is_null());
     EXPECT_EQ(poor.dump["database"]["moneyReal"], 1);
     EXPECT_EQ(poor.dump["database"]["moneyActive"], 1);
     // A level lost (given up with the back key) takes no more hints.
-    const Played over = playWithBulb("arcade", taps({{1, 0}}) + "key back\n" + kBulb);
+    const Played over = playWithBulb("arcade", taps({{1, 0}}) + "key back\n" + tapBulb("arcade"));
     ASSERT_EQ(over.run.status, 0) << over.run.errors;
     EXPECT_TRUE(over.game()["state"]["hint"].is_null());
     EXPECT_EQ(over.dump["database"]["moneyReal"], 3);
     EXPECT_EQ(over.dump["database"]["moneyActive"], 1);
     // A second tap while the tile glows pays nothing more.
-    const Played twice = playWithBulb("arcade", taps({{1, 0}}) + kBulb + "wait 0.3s\n" + kBulb);
+    const Played twice = playWithBulb("arcade", taps({{1, 0}}) + tapBulb("arcade") + "wait 0.3s\n" + tapBulb("arcade"));
     ASSERT_EQ(twice.run.status, 0) << twice.run.errors;
     EXPECT_EQ(twice.dump["database"]["moneyReal"], 1);
     EXPECT_EQ(twice.dump["database"]["moneyActive"], 0);

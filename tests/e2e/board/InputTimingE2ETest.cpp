@@ -15,19 +15,9 @@ namespace {
 using e2e::Played;
 using nlohmann::json;
 
-// The column's buttons on a 1280 x 720 window.
-const std::string kUndo = "60 660", kReset = "60 540", kRedo = "60 420", kMenu = "60 180", kPause = "60 60";
 
-const json* resultOf(const json& dump) {
-    for (const json& child : dump["scene"]["children"])
-        if (child["type"] == "ResultScreen") return &child;
-    return nullptr;
-}
-bool shown(const json& dump, const std::string& type) {
-    for (const json& child : dump["scene"]["children"])
-        if (child["type"] == type) return true;
-    return false;
-}
+const json* resultOf(const json& dump) { return e2e::shownOfType(dump, "ResultScreen"); }
+bool shown(const json& dump, const std::string& type) { return e2e::shownOfType(dump, type) != nullptr; }
 // The board's state in a dump; null when the level is no longer on screen.
 json boardState(const json& dump) {
     const json* game = e2e::findNode(dump["scene"], "gaming");
@@ -99,15 +89,19 @@ std::string rowTile(int col) { return e2e::tileCentre(0, col, 1, 5); }
 TEST_P(EveryMode, AButtonHeldWhileItsKeyActsPaysForOneCommand) {
     // Each command can act once; the key acts first, so the button's release
     // finds nothing to do and must not take a star for it.
+    const e2e::BoardRun board{GetParam(), kRowOfFive, e2e::kRecordWithStars};
+    const std::string undoButton = e2e::boardButton(board, e2e::BoardButton::Undo),
+                      redoButton = e2e::boardButton(board, e2e::BoardButton::Redo),
+                      resetButton = e2e::boardButton(board, e2e::BoardButton::Reset);
     const Played p = e2e::playLevel(
-        {GetParam(), kRowOfFive, e2e::kRecordWithStars}, 0,
+        board, 0,
         "tap " + rowTile(1) + "\n"
             // Undo held across frames, the key twice within one.
-            "down " + kUndo + "\nbatch\nkey ctrl+z\nkey ctrl+z\nframe\nup " + kUndo + "\ndump undo.json\n"
+            "down " + undoButton + "\nbatch\nkey ctrl+z\nkey ctrl+z\nframe\nup " + undoButton + "\ndump undo.json\n"
             // Redo pressed, keyed and released within one frame.
-            "batch\ndown " + kRedo + "\nkey ctrl+y\nup " + kRedo + "\nframe\ndump redo.json\n"
+            "batch\ndown " + redoButton + "\nkey ctrl+y\nup " + redoButton + "\nframe\ndump redo.json\n"
             // Reset held across frames.
-            "down " + kReset + "\nkey ctrl+r\nup " + kReset + "\ndump reset.json\n");
+            "down " + resetButton + "\nkey ctrl+r\nup " + resetButton + "\ndump reset.json\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     const json undo = p.dumpFile("undo.json"), redo = p.dumpFile("redo.json"), reset = p.dumpFile("reset.json");
     const auto state = boardState;
@@ -133,12 +127,17 @@ const std::string kDrawnAtOnce = "down " + fourTile(0) + "\nmoves " + fourTile(1
 // Everything a player might do while the level ends: the back key, Menu,
 // the pause button and its keys, a paying chord, an arrow, and a trip to the
 // background (coming back pauses a level in play).
-const std::string kEveryWayOut = "key back\ntap " + kMenu + "\ntap " + kPause +
-                                 "\nkey space\nkey p\nkey ctrl+z\nkey left\nbackground\nforeground\nwait 1\n";
+// Menu and pause are tapped where a dump of the board's level shows them.
+std::string everyWayOut(const e2e::BoardRun& board) {
+    return "key back\ntap " + e2e::boardButton(board, e2e::BoardButton::Menu) + "\ntap " +
+           e2e::boardButton(board, e2e::BoardButton::Pause) +
+           "\nkey space\nkey p\nkey ctrl+z\nkey left\nbackground\nforeground\nwait 1\n";
+}
 
 TEST_P(EveryMode, AWinIsKeptWhateverIsPressedBeforeTheResult) {
     const Played p = e2e::playLevel({GetParam(), kRowOfFour, e2e::kRecordWithStars}, 0,
-                                    kDrawnAtOnce + "wait 20\ndump won.json\n" + kEveryWayOut + "dump pressed.json\n");
+                                    kDrawnAtOnce + "wait 20\ndump won.json\n" + everyWayOut({GetParam(), kRowOfFour}) +
+                                        "dump pressed.json\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     const json won = p.dumpFile("won.json"), pressed = p.dumpFile("pressed.json");
     ASSERT_EQ(boardState(won)["playState"], 1);
@@ -163,9 +162,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, EveryMode, ::testing::Values("arcade", "time", "
 
 TEST(InputTiming, ALossIsKeptAndCostsItsLifeWhateverIsPressedBeforeTheResult) {
     // The boy's left neighbour is a corner with bricks below: a dead end.
-    const Played p = e2e::playLevel({"arcade", {"0\t1\t0\t0\n3\t3\t3\t1\n"}, e2e::kRecordWithStars}, 0,
+    const std::vector<std::string> corner = {"0\t1\t0\t0\n3\t3\t3\t1\n"};
+    const Played p = e2e::playLevel({"arcade", corner, e2e::kRecordWithStars}, 0,
                                     "tap " + e2e::tileCentre(0, 0, 2, 4) + "\nwait 10\ndump lost.json\n" +
-                                        kEveryWayOut + "dump pressed.json\n");
+                                        everyWayOut({"arcade", corner}) + "dump pressed.json\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     ASSERT_EQ(boardState(p.dumpFile("lost.json"))["playState"], 2);
     ASSERT_EQ(resultOf(p.dumpFile("pressed.json")), nullptr);

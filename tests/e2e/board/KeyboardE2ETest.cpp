@@ -22,10 +22,8 @@ const std::vector<std::string> kLevels = {"1\t0\t0\n3\t3\t0\n1\t0\t0\n"};
 json points(std::initializer_list<std::pair<int, int>> tiles) {
     json out = json::array();
     for (auto [row, col] : tiles) {
-        std::istringstream at(e2e::tileCentre(row, col));
-        double x = 0, y = 0;
-        at >> x >> y;
-        out.push_back(json::array({x, y}));
+        const e2e::TilePoint at = e2e::tilePoint(row, col, 3, 3);
+        out.push_back(json::array({int(at.x), int(at.y)}));
     }
     return out;
 }
@@ -51,7 +49,7 @@ Board seen(const json& dump) {
     b.redo = whole(game["state"]["redoList"]);
     if (const json* ribbon = e2e::findNode(game, "ribbon")) b.ribbon = whole((*ribbon)["state"]["points"]);
     b.paused = game["paused"];
-    for (const json& child : dump["scene"]["children"]) b.pauseOverlay |= child["type"] == "PauseScreen";
+    b.pauseOverlay = e2e::shownOfType(dump, "PauseScreen") != nullptr;
     b.stars = dump["database"]["moneyReal"].get<int>() + dump["database"]["moneyActive"].get<int>();
     return b;
 }
@@ -123,9 +121,7 @@ TEST(KeyboardLevel, ThePauseSignListsTheKeysBesideItsButtonsAtEverySize) {
         const Played p = e2e::playLevel({"arcade", kLevels, nullptr, size}, 0, "key p\ndump paused.json\n");
         ASSERT_EQ(p.run.status, 0) << p.run.errors;
         const json dump = p.dumpFile("paused.json");
-        const json* sign = nullptr;
-        for (const json& child : dump["scene"]["children"])
-            if (child["type"] == "PauseScreen") sign = &child;
+        const json* sign = e2e::shownOfType(dump, "PauseScreen");
         ASSERT_NE(sign, nullptr) << size;
         const auto box = [](const json& node) { return std::array<double, 4>{node["box"][0], node["box"][1],
                                                                              node["box"][2], node["box"][3]}; };

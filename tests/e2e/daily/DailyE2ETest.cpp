@@ -69,10 +69,6 @@ DailyRun play(const std::string& record, const std::string& script, int64_t cloc
 
 const json& startScreen(const json& dump) { return *e2e::findNode(dump["scene"], "start"); }
 
-std::string centreOf(const json& node) {
-    return std::to_string(node["x"].get<double>()) + " " + std::to_string(node["y"].get<double>());
-}
-
 // "tap X Y" on the calendar button, found in a dump of the main menu at that size.
 std::string tapCalendar(const std::string& size = "1280x720") {
     static std::map<std::string, std::string> bySize;
@@ -82,7 +78,7 @@ std::string tapCalendar(const std::string& size = "1280x720") {
         const json menu = r.dump("m.json");
         const json* button = e2e::findNode(startScreen(menu), "daily");
         if (!button) ADD_FAILURE() << "no calendar button on the menu at " << size;
-        bySize[size] = button ? "tap " + centreOf(*button) + "\n" : "";
+        bySize[size] = button ? "tap " + e2e::centreOf(*button) + "\n" : "";
     }
     return bySize[size];
 }

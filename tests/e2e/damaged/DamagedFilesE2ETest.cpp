@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "HarnessDriver.h"
-#include "../board/TileCentre.h"
+#include "TileCentre.h"
 
 namespace {
 

@@ -83,11 +83,7 @@ Lesson play(const std::string& script, const Screen& screen = {}, const fs::path
 }
 
 // The lesson's layer in a dump, or null when the running scene has none.
-const json* guideLayer(const json& dump) {
-    for (const json& child : dump["scene"]["children"])
-        if (child["type"] == "GuideArcade") return &child;
-    return nullptr;
-}
+const json* guideLayer(const json& dump) { return e2e::shownOfType(dump, "GuideArcade"); }
 int step(const json& dump) {
     const json* guide = guideLayer(dump);
     return guide ? (*guide)["state"]["guideStep"].get<int>() : -1;

@@ -80,9 +80,10 @@ std::string readText(const std::filesystem::path& file) {
     return all.str();
 }
 
-std::filesystem::path freshFolder() {
+std::filesystem::path freshFolder(const std::string& purpose) {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
+    if (!purpose.empty()) name += "." + purpose;
     for (char& c : name)
         if (c == '/') c = '_';
     const auto dir = runFoldersRoot() / name;
@@ -140,25 +141,6 @@ std::string loggedText(const std::vector<nlohmann::json>& events) {
 }
 
 std::string loggedText(const std::filesystem::path& eventLog) { return loggedText(readJsonLines(eventLog)); }
-
-namespace {
-const nlohmann::json* findWhere(const nlohmann::json& node, const char* key, const std::string& value) {
-    if (!node.is_object()) return nullptr;
-    if (node.value(key, "") == value) return &node;
-    if (const auto children = node.find("children"); children != node.end())
-        for (const auto& child : *children)
-            if (const auto* found = findWhere(child, key, value)) return found;
-    return nullptr;
-}
-}  // namespace
-
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
-    return findWhere(node, "name", name);
-}
-
-const nlohmann::json* findNodeOfType(const nlohmann::json& node, const std::string& type) {
-    return findWhere(node, "type", type);
-}
 
 std::pair<int, int> pngSize(const std::filesystem::path& file) {
     const std::string bytes = readText(file);

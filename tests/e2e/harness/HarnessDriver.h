@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DumpQuery.h"
+
 namespace e2e {
 
 struct GameRun {
@@ -30,8 +32,10 @@ struct RunSetup {
 };
 
 // A fresh empty folder under the system's temporary folder, named after the running test;
-// removed when the test process ends with every test passed, kept after a failure.
-std::filesystem::path freshFolder();
+// removed when the test process ends with every test passed, kept after a failure. A
+// `purpose` names a folder of its own beside it ("Suite.Test.buttons"), for a run made to
+// find something out before the test's own runs.
+std::filesystem::path freshFolder(const std::string& purpose = "");
 
 // Runs `sugartrail --headless --data-dir DIR/data --script DIR/script.txt ARGS...`
 // with DIR as the working folder, so "dump d.json" writes DIR/d.json.
@@ -64,11 +68,6 @@ std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& file);
 // text, one per line, as the game also wrote them on stderr.
 std::string loggedText(const std::vector<nlohmann::json>& events);
 std::string loggedText(const std::filesystem::path& eventLog);
-
-// The first node of the subtree (depth first, itself included) with that name; null when none.
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name);
-// The same by class ("StartScreen", "ButtonX", ...), for screens added without a name.
-const nlohmann::json* findNodeOfType(const nlohmann::json& node, const std::string& type);
 
 // Width and height from a PNG file's header; {0, 0} when it is not a PNG.
 std::pair<int, int> pngSize(const std::filesystem::path& file);

@@ -11,17 +11,8 @@ namespace {
 
 using nlohmann::json;
 
-const json& node(const json& tree, const std::string& name) {
-    const json* found = e2e::findNode(tree, name);
-    if (!found) throw std::runtime_error("no node named " + name + " in the dump");
-    return *found;
-}
-
-const json& screen(const json& dump) {
-    const json& children = dump["scene"]["children"];
-    if (children.empty()) throw std::runtime_error("the running scene is empty");
-    return children[0];
-}
+const json& node(const json& tree, const std::string& name) { return e2e::nodeNamed(tree, name); }
+const json& screen(const json& dump) { return e2e::runningScreen(dump); }
 
 // A player who has played before: the first tap on the title opens the main menu.
 void layRecord(const std::filesystem::path& dir) {

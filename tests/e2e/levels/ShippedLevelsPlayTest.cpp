@@ -13,28 +13,18 @@
 #include "LevelMode.h"
 #include "puzzle/PathSolver.h"
 #include "ModeFolderCheck.h"
-#include "rules/BoardLayout.h"
+#include "TileCentre.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float windowWidth = 1280;
-constexpr float windowHeight = 720;
+using e2e::tileCentre;
 
 struct ShippedLevel {
     LevelMode mode;
     int level;
 };
-
-// Where the board puts the centre of a tile: the game's own layout of the
-// board for this window.
-std::pair<float, float> tileCentre(const LevelGrid& grid, GridPos at) {
-    const board::BoardLayout layout = board::computeBoardLayout(
-        windowWidth, windowHeight, grid.rows(), grid.cols(), board::boardPlacementFor(windowWidth, windowHeight));
-    const engine::Vec2 centre = layout.tileCentre(at.row, at.col);
-    return {centre.x, centre.y};
-}
 
 fs::path levelFile(const ShippedLevel& l) {
     return fs::path(SUGARTRAIL_MAPS_DIR) / modeFolderName(l.mode) / (std::to_string(l.level) + ".txt");
@@ -72,13 +62,11 @@ TEST_P(ShippedLevelsPlay, TheSolversPathWinsInTheGame) {
     std::ostringstream script;
     script << "wait 5\n";  // the level is on screen before the finger comes down
     for (size_t i = 0; i < path.size(); ++i) {
-        const auto [x, y] = tileCentre(grid, path[i]);
-        script << (i == 0 ? "down " : "move ") << x << " " << y << "\n";
+        script << (i == 0 ? "down " : "move ") << tileCentre(path[i].row, path[i].col, grid.rows(), grid.cols()) << "\n";
     }
-    const auto [lastX, lastY] = tileCentre(grid, path.back());
     // The boy walks the whole path behind the finger before the level is won.
     const int walkSeconds = 2 + static_cast<int>(path.size()) / 5;
-    script << "up " << lastX << " " << lastY << "\nwait " << walkSeconds << "s\ndump scene.json\nquit\n";
+    script << "up " << tileCentre(path.back().row, path.back().col, grid.rows(), grid.cols()) << "\nwait " << walkSeconds << "s\ndump scene.json\nquit\n";
 
     const std::string open = modeName(shipped.mode) + ":" + std::to_string(shipped.level);
     const e2e::GameRun run = e2e::runHeadless(e2e::freshFolder(), script.str(),

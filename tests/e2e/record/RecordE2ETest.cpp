@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <fstream>
 
+#include "BoardRun.h"
 #include "HarnessDriver.h"
 #include "PlayerRecord.h"
-#include "../board/TileCentre.h"
+#include "TileCentre.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST(PlayerRecord, EachUndoPaysOneStarSecondBalanceFirstAndTheFileKeepsWhatIsLef
     record.life = 4;
     record.moneyReal = 3;
     record.moneyActive = 1;
-    const std::string undo = "tap 60 648\nwait 0.5s\n";
+    const std::string undo = "tap " + e2e::boardButton({"arcade", {kLevel}}, e2e::BoardButton::Undo) + "\nwait 0.5s\n";
     const std::string swipe = "swipe " + e2e::tileCentre(0, 0) + " " + e2e::tileCentre(0, 2) + " 12\n";
     const Played p = play(record.text().c_str(), "wait 5\n" + swipe + "wait 0.5s\n" + undo + "dump one.json\n" + undo +
                                                      "dump two.json\n");
@@ -204,7 +205,8 @@ TEST(PlayerRecord, EachUndoPaysOneStarSecondBalanceFirstAndTheFileKeepsWhatIsLef
 }
 
 TEST(PlayerRecord, MusicSwitchedOffReachesTheFileOnlyOnceTheFileExists) {
-    const std::string soundButton = "tap 1000 668\nwait 5\ndump end.json\n";
+    const std::string soundButton =
+        "tap " + e2e::boardButton({"arcade", {kLevel}}, e2e::BoardButton::Sound) + "\nwait 5\ndump end.json\n";
     {
         SCOPED_TRACE("first run, no record file yet");
         const Played p = play(nullptr, "wait 5\n" + soundButton);

@@ -21,7 +21,10 @@
 namespace {
 
 constexpr int kUsualDifference = 2;
-constexpr double kShareBeyondUsual = 1e-4;
+// The sharp outlines of the background's lollipops, scaled to cover a tablet
+// (the cat standing aside leaves one in view), come out 3 apart on a
+// little over a ten-thousandth of the frame.
+constexpr double kShareBeyondUsual = 2e-4;
 constexpr int kMaxChannelDifference = 8;
 constexpr double kMaxMeanDifference = 0.1;
 

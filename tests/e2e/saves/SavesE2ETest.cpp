@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BoardRun.h"
 #include "HarnessDriver.h"
 #include "PlayerRecord.h"
 #include "TileCentre.h"
@@ -34,8 +35,8 @@ const char* const kLevel = "1\t0\t0\n3\t3\t0\n1\t0\t0\n";
 const std::string kWin = "swipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 12\n" + "swipe " +
                          tileCentre(0, 2) + " " + tileCentre(2, 2) + " 12\n" + "swipe " + tileCentre(2, 2) + " " +
                          tileCentre(2, 0) + " 12\nwait 2.5s\n";
-// The board's sound button: music off, a change of the record.
-const std::string kSoundOff = "tap 1000 668\nwait 5\n";
+// The board's sound button, where a dump of the level shows it: music off, a change of the record.
+std::string soundOff() { return "tap " + e2e::boardButton({"arcade", {kLevel}}, e2e::BoardButton::Sound) + "\nwait 5\n"; }
 
 struct Played {
     e2e::GameRun run;
@@ -120,7 +121,7 @@ TEST(Saves, ASecondCopyOnTheSameFolderPlaysWithoutSavingAndSaysSo) {
     ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
     const std::string before = e2e::readText(dir / "data/database.txt");
 
-    const Played second = play(dir, kSoundOff + kWin + "dump end.json\n");
+    const Played second = play(dir, soundOff() + kWin + "dump end.json\n");
     ASSERT_EQ(second.run.status, 0) << second.run.errors;
     ASSERT_EQ(messages(second).size(), 1u);
     EXPECT_NE(messages(second)[0].find("plays without saving"), std::string::npos) << messages(second)[0];
@@ -156,7 +157,7 @@ TEST(Saves, ARecordThatCannotBeReadIsToldAndNeverOverwritten) {
 
     e2e::RunSetup asAnotherUser;
     asAnotherUser.launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    const Played p = play(dir, kSoundOff + kWin + "dump end.json\n", asAnotherUser);
+    const Played p = play(dir, soundOff() + kWin + "dump end.json\n", asAnotherUser);
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     ASSERT_EQ(messages(p).size(), 1u);
     EXPECT_NE(messages(p)[0].find("cannot be read"), std::string::npos) << messages(p)[0];
@@ -202,7 +203,7 @@ TEST(Saves, ALinkedRecordIsWrittenThroughToItsTarget) {
     fs::create_directories(dir / "kept");
     std::ofstream(dir / "kept/record.txt") << richRecord();
     fs::create_symlink(dir / "kept/record.txt", dir / "data/database.txt");
-    const Played p = play(dir, kSoundOff);
+    const Played p = play(dir, soundOff());
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     EXPECT_TRUE(fs::is_symlink(dir / "data/database.txt"));
     EXPECT_EQ(lineOf(e2e::readText(dir / "kept/record.txt"), 15), "0") << "music off reached the target";
@@ -224,7 +225,7 @@ struct Mounted {
 void expectToldOnceAndNothingLost(const fs::path& dir, const std::string& words) {
     const std::string before = e2e::readText(dir / "data/database.txt");
     // The message box takes the next touch, as it does for a player.
-    const Played p = play(dir, kSoundOff + "tap 640 360\nwait 5\n" + kWin + "wait 6s\ndump end.json\n");
+    const Played p = play(dir, soundOff() + "tap 640 360\nwait 5\n" + kWin + "wait 6s\ndump end.json\n");
     ASSERT_EQ(p.run.status, 0) << p.run.errors;
     const auto told = messages(p);
     ASSERT_EQ(told.size(), 1u) << "told once, though the saves are tried again";
@@ -275,7 +276,7 @@ TEST(Saves, AFileSizeLimitDoesNotEndTheGame) {
     std::vector<std::string> args = levelArgs();
     args.resize(args.size() - 2);  // no event log: it could not be written either
     const e2e::GameRun run =
-        e2e::runWithSetup(dir, e2e::headlessArgs(dir, "wait 5\n" + kSoundOff + kWin + "wait 6s\n", args), limited);
+        e2e::runWithSetup(dir, e2e::headlessArgs(dir, "wait 5\n" + soundOff() + kWin + "wait 6s\n", args), limited);
     EXPECT_EQ(run.status, 0) << "not ended by SIGXFSZ";
     EXPECT_EQ(e2e::readText(dir / "data/database.txt"), before);
     EXPECT_TRUE(strayFiles(dir / "data").empty()) << "no temporary left behind";
@@ -317,7 +318,7 @@ TEST(Saves, AClosedStandardErrorDoesNotEndTheGame) {
                       "os.close(r)\n"
                       "os.dup2(w, 2)\n"
                       "os.execvp(sys.argv[1], sys.argv[1:])\n"};
-    const Played p = play(dir, kSoundOff, setup);
+    const Played p = play(dir, soundOff(), setup);
     EXPECT_EQ(p.run.status, 0);
     EXPECT_EQ(lineOf(p.file("database.txt"), 15), "0") << "and its saves are made";
 }
@@ -338,7 +339,7 @@ TEST(Saves, TheLifeTimerReadsTheSameInEveryZone) {
     e2e::RunSetup inTokyo, inLosAngeles;
     inTokyo.environment = {tokyo};
     inLosAngeles.environment = {losAngeles};
-    const Played first = play(dir, "dump start.json\n" + kSoundOff + "dump saved.json\n", inTokyo);
+    const Played first = play(dir, "dump start.json\n" + soundOff() + "dump saved.json\n", inTokyo);
     ASSERT_EQ(first.run.status, 0) << first.run.errors;
     EXPECT_EQ(first.database("start.json")["lifeString"], "05:00") << "an older record reads as local time";
     const json saved = first.database("saved.json");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BoardRun.h"
 #include "HarnessDriver.h"
 #include "PlayerRecord.h"
 #include "TileCentre.h"
@@ -98,35 +99,15 @@ Flow play(const Player& player, const std::string& script) {
     return f;
 }
 
-// Every node of the subtree, depth first.
-void collect(const json& node, std::vector<const json*>& out) {
-    out.push_back(&node);
-    if (node.contains("children"))
-        for (const json& child : node["children"]) collect(child, out);
-}
-std::vector<const json*> nodes(const json& dump) {
-    std::vector<const json*> out;
-    collect(dump["scene"], out);
-    return out;
-}
+// Every node of the running scene, depth first.
+std::vector<const json*> nodes(const json& dump) { return e2e::allNodes(dump["scene"]); }
 // The first node showing that picture, or of that type.
-const json* withFrame(const json& dump, const std::string& frame) {
-    for (const json* n : nodes(dump))
-        if (n->value("frame", "") == frame) return n;
-    return nullptr;
-}
-const json* ofType(const json& dump, const std::string& type) {
-    for (const json* n : nodes(dump))
-        if ((*n)["type"] == type) return n;
-    return nullptr;
-}
+const json* withFrame(const json& dump, const std::string& frame) { return e2e::findNodeShowing(dump["scene"], frame); }
+const json* ofType(const json& dump, const std::string& type) { return e2e::findNodeOfType(dump["scene"], type); }
 // "x y" of a node's centre, for a script.
 std::string at(const json* node) {
     EXPECT_NE(node, nullptr);
-    if (!node) return "0 0";
-    const json& box = (*node)["box"];
-    return std::to_string(int(double(box[0]) + double(box[2]) / 2)) + " " +
-           std::to_string(int(double(box[1]) + double(box[3]) / 2));
+    return node ? e2e::centreOf(*node) : "0 0";
 }
 // The level button showing this level number.
 const json* levelButton(const json& dump, int level) {
@@ -135,9 +116,9 @@ const json* levelButton(const json& dump, int level) {
     return nullptr;
 }
 
-// Buttons of the game's column on a 1280 x 720 window.
-const std::string kMenuButton = "60 180";
-const std::string kPauseButton = "60 60";
+// The board's Menu and pause buttons, where a dump of the level shows them.
+std::string menuButton() { return e2e::boardButton({"arcade", {kLevel}}, e2e::BoardButton::Menu); }
+std::string pauseButton() { return e2e::boardButton({"arcade", {kLevel}}, e2e::BoardButton::Pause); }
 
 // The probe: the same run up to a point, dumped, to find where its buttons are.
 json probe(const Player& player, const std::string& script) {
@@ -234,7 +215,7 @@ TEST(LevelFlow, MenuOpensTheLevelSelectionOnThePageOfTheNextLevelWithTheWonStars
 
 TEST(LevelFlow, TheLevelSelectionOpensAnOpenLevelAndNotALockedOne) {
     const Player player{.record = record(5), .progress = progress(23, 2), .levels = 2};
-    const std::string toSelection = "tap " + kMenuButton + "\nwait 1s\n";
+    const std::string toSelection = "tap " + menuButton() + "\nwait 1s\n";
     const json select = probe(player, toSelection);
     const Flow f = play(player, toSelection + "tap " + at(levelButton(select, 2)) + "\nwait 1s\ndump locked.json\n" +
                                    "tap " + at(levelButton(select, 1)) + "\nwait 1s\ndump opened.json\n");
@@ -254,7 +235,7 @@ TEST(LevelFlow, TheLevelSelectionOpensAnOpenLevelAndNotALockedOne) {
 
 TEST(LevelFlow, WithoutALifeATouchedLevelShowsANoteThatRisesAndFades) {
     const Player player{.record = record(0), .progress = progress(10, 10), .levels = 1};
-    const std::string toSelection = "tap " + kMenuButton + "\nwait 1s\n";
+    const std::string toSelection = "tap " + menuButton() + "\nwait 1s\n";
     const json select = probe(player, toSelection);
     const json* level9 = levelButton(select, 9);
     // The first tap dismisses the message box; the second touches level 9.
@@ -286,7 +267,7 @@ TEST(LevelFlow, WithoutALifeATouchedLevelShowsANoteThatRisesAndFades) {
 TEST(LevelFlow, PauseStopsTheBoardAndResumeGoesOnFromThere) {
     const Player player{.record = record(5)};
     // The boy is on his way along a long swipe when the pause button is pressed.
-    const std::string toPause = "swipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 2\ntap " + kPauseButton +
+    const std::string toPause = "swipe " + tileCentre(0, 0) + " " + tileCentre(0, 2) + " 2\ntap " + pauseButton() +
                                 "\nwait 5\n";
     const json paused = probe(player, toPause);
     const Flow f = play(player, toPause + "dump paused.json\nwait 2s\ndump later.json\ntap " +
@@ -304,7 +285,7 @@ TEST(LevelFlow, PauseStopsTheBoardAndResumeGoesOnFromThere) {
 
 TEST(LevelFlow, TheClockOfATimeLevelStandsStillUnderThePause) {
     const Player player{.record = record(5), .open = "time:0"};
-    const std::string toPause = "tap " + tileCentre(0, 1) + "\nwait 0.5s\ntap " + kPauseButton + "\nwait 5\n";
+    const std::string toPause = "tap " + tileCentre(0, 1) + "\nwait 0.5s\ntap " + pauseButton() + "\nwait 5\n";
     const json paused = probe(player, toPause);
     const Flow f = play(player, toPause + "dump paused.json\nwait 1s\ndump later.json\ntap " +
                                     at(withFrame(paused, "button.png")) + "\nwait 30\ndump resumed.json\n");
@@ -323,7 +304,7 @@ TEST(LevelFlow, TheClockOfATimeLevelStandsStillUnderThePause) {
 
 TEST(LevelFlow, PauseRestartCostsALifeAndExitCostsNothing) {
     const Player player{.record = record(5)};
-    const std::string toPause = "tap " + tileCentre(0, 1) + "\ntap " + kPauseButton + "\nwait 5\n";
+    const std::string toPause = "tap " + tileCentre(0, 1) + "\ntap " + pauseButton() + "\nwait 5\n";
     const json paused = probe(player, toPause);
     // The three yellow buttons from the top: Resume, Restart, Exit.
     std::vector<const json*> buttons;
@@ -349,7 +330,7 @@ TEST(LevelFlow, PauseRestartCostsALifeAndExitCostsNothing) {
 
 TEST(LevelFlow, AVolumeSliderIsHeardOnEveryMoveAndSavedOnceWhenTheFingerLifts) {
     const Player player{.record = record(5)};
-    const std::string toPause = "tap " + kPauseButton + "\nwait 5\n";
+    const std::string toPause = "tap " + pauseButton() + "\nwait 5\n";
     const json paused = probe(player, toPause);
     // The fills of the two sliders, full at the start: their boxes are the bars' whole lengths.
     std::vector<const json*> fills;

@@ -11,14 +11,6 @@ using e2e::launch;
 using e2e::screenOf;
 using nlohmann::json;
 
-const json* findByFrame(const json& node, const std::string& frame) {
-    if (node.value("frame", "") == frame) return &node;
-    if (node.contains("children"))
-        for (const json& child : node["children"])
-            if (const json* found = findByFrame(child, frame)) return found;
-    return nullptr;
-}
-
 // Where the menu's buttons are, read once from a dump of the menu itself.
 class MenuPlaces {
 public:
@@ -41,7 +33,7 @@ private:
         };
         for (const char* name : {"arcade", "time", "dark", "trap", "help", "sound"})
             place(name, e2e::findNode(menu, name));
-        place("addLife", findByFrame(menu, "add.png"));
+        place("addLife", e2e::findNodeShowing(menu, "add.png"));
         // The brick in the middle of the block: no button there.
         at["brick"] = std::to_string(menu["box"][2].get<double>() / 2) + " " +
                       std::to_string(e2e::findNode(menu, "dark")->at("y").get<double>());
@@ -70,8 +62,8 @@ TEST(MainMenu, ASlidingFingerHighlightsOnlyTheModeUnderItAndLiftingOpensThatMode
     EXPECT_EQ(a["state"]["modePath"], "Maps/arcade/");
     EXPECT_EQ(b["state"]["modePath"], "Maps/dark/");
     EXPECT_EQ((*e2e::findNode(b, "dark"))["opacity"], 127);
-    EXPECT_EQ((*findByFrame(b, "Candy3.png"))["opacity"], 127) << "the candy dims with its button";
-    EXPECT_EQ((*findByFrame(b, "Candy1.png"))["opacity"], 255);
+    EXPECT_EQ((*e2e::findNodeShowing(b, "Candy3.png"))["opacity"], 127) << "the candy dims with its button";
+    EXPECT_EQ((*e2e::findNodeShowing(b, "Candy1.png"))["opacity"], 255);
 
     // Press, slide off (release), onto Dark (press), lift (release), then the page turns.
     EXPECT_EQ(r.eventsOf("sound", {{"file", "Audio/button_pressed.wav"}}).size(), 1u + 2u);  // the title's tap too
@@ -152,7 +144,7 @@ TEST(MainMenu, WithNoLifeTheMenuSaysSoOnceAndCountsDown) {
                std::to_string(left % 60);
     };
     const json a = r.dump("a.json"), b = r.dump("b.json");
-    const json* lives = findByFrame(screenOf(a), "border.png");
+    const json* lives = e2e::findNodeShowing(screenOf(a), "border.png");
     ASSERT_NE(lives, nullptr);
     std::vector<std::string> labelsA, labelsB;
     for (const json& child : screenOf(a)["children"])

@@ -65,6 +65,6 @@ inline OpeningRun launch(const std::optional<Record>& record, const std::string&
 }
 
 // The running scene's screen (its first child).
-inline const nlohmann::json& screenOf(const nlohmann::json& dump) { return dump["scene"]["children"].at(0); }
+inline const nlohmann::json& screenOf(const nlohmann::json& dump) { return runningScreen(dump); }
 
 }  // namespace e2e

@@ -28,10 +28,13 @@ struct WindowSize {
     int width, height;
 };
 
-// Phones held across (20:9, 19.5:9, a browser at 915 x 412, an old 5:3),
-// 16:9, 16:10, tablets at 4:3, and phones held upright.
-constexpr WindowSize kSizes[] = {{2400, 1080}, {2340, 1080}, {1920, 1080}, {1280, 800}, {1024, 768},
-                                 {2732, 2048}, {915, 412},   {800, 480},   {720, 1280}, {1080, 2400}};
+// Phones held across (20:9, 19.5:9, 21:9, a browser at 915 x 412, an old
+// 5:3), 16:9, 16:10, tablets at 4:3 and 4:3.4, a square window, an old 4:3
+// screen, and phones held upright (16:9, 20:9, 21:9).
+constexpr WindowSize kSizes[] = {{2400, 1080}, {2340, 1080}, {2560, 1080}, {3200, 1440}, {1600, 720},
+                                 {1920, 1080}, {1280, 800},  {1920, 1200}, {1024, 768},  {2048, 1536},
+                                 {2732, 2048}, {1366, 1024}, {800, 800},   {640, 480},   {915, 412},
+                                 {800, 480},   {720, 1280},  {1080, 2400}, {1080, 2520}};
 constexpr WindowSize kReference = {1280, 720};
 
 // How a player reaches a screen: the record in the player's folder (none on

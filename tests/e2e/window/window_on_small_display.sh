@@ -13,9 +13,12 @@ if [ "${1:-}" != "--on-display" ]; then
   for tool in xvfb-run xdotool xprop; do
     command -v "$tool" > /dev/null || { echo "skipped: $tool is not installed"; exit 77; }
   done
-  # -noreset: the desktop panel's property set below must outlive the client that sets it.
+  # -noreset: the desktop panel's property set below must outlive the client that sets it,
+  # and a game connecting while the server resets after the last one left would be refused.
   exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" bash "$0" --on-display "$@"
 fi
+# shellcheck source=waiting.sh
+source "$(dirname "$0")/waiting.sh"
 game=${2:?usage: window_on_small_display.sh GAME ASSETS}
 assets=${3:?usage: window_on_small_display.sh GAME ASSETS}
 scratch=$(mktemp -d)
@@ -28,13 +31,18 @@ trap finish EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Starts the game on a 1280 x 720 view and waits for its window; sets pid and window.
+# Starts the game on a 1280 x 720 view and waits for its window and for the
+# level to run in it (the window is fitted and given its icon before the first
+# scene runs); sets pid and window.
 start_game() {
+  rm -f "$scratch/events.jsonl"  # the last game's log must not pass for this one's
   "$game" --size 1280x720 --open arcade:0 --assets "$assets" --data-dir "$scratch/data" \
           --log "$scratch/events.jsonl" 2> "$scratch/stderr" &
   pid=$!
-  window=$(timeout 30 xdotool search --sync --pid "$pid" --name "Sugar Trail" | head -1) ||
+  window=$(timeout "$WAIT_SECONDS" xdotool search --sync --pid "$pid" --name "Sugar Trail" | head -1) ||
     fail "no window appeared: $(cat "$scratch/stderr")"
+  wait_for_event "$scratch/events.jsonl" 0 '"event": "scene", "action": "run"' ||
+    fail "the level never ran: $(cat "$scratch/stderr")"
 }
 
 # The game ends as a closed window does, with status 0 and its exit in the log.
@@ -63,17 +71,11 @@ check_window_inside() {
 # 1. The whole screen is free.
 start_game
 AREA_X=0 AREA_Y=0 AREA_W=800 AREA_H=600 check_window_inside
-# The whole property is read before it is looked at: `grep -q` would stop
-# reading at the match, and xprop, cut off in the middle of the icon's pixels,
-# would fail the pipeline (pipefail) now and then.
+wait_until has_property "$window" _NET_WM_ICON || fail "the window has no icon"
 icon=$(xprop -id "$window" _NET_WM_ICON)
 [[ $icon == *"Icon (128 x 128)"* ]] || fail "the window has no icon"
 xdotool key --window "$window" space
-for _ in $(seq 100); do
-  grep -q '"name": "Pause"' "$scratch/events.jsonl" && break
-  sleep 0.1
-done
-grep -q '"name": "Pause"' "$scratch/events.jsonl" || fail "Space pressed in the window opened no pause overlay"
+wait_for_event "$scratch/events.jsonl" 0 '"name": "Pause"' || fail "Space pressed in the window opened no pause overlay"
 stop_game
 
 # 2. A panel takes the top 100 rows and the bottom 100: the desktop's work area is 800 x 400.

@@ -17,8 +17,13 @@ if [ "${1:-}" != "--on-display" ]; then
   for tool in xvfb-run xdotool import compare; do
     command -v "$tool" > /dev/null || { echo "skipped: $tool is not installed"; exit 77; }
   done
-  exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" --on-display "$@"
+  # -noreset: the server resets when its last client leaves, and a game or an
+  # xdotool connecting during that reset is refused; this test starts several
+  # games one after the other.
+  exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset" bash "$0" --on-display "$@"
 fi
+# shellcheck source=waiting.sh
+source "$(dirname "$0")/waiting.sh"
 game=${2:?usage: window_without_window_manager.sh GAME ASSETS OUT}
 assets=${3:?usage: window_without_window_manager.sh GAME ASSETS OUT}
 out=${4:?usage: window_without_window_manager.sh GAME ASSETS OUT}
@@ -31,12 +36,16 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 level=(--open arcade:0 --seed 1 --clock 1798761600 --assets "$assets")
 
-# Starts the game with the arguments given and waits for its window; sets pid and window.
+# Starts the game with the arguments given and waits for its window and for
+# the level to run in it; sets pid and window.
 start_game() {
+  rm -f "$out/events.jsonl"  # the last game's log must not pass for this one's
   "$game" "${level[@]}" --data-dir "$out/data" --log "$out/events.jsonl" "$@" 2> "$out/stderr" &
   pid=$!
-  window=$(timeout 30 xdotool search --sync --pid "$pid" --onlyvisible --name "." | head -1) ||
+  window=$(timeout "$WAIT_SECONDS" xdotool search --sync --pid "$pid" --onlyvisible --name "." | head -1) ||
     fail "no window appeared: $(cat "$out/stderr")"
+  wait_for_event "$out/events.jsonl" 0 '"event": "scene", "action": "run"' ||
+    fail "the level never ran: $(cat "$out/stderr")"
 }
 
 stop_game() {
@@ -45,15 +54,7 @@ stop_game() {
   pid=
 }
 
-# Waits until the event log has a line matching the pattern after line $1.
-wait_for_event() {
-  local after=$1 pattern=$2
-  for _ in $(seq 100); do
-    tail -n +"$((after + 1))" "$out/events.jsonl" | grep -q "$pattern" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+log=$out/events.jsonl
 
 # 1. One title, the game's name, with and without --size.
 for size in "" "--size 1024x576"; do
@@ -66,37 +67,44 @@ done
 
 # 2. Minimised and restored: the music pauses and plays on.
 start_game
-wait_for_event 0 '"event": "music", "action": "play"' || fail "the level's music never started"
+wait_for_event "$log" 0 '"event": "music", "action": "play"' || fail "the level's music never started"
 lines=$(wc -l < "$out/events.jsonl")
 xdotool windowunmap "$window"
-wait_for_event "$lines" '"event": "music", "action": "pause"' || fail "minimised, the music plays on"
+wait_for_event "$log" "$lines" '"event": "music", "action": "pause"' || fail "minimised, the music plays on"
 lines=$(wc -l < "$out/events.jsonl")
 xdotool windowmap "$window"
-wait_for_event "$lines" '"event": "music", "action": "resume"' || fail "restored, the music stays paused"
+wait_for_event "$log" "$lines" '"event": "music", "action": "resume"' || fail "restored, the music stays paused"
 stop_game
 
 # 3. F11 with no window manager: the picture fills the screen as laid out.
-start_game
-sleep 1  # past the level's first frames
-xdotool key --window "$window" F11
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 720 ] || fail "full screen, the window is ${WIDTH}x${HEIGHT}"
-import -window root "$out/full-screen.png"
-xdotool key --window "$window" F11
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" -eq 960 ] && [ "$HEIGHT" -eq 540 ] || fail "back from full screen, the window is ${WIDTH}x${HEIGHT}"
-stop_game
-
+# The headless picture of the level one second in comes first; the window's
+# picture is then taken until it shows the same (its first frames, or the
+# first frame drawn at the new size, may come late on a loaded machine), and a
+# picture that never does fails with the last difference.
 printf 'wait 60\nscreenshot %s\n' "$out/headless.png" > "$out/script.txt"
 "$game" "${level[@]}" --data-dir "$out/headless-data" --headless --script "$out/script.txt" \
   > "$out/headless.txt" 2>&1 || fail "the headless run failed: $(cat "$out/headless.txt")"
 convert "$out/headless.png" -resize 1280x720! "$out/headless-scaled.png"
+
+difference=
+# Whether the screen shows the level as the headless run drew it, scaled up.
 # The mean difference of a channel, as a fraction: scaling alone leaves a
 # little at the edges; a picture zoomed and cut off differs nearly everywhere.
-difference=$(compare -metric MAE "$out/full-screen.png" "$out/headless-scaled.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
-[[ "$difference" =~ ^[0-9.e-]+$ ]] || fail "the pictures cannot be compared: $difference"
-awk -v d="$difference" 'BEGIN { exit !(d < 0.03) }' ||
+screen_shows_the_level() {
+  import -window root "$out/full-screen.png"
+  difference=$(compare -metric MAE "$out/full-screen.png" "$out/headless-scaled.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+  [[ "$difference" =~ ^[0-9.e-]+$ ]] || fail "the pictures cannot be compared: $difference"
+  awk -v d="$difference" 'BEGIN { exit !(d < 0.03) }'
+}
+
+start_game
+xdotool key --window "$window" F11
+wait_until window_sized "$window" 1280 720 ||
+  fail "full screen, the window is $(xdotool getwindowgeometry "$window" | grep Geometry)"
+wait_until screen_shows_the_level ||
   fail "full screen shows another picture than the level (mean difference $difference; pictures in $out)"
+xdotool key --window "$window" F11
+wait_until window_sized "$window" 960 540 ||
+  fail "back from full screen, the window is $(xdotool getwindowgeometry "$window" | grep Geometry)"
+stop_game
 echo "PASS (full screen differs from the scaled headless picture by $difference)"

@@ -42,10 +42,10 @@ inline const GameMode& modeOf<GamingTrap>() { return gameMode(ModeId::Trap); }
 
 using AllModes = ::testing::Types<GamingArcade, GamingTime, GamingDark, GamingTrap>;
 
-// Names the typed tests by the mode's key: "BoardCommands/time.ResetHalfway...".
+// Names the typed tests by the mode's caption: "BoardCommands/Time.ResetHalfway...".
 struct ModeName {
     template <typename Layer>
-    static std::string GetName(int) { return modeOf<Layer>().key; }
+    static std::string GetName(int) { return modeOf<Layer>().caption; }
 };
 
 template <typename Layer>

@@ -5,6 +5,8 @@
 // another size is asked for, and the end dump and the event log are read back.
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,48 @@ inline Played playLevel(const BoardRun& board, int level, const std::string& mov
     if (p.run.status == 0) p.dump = readJson(dir / "end.json");
     p.events = readJsonLines(dir / "events.jsonl");
     return p;
+}
+
+// The buttons of a level on screen: the column (or, upright, the row) and the
+// sound toggle on the frame.
+enum class BoardButton { Undo, Reset, Redo, Hint, Menu, Pause, Sound };
+
+// "X Y" of the centre of the button in a dump of a level on screen, where a
+// script taps it; throws when the dump shows no such button.
+inline std::string boardButtonIn(const nlohmann::json& dump, BoardButton button) {
+    const nlohmann::json* game = findNode(dump["scene"], "gaming");
+    if (!game) throw std::runtime_error("no level on screen in the dump");
+    if (button == BoardButton::Sound) return centreOf(nodeNamed(*game, "sound"));
+    // The column's buttons are told apart by their pictures, whatever state they show.
+    static const char* const kPictures[] = {"Undo_", "Reset_", "Redo_", "Hint_", "Menu_", "freeze"};
+    const std::string picture = kPictures[int(button)];
+    for (const nlohmann::json& child : (*game)["children"])
+        if (child.value("type", "") == "ButtonX" && child.value("frame", "").rfind(picture, 0) == 0)
+            return centreOf(child);
+    throw std::runtime_error("no button showing " + picture + "* in the dump");
+}
+
+// The same for level `level` of this board, from a dump of the level as it
+// opens, made once per board, level and window size and kept for the test
+// program's other tests: the buttons stand where the game lays them out.
+inline std::string boardButton(const BoardRun& board, BoardButton button, int level = 0) {
+    static std::map<std::string, nlohmann::json> opened;
+    const std::string key = board.mode + "|" + board.size + "|" + std::to_string(level) + "|" +
+                            (std::size_t(level) < board.levels.size() ? board.levels[level] : "");
+    auto found = opened.find(key);
+    if (found == opened.end()) {
+        const auto dir = freshFolder("buttons");
+        std::filesystem::create_directories(dir / "data/Maps" / board.mode);
+        if (board.record) std::ofstream(dir / "data/database.txt") << board.record;
+        for (std::size_t i = 0; i < board.levels.size(); ++i)
+            std::ofstream(dir / "data/Maps" / board.mode / (std::to_string(i) + ".txt")) << board.levels[i];
+        const GameRun run = runHeadless(dir, "wait 5\ndump buttons.json\n",
+                                        {"--size", board.size, "--no-render", "--open",
+                                         board.mode + ":" + std::to_string(level)});
+        if (run.status != 0) throw std::runtime_error("the level did not open to find its buttons: " + run.errors);
+        found = opened.emplace(key, readJson(dir / "buttons.json")).first;
+    }
+    return boardButtonIn(found->second, button);
 }
 
 // Sprites of the layer showing frames whose name starts with the prefix.
