@@ -159,7 +159,7 @@ test('an address asking for a level that is not there or not open says so and op
     const game = new GamePage(page, server.url);
     for (const [asked, said] of [
       ['nosuch:1', /no level of the game/],
-      ['trap:160', /Trap has no level 160/],
+      ['trap:185', /Trap has no level 185/],
       ['arcade:5', /level 5 of Arcade is not open yet/],
       ['arcade:-1', /no level of the game/],
     ]) {
