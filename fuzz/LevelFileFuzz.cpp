@@ -21,7 +21,7 @@ std::string fileText(const char* path) {
 }
 
 void layOutAssets() {
-    fuzz::putFile(kGameSpriteSheet, fileText(SUGARTRAIL_SHIPPED_SHEET));
+    fuzz::putFile(kMainSheet.plist, fileText(SUGARTRAIL_SHIPPED_SHEET));
     fuzz::putFile("TP/TP.png", fuzz::smallPng(2048, 4096));
     fuzz::putFile("FireParticle.plist", fileText(SUGARTRAIL_SHIPPED_FIRE));
     fuzz::putFile("fire.png", fuzz::smallPng(8, 8));

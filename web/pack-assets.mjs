@@ -5,7 +5,8 @@
 // The page's half is web_assets.js (WebAssets.unpack).
 //
 //   node web/pack-assets.mjs OUT ROOT MOUNT FILE...
-//     FILE is a path under ROOT; it is packed as MOUNT/FILE.
+//     FILE is a path under ROOT; it is packed as MOUNT/FILE. FILE=SOURCE packs
+//     the file SOURCE (from anywhere) as MOUNT/FILE.
 import {readFileSync, renameSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
@@ -14,9 +15,13 @@ if (!out || !root || !mount || names.length === 0) {
   console.error('usage: node web/pack-assets.mjs OUT ROOT MOUNT FILE...');
   process.exit(2);
 }
-const bodies = names.map((name) => readFileSync(join(root, name)));
+const files = names.map((given) => {
+  const at = given.indexOf('=');
+  return at < 0 ? {name: given, source: join(root, given)} : {name: given.slice(0, at), source: given.slice(at + 1)};
+});
+const bodies = files.map((file) => readFileSync(file.source));
 const index = Buffer.from(JSON.stringify({
-  files: names.map((name, i) => ({path: `${mount}/${name}`, size: bodies[i].length})),
+  files: files.map((file, i) => ({path: `${mount}/${file.name}`, size: bodies[i].length})),
 }));
 const head = Buffer.alloc(8);
 head.write('STPK', 0, 'latin1');

@@ -112,7 +112,8 @@ function bytesBefore(until) {
 }
 
 // One visit: when the first frame was drawn, the bytes before it, and (for the
-// game) when the title screen first showed, all in ms since the navigation.
+// game) when the title screen's first frame was drawn and the bytes before
+// that, all in ms since the navigation.
 async function visit(context, url, game) {
   const page = await context.newPage();
   await asPhone(page);
@@ -122,17 +123,18 @@ async function visit(context, url, game) {
   await page.waitForFunction(firstFrame, null, {timeout: 120000, polling: 50});
   const at = await page.evaluate(firstFrame);
   const bytes = await page.evaluate(bytesBefore, at);
-  let title = null;
+  let title = null, titleBytes = null;
   if (game) {
-    await page.waitForFunction(() => window.sugarTrail.state()?.scene?.children[0]?.type === 'LoadingScreen',
-                               null, {timeout: 120000, polling: 100});
-    title = await page.evaluate(() => performance.now());
+    const titleFrame = () => window.sugarTrail.titleAt();
+    await page.waitForFunction(titleFrame, null, {timeout: 120000, polling: 50});
+    title = await page.evaluate(titleFrame);
+    titleBytes = await page.evaluate(bytesBefore, title);
   }
-  return {page, at, bytes, title};
+  return {page, at, bytes, title, titleBytes};
 }
 
 async function phoneFigures(browser, url, game) {
-  const cold = [], warm = [], bytes = [], titleCold = [], titleWarm = [];
+  const cold = [], warm = [], bytes = [], titleCold = [], titleWarm = [], titleBytes = [];
   for (let run = 0; run < kPhoneRuns; ++run) {
     const context = await browser.newContext({viewport: {width: 915, height: 412}, deviceScaleFactor: 2.625,
                                               isMobile: true, hasTouch: true});
@@ -142,6 +144,7 @@ async function phoneFigures(browser, url, game) {
       bytes.push(first.bytes);
       if (game) {
         titleCold.push(first.title);
+        titleBytes.push(first.titleBytes);
         // The service worker keeps the site once the sounds are in.
         await first.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 120000});
       }
@@ -154,7 +157,8 @@ async function phoneFigures(browser, url, game) {
     }
   }
   return {cold: median(cold), warm: median(warm), bytes: median(bytes),
-          titleCold: game ? median(titleCold) : null, titleWarm: game ? median(titleWarm) : null};
+          titleCold: game ? median(titleCold) : null, titleWarm: game ? median(titleWarm) : null,
+          titleBytes: game ? median(titleBytes) : null};
 }
 
 // Frames drawn in 3 s on a phone held across at device pixel ratio 2.625 (the
@@ -263,7 +267,8 @@ try {
   console.log(`| bytes before the first frame, as sent (compressed) | ${kB(phone.bytes)} | ${kB(barePhone.bytes)} | ${(phone.bytes / barePhone.bytes).toFixed(1)} |`);
   console.log(`| first frame, cold visit | ${ms(phone.cold)} | ${ms(barePhone.cold)} | ${(phone.cold / barePhone.cold).toFixed(2)} |`);
   console.log(`| first frame, warm visit | ${ms(phone.warm)} | ${ms(barePhone.warm)} | ${(phone.warm / barePhone.warm).toFixed(2)} |`);
-  console.log(`| title screen, cold visit / warm visit | ${ms(phone.titleCold)} / ${ms(phone.titleWarm)} | – | – |`);
+  console.log(`| bytes before the title's first frame, as sent (compressed) | ${kB(phone.titleBytes)} | – | – |`);
+  console.log(`| the title's first frame, cold visit / warm visit | ${ms(phone.titleCold)} / ${ms(phone.titleWarm)} | – | – |`);
   console.log(`| frames in 3 s held across at ratio 2.625 (canvas) | ${frames.frames} (${frames.canvas.join(' x ')}) | ${bareFrames.frames} (${bareFrames.canvas.join(' x ')}) | ${(frames.frames / bareFrames.frames).toFixed(2)} |`);
   console.log('');
   if (process.argv[2] === 'phone') process.exit(0);

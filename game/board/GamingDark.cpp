@@ -45,7 +45,17 @@ void GamingDark::afterEntryPlaced(const MapEntry& entry) {
     covers.pushBack(cover);
 }
 
+void GamingDark::createBoard() {
+    GamingLayer::createBoard();
+    followSight([](Cell*) {});
+}
+
 void GamingDark::updateTiles(float dt) {
+    followSight([dt](Cell* tile) { tile->Update(dt); });
+}
+
+template <class InSight>
+void GamingDark::followSight(InSight inSightNow) {
     // The sight follows the head of the path, not the boy walking behind it;
     // which tiles are in sight is worked out again only when the head moves.
     const engine::RefList<Cell>& tiles = getCells();
@@ -59,7 +69,7 @@ void GamingDark::updateTiles(float dt) {
         engine::Sprite* cover = covers[k];
         // The tile the hint lights is uncovered while it glows.
         if (inSight[k] || tile == hintedTile()) {
-            tile->Update(dt);
+            inSightNow(tile);
             if (isChild(cover)) removeChild(cover, true);
         } else if (!isChild(cover) && !neverCovered(tile)) {
             addChild(cover, kCoverZ);

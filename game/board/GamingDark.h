@@ -23,9 +23,16 @@ protected:
 
     engine::SpriteFrame* floorBeforeEntry(int code) override;
     void afterEntryPlaced(const MapEntry& entry) override;
+    // The board covered as soon as it is built: the page turn that brings a
+    // level in draws the board before its first frame runs.
+    void createBoard() override;
     // The sight rule: tiles in sight get their update and lose their cover,
     // the others are covered.
     void updateTiles(float dt) override;
+    // Covers on the tiles out of sight of the head and off those in sight;
+    // calls `inSightNow` for each tile in sight.
+    template <class InSight>
+    void followSight(InSight inSightNow);
     // Out of sight of the head, and neither the start nor the finish: under its cover.
     bool tileHidden(const Cell* tile) const override;
     // The tile is the head of the path or next to it.

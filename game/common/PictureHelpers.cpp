@@ -1,12 +1,23 @@
 #include "common/PictureHelpers.h"
 
+#include "engine/Files.h"
 #include "engine/Particles.h"
 #include "engine/Utils.h"
 
 engine::SpriteFrame* getGlobalSpriteFrame(const std::string& frameName) {
     auto& cache = engine::SpriteFrameCache::getInstance();
-    cache.addSpriteFramesWithFile(kGameSpriteSheet);
-    return cache.getSpriteFrameByName(frameName);
+    if (engine::SpriteFrame* frame = cache.getSpriteFrameByName(frameName)) return frame;
+    // Each sheet is loaded when a picture is first looked for that no sheet
+    // loaded so far has, so the title, whose pictures are all in its own small
+    // sheet, never waits for the big one. A sheet still on its way is not
+    // looked for: it is not missing yet.
+    const engine::Files& files = engine::Files::getInstance();
+    for (const GameSheet& sheet : kGameSheets) {
+        if (files.assetsArriving(sheet.part) || cache.isSheetLoaded(sheet.plist)) continue;
+        cache.addSpriteFramesWithFile(sheet.plist);
+        if (engine::SpriteFrame* frame = cache.getSpriteFrameByName(frameName)) return frame;
+    }
+    return nullptr;
 }
 
 std::string pictureNameFor(const std::string& prefix, int a, int b, float r) {

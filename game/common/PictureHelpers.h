@@ -8,11 +8,26 @@
 #include "engine/Node.h"
 #include "engine/Texture.h"
 
-// The sprite sheet every named picture of the game lives in.
-inline constexpr const char* kGameSpriteSheet = "TP/TP.plist";
+// The parts a page brings the assets in, by the names of its files (the
+// desktop has every asset from the start): first what the title screen needs
+// (its pictures, its font and the buttons' sounds), then everything else but
+// the sounds, which come last.
+inline constexpr const char* kTitleAssets = "title.pack";
+inline constexpr const char* kOtherAssets = "assets.pack";
 
-// The frame of that name from the game's sprite sheet (loaded on first use),
-// or null when the sheet has no such picture.
+// Every named picture of the game lives in one of two sprite sheets: the
+// title screen's few in a small sheet, so that a page can show the title
+// before the big sheet of everything else has downloaded.
+struct GameSheet {
+    const char* plist;
+    const char* part;  // the part of the assets it comes in
+};
+inline constexpr GameSheet kTitleSheet{"TP/Title.plist", kTitleAssets};
+inline constexpr GameSheet kMainSheet{"TP/TP.plist", kOtherAssets};
+inline constexpr GameSheet kGameSheets[] = {kTitleSheet, kMainSheet};
+
+// The frame of that name from the game's sprite sheets (each loaded at the
+// first look once it is there), or null when no sheet has such a picture.
 engine::SpriteFrame* getGlobalSpriteFrame(const std::string& frameName);
 
 // prefix + k + ".png" with k = a + the whole part of r * (b - a + 1), for r in

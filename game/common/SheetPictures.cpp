@@ -16,8 +16,8 @@ engine::SpriteFrame* sheetFrame(const std::string& frameName) {
     if (!frame) {
         static std::set<std::string> reported;
         if (reported.insert(frameName).second)
-            engine::logFormat(engine::LogCategory::Assets, "sugartrail: picture \"%s\" is missing from %s", frameName.c_str(),
-                         kGameSpriteSheet);
+            engine::logFormat(engine::LogCategory::Assets, "sugartrail: picture \"%s\" is missing from %s and %s",
+                              frameName.c_str(), kTitleSheet.plist, kMainSheet.plist);
     }
     return frame;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "puzzle/Difficulty.h"
 #include "puzzle/FrontierCounter.h"
 
 namespace {
@@ -59,7 +60,9 @@ std::optional<LevelGrid> LevelGenerator::generate(const GenerateRequest& request
         std::optional<LevelGrid> layout = scatterBlocked(request);
         if (!layout) continue;
         std::optional<LevelGrid> level = placeEnds(*layout, request);
-        if (level) return level;
+        if (!level) continue;
+        const bool settle = request.mode == PuzzleMode::Trap && request.unique && request.settleMoves > 0;
+        return settle ? settleFakes(*level, request) : level;
     }
     return std::nullopt;
 }
@@ -150,4 +153,61 @@ std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, const Generat
         }
     }
     return std::nullopt;
+}
+
+LevelGrid LevelGenerator::settleFakes(LevelGrid level, const GenerateRequest& request) {
+    const auto sameColour = [](GridPos a, GridPos b) { return (a.row + a.col) % 2 == (b.row + b.col) % 2; };
+    // Moving a tile to another of its colour keeps the chessboard balance
+    // that a path through every candy needs.
+    const auto freeCandiesLike = [&](const LevelGrid& grid, GridPos like) {
+        std::vector<GridPos> candies;
+        for (int r = 0; r < grid.rows(); ++r) {
+            for (int c = 0; c < grid.cols(); ++c) {
+                const GridPos at{r, c};
+                if (grid.code(at) == TileCandy && sameColour(at, like)) candies.push_back(at);
+            }
+        }
+        return candies;
+    };
+    const int fewestNeighbours = std::max(1, request.minFakeNeighbours);
+    const auto fakesTempt = [&](const LevelGrid& grid) {
+        for (int r = 0; r < grid.rows(); ++r) {
+            for (int c = 0; c < grid.cols(); ++c) {
+                const bool lonely = walkableNeighbours(grid, {r, c}) < fewestNeighbours;
+                if (grid.code({r, c}) == TileBlocked && lonely) return false;
+            }
+        }
+        return true;
+    };
+    int unsettled = unsettledChoices(level, findWinningPath(level));
+    for (int move = 0; move < request.settleMoves && unsettled > 0; ++move) {
+        std::vector<GridPos> fakes;
+        for (int r = 0; r < level.rows(); ++r) {
+            for (int c = 0; c < level.cols(); ++c) {
+                if (level.code({r, c}) == TileBlocked) fakes.push_back({r, c});
+            }
+        }
+        // Mostly a fake moves; one try in four moves an end instead, which
+        // turns the path, and with it where the notices are read.
+        const bool moveEnd = fakes.empty() || random_.below(4) == 0;
+        const bool moveStart = moveEnd && random_.below(2) == 0;
+        const GridPos from = moveEnd ? (moveStart ? level.start() : level.finish())
+                                     : fakes[static_cast<size_t>(random_.below(static_cast<int>(fakes.size())))];
+        const std::vector<GridPos> places = freeCandiesLike(level, from);
+        if (places.empty()) continue;
+        const GridPos to = places[static_cast<size_t>(random_.below(static_cast<int>(places.size())))];
+        LevelGrid tried = level;
+        tried.setCode(from, TileCandy);
+        if (moveEnd) {
+            tried.setEnds(moveStart ? to : level.start(), moveStart ? level.finish() : to);
+        } else {
+            tried.setCode(to, TileBlocked);
+        }
+        if (!fakesTempt(tried) || countWinningPaths(tried, 2) != 1) continue;
+        const int triedUnsettled = unsettledChoices(tried, findWinningPath(tried));
+        if (triedUnsettled > unsettled) continue;
+        level = tried;
+        unsettled = triedUnsettled;
+    }
+    return level;
 }

@@ -22,6 +22,15 @@ struct GenerateRequest {
     // Ends anywhere the colours allow, rather than where the fewest ways
     // meet: fewer boards come out unique, but they look less alike.
     bool spreadEnds = false;
+    // Trap, with `unique`: once a level is found, up to this many tries of
+    // moving one fake candy, or the boy or the girl, to another tile of its
+    // colour. A try is kept when the board stays unique, every fake still
+    // has its real neighbours, and no more choices are left unsettled (a
+    // fake that neither the notices nor the board give away); the tries stop
+    // once every fake is settled. This puts the fakes where a careful player
+    // can read them, which random fakes on a large board seldom are. 0 keeps
+    // the level as first found.
+    int settleMoves = 0;
 };
 
 class LevelGenerator {
@@ -41,6 +50,7 @@ private:
     void shuffle(std::vector<T>& items) { random_.shuffle(items); }
 
     std::optional<LevelGrid> placeEnds(LevelGrid grid, const GenerateRequest& request);
+    LevelGrid settleFakes(LevelGrid level, const GenerateRequest& request);
 
     PuzzleRandom random_;
 };

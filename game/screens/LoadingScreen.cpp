@@ -7,6 +7,7 @@
 #include "common/SheetPictures.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/EventLog.h"
 #include "flow/ScreenFlow.h"
 #include "layout/WindowShape.h"
 #include "screens/ScreenPieces.h"
@@ -23,8 +24,9 @@ constexpr const char* kReleasedSound = "Audio/button_release.wav";
 
 }  // namespace
 
-LoadingScreen* LoadingScreen::create() {
+LoadingScreen* LoadingScreen::create(const OpeningPreload& preload) {
     auto* layer = new (std::nothrow) LoadingScreen();
+    if (layer) layer->preload = preload;
     return engine::finishCreate(layer, layer && layer->init());
 }
 
@@ -96,6 +98,11 @@ uint8_t LoadingScreen::nextBlinkOpacity(uint8_t opacity, float dt) {
 
 void LoadingScreen::Update(float dt) {
     if (tapLabel) tapLabel->setOpacity(nextBlinkOpacity(tapLabel->getOpacity(), dt));
+    preload.step();
+    if (tapped && !preload.isMainSheetPending()) {
+        tapped = false;
+        goOn();
+    }
 }
 
 bool LoadingScreen::onTouchBegan(const engine::Touch& touch) {
@@ -107,6 +114,16 @@ bool LoadingScreen::onTouchBegan(const engine::Touch& touch) {
 void LoadingScreen::onTouchEnded(const engine::Touch& touch) {
     (void)touch;
     engine::Audio::getInstance().playEffect(kReleasedSound);
+    // A page may still be fetching the pictures of what comes next: the
+    // player has heard the button, and the title goes on when they are in.
+    if (preload.isMainSheetPending()) {
+        tapped = true;
+        return;
+    }
+    goOn();
+}
+
+void LoadingScreen::goOn() {
     Database& record = Database::getInstance();
     if (record.Exist()) {
         StartScreen::show(engine::TransitionKind::RotateAndZoom, 0.3f);
@@ -121,4 +138,10 @@ void LoadingScreen::onTouchEnded(const engine::Touch& touch) {
 
 void LoadingScreen::onKeyReleased(int keyCode) {
     if (keyCode == engine::KEY_BACK) quitGame();
+}
+
+void LoadingScreen::dumpFields(engine::DumpWriter& out) const {
+    engine::DumpWriter state;
+    state.field("waitingForPictures", tapped);
+    out.fieldJson("state", state.str());
 }

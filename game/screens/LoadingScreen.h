@@ -3,16 +3,21 @@
 // ropes over candy ground, "Tap to play" blinking. It preloads the music and
 // the sound effects and starts the music when the player has it on. A tap
 // anywhere opens the main menu or, on the very first run, the tutorial, and
-// then creates the player record file. The back key ends the game.
+// then creates the player record file. The back key ends the game. It goes
+// on with the opening's preload; on a page whose big sheet is still
+// downloading, a tap is answered with the button's sound at once and the next
+// screen opens as soon as its pictures are in, the title blinking meanwhile.
 #include <cstdint>
 #include <string>
 
 #include "engine/Label.h"
 #include "flow/ScreenLayer.h"
+#include "screens/OpeningPreload.h"
 
 class LoadingScreen : public ScreenLayer {
 public:
-    static LoadingScreen* create();
+    // `preload`: how far the splash got with readying what comes next.
+    static LoadingScreen* create(const OpeningPreload& preload = {});
 
     // The "tap" label fades out over about a second and reappears at once.
     void Update(float dt) override;
@@ -25,6 +30,7 @@ public:
     void onKeyReleased(int keyCode) override;
 
     std::string typeName() const override { return "LoadingScreen"; }
+    void dumpFields(engine::DumpWriter& out) const override;
 
     // What the title loads so that nothing stalls a frame the first time it
     // plays (the splash readies them ahead, OpeningPreload).
@@ -40,6 +46,12 @@ protected:
 
     void addTitle();
     static void preloadSounds();
+    // Leaves for the main menu or, on the very first run, the tutorial.
+    void goOn();
 
     engine::Label* tapLabel = nullptr;
+    OpeningPreload preload;
+    // The player has tapped while the pictures of what comes next were still
+    // arriving: the title goes on once they are in.
+    bool tapped = false;
 };

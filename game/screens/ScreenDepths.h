@@ -18,9 +18,11 @@ inline constexpr int kCounterNumber = 3;
 inline constexpr int kFrameTies = 4;  // the ties and the two ropes
 inline constexpr int kBricks = 4;
 inline constexpr int kModeTiles = 5;   // the mode buttons
-inline constexpr int kBarButtons = 5;  // the guide button and the sound toggle
+inline constexpr int kBarButtons = 5;  // the guide button, the sound toggle and the calendar button
 inline constexpr int kModeCandies = 6;
+inline constexpr int kStreakBadge = 6;  // the calendar button's badge
 inline constexpr int kModeNames = 7;
+inline constexpr int kStreakNumber = 7;
 }  // namespace menu
 
 // The pause overlay: the sign's bars stand in front of all it holds.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "common/PictureHelpers.h"
 #include "common/SheetPictures.h"
 #include "engine/Director.h"
 #include "engine/EventLog.h"
@@ -70,9 +71,9 @@ void SplashScreen::Update(float dt) {
 
 void SplashScreen::UpdateKXLogo(float dt) {
     // The logo stays up, whole, until the title's pictures are in (a page
-    // fetches them while it shows).
-    if (elapsed > kSeconds && !engine::Files::getInstance().assetsArriving()) {
-        showPage(LoadingScreen::create(), nullptr);
+    // fetches them while it shows); the title carries on with the preload.
+    if (elapsed > kSeconds && !engine::Files::getInstance().assetsArriving(kTitleAssets)) {
+        showPage(LoadingScreen::create(preload), nullptr);
         return;
     }
     if (elapsed <= kLeftSlideEnd) {

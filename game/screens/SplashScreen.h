@@ -46,6 +46,7 @@ protected:
     // over: the ribbon always closes edge to edge, without a gap or an overlap.
     float leftEndX = 0;
     float rightEndX = 0;
-    // The title's sheet and sounds, readied a little each frame meanwhile.
+    // The title's sheet and sounds and the big sheet, readied a little each
+    // frame meanwhile; the title takes it over.
     OpeningPreload preload;
 };

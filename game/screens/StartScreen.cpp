@@ -215,7 +215,7 @@ void StartScreen::addDailyButton(const layout::MenuLayout& menu) {
     const float g = menu.smallButtonWidth;
     buttonDaily = sheetButton("daily.png", "daily_.png", g, 0);
     buttonDaily->setPosition(menu.daily);
-    addChild(buttonDaily, 5, "daily");
+    addChild(buttonDaily, depth::menu::kBarButtons, "daily");
     fingerButtons.add(buttonDaily);
 
     // The day is looked up once: the C library's local time is no per-frame work.
@@ -227,7 +227,7 @@ void StartScreen::addDailyButton(const layout::MenuLayout& menu) {
     engine::Sprite* badge = sheetSprite("daily_badge.png");
     scaleContentTo(badge, 0.44f * g, 0.44f * g);
     badge->setPosition(badgeAt);
-    addChild(badge, 6);
+    addChild(badge, depth::menu::kStreakBadge);
     // In the counters' font, as a count the player keeps an eye on.
     streakLabel = engine::Label::createWithTTF(integer2string(streakShown), fonts::kMarker, 0.26f * g);
     if (streakLabel) {
@@ -235,7 +235,7 @@ void StartScreen::addDailyButton(const layout::MenuLayout& menu) {
         const float room = 0.34f * g, wide = streakLabel->getBoundingBox().size.width;
         if (wide > room) streakLabel->setScale(room / wide);
         streakLabel->setPosition(badgeAt);
-        addChild(streakLabel, 7, "dailyStreak");
+        addChild(streakLabel, depth::menu::kStreakNumber, "dailyStreak");
     }
 }
 

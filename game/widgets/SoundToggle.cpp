@@ -8,6 +8,9 @@
 ButtonX* makeSoundToggle(float width) {
     ButtonX* toggle = sheetButton("sound_on.png", "sound_off.png", width, 0);
     toggle->setTouch(!Database::getInstance().getMusic(), false);
+    // The look follows at once, not at the first update: a page turn draws
+    // the arriving screen before it runs.
+    toggle->Update(0);
     return toggle;
 }
 

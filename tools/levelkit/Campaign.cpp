@@ -67,6 +67,7 @@ std::vector<CampaignLevel> makeCandidates(const CampaignRequest& request, size_t
             generate.minFakeNeighbours = 1;
             // Small boards are many to a size across the modes: spread ends keep them apart.
             generate.spreadEnds = band.rows * band.cols <= spreadEndsUpTo;
+            generate.settleMoves = request.settleMoves;
             LevelGenerator generator(candidateSeed(request.seed, request.mode, bandIndex, i));
             const std::optional<LevelGrid> grid = generator.generate(generate);
             if (!grid) continue;
@@ -281,6 +282,75 @@ std::vector<CampaignLevel> buildCampaign(const CampaignRequest& request,
         }
     }
     return levels;
+}
+
+std::vector<CampaignLevel> extendCampaign(const CampaignRequest& request, const std::vector<CampaignLevel>& existing,
+                                          int rows, int cols, int levels, std::string& error,
+                                          const std::function<void(const std::string&)>& progress) {
+    const std::vector<CampaignBand> bands = campaignBands(request.mode);
+    const auto size = std::find_if(bands.begin(), bands.end(),
+                                   [&](const CampaignBand& band) { return band.rows == rows && band.cols == cols; });
+    if (size == bands.end()) {
+        error = modeName(request.mode) + " has no " + integer2string(rows) + "x" + integer2string(cols) + " levels";
+        return {};
+    }
+    CampaignBand band = *size;
+    band.levels = levels;
+    std::vector<LevelGrid> shipped = request.avoid;
+    std::vector<CampaignLevel> sameSize;
+    for (const CampaignLevel& level : existing) {
+        shipped.push_back(level.grid);
+        if (level.grid.rows() == rows && level.grid.cols() == cols) sameSize.push_back(level);
+    }
+    const int firstPosition = static_cast<int>(existing.size());
+    // The run only rises: nothing easier than the level it ends on.
+    const long long floor = existing.empty() ? 0 : existing.back().difficulty.guesses;
+    // The candidates' seeds follow from where the run grows, so a second
+    // growth of the same size draws other boards.
+    const size_t seedBand = existing.size();
+    const auto spiky = [&sameSize](const std::vector<CampaignLevel>& picks) {
+        std::vector<CampaignLevel> all = sameSize;
+        all.insert(all.end(), picks.begin(), picks.end());
+        long long most = 0;
+        for (const CampaignLevel& level : all) most = std::max(most, level.difficulty.guesses);
+        return static_cast<double>(most) > 2 * medianGuesses(all);
+    };
+    std::vector<CampaignLevel> pool;
+    std::vector<CampaignLevel> picks;
+    const size_t perRound = static_cast<size_t>(band.levels * request.candidatesPerLevel);
+    for (size_t round = 0; round < maxTrapRounds && static_cast<int>(picks.size()) < band.levels; ++round) {
+        for (CampaignLevel& candidate :
+             makeCandidates(request, seedBand, band, round * perRound, unsettledAllowed(firstPosition))) {
+            if (candidate.difficulty.guesses >= floor &&
+                fitsCampaign(request.mode, firstPosition, candidate.difficulty)) {
+                pool.push_back(std::move(candidate));
+            }
+        }
+        if (pool.size() < static_cast<size_t>(band.levels) * 3 && round + 1 < maxTrapRounds) continue;
+        if (pool.empty()) continue;
+        std::stable_sort(pool.begin(), pool.end(), [](const CampaignLevel& a, const CampaignLevel& c) {
+            if (a.difficulty.guesses != c.difficulty.guesses) return a.difficulty.guesses < c.difficulty.guesses;
+            return a.difficulty.grade < c.difficulty.grade;
+        });
+        // Spread over the pool from its easiest, narrowing from the hard
+        // side until no level of the size stands out.
+        for (double high = 1.0; high >= easiestShare; high -= 0.05) {
+            picks = pickSpread(pool, band.levels, 0.0, high, shipped);
+            if (!spiky(picks)) break;
+        }
+    }
+    std::stable_sort(picks.begin(), picks.end(), [](const CampaignLevel& a, const CampaignLevel& c) {
+        if (a.difficulty.guesses != c.difficulty.guesses) return a.difficulty.guesses < c.difficulty.guesses;
+        return a.difficulty.grade < c.difficulty.grade;
+    });
+    if (progress) {
+        progress(modeName(request.mode) + " " + integer2string(rows) + "x" + integer2string(cols) + ": " +
+                 integer2string(static_cast<int>(picks.size())) + " of " + integer2string(levels) +
+                 " levels added from " + integer2string(static_cast<int>(pool.size())) + " fitting candidates");
+    }
+    std::vector<CampaignLevel> run = existing;
+    run.insert(run.end(), picks.begin(), picks.end());
+    return run;
 }
 
 bool writeCampaign(const std::vector<CampaignLevel>& levels, const fs::path& folder, std::string& error) {

@@ -37,12 +37,27 @@ struct CampaignRequest {
     int threads = 1;                 // candidates are made and measured on this many threads
     int candidatesPerLevel = 12;
     std::vector<LevelGrid> avoid;    // boards of the other modes: no level may be like one of them
+    int settleMoves = 0;             // Trap: tries per candidate at placing its fakes where they can be read
 };
 
 // The levels of a mode in play order; the same request gives the same levels
 // whatever the number of threads. `progress` hears about every size picked.
 std::vector<CampaignLevel> buildCampaign(const CampaignRequest& request,
                                          const std::function<void(const std::string&)>& progress);
+
+// A run that grows: `levels` more levels of one of the mode's sizes after the
+// run it has (`existing`, in play order), which stays exactly as it is, so
+// that line n of a player's progress is still level n. The new levels are no
+// easier than the last one of the run, rise from there, and keep every level
+// of that size within twice the size's median. Returns the whole run; empty
+// with `error` set when the mode has no such size.
+std::vector<CampaignLevel> extendCampaign(const CampaignRequest& request, const std::vector<CampaignLevel>& existing,
+                                          int rows, int cols, int levels, std::string& error,
+                                          const std::function<void(const std::string&)>& progress);
+
+// The tries at placing the fakes of a Trap candidate that `campaign --extend`
+// makes (each is cheap: a count of solutions up to two).
+constexpr int trapSettleMoves = 20000;
 
 // Whether a level of `mode` at `position` may ship: unique, with choices,
 // Trap fair, Time levels solved with the simple deductions.

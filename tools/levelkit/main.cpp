@@ -32,7 +32,7 @@ const char* const usageText =
     "  levelkit solve FILE [--mode M] [--count K]\n"
     "  levelkit check DIR [--mode M]\n"
     "  levelkit generate --mode M --rows R --cols C [--bricks N] [--fakes N] [--seed S] [--unique]\n"
-    "  levelkit campaign --mode M --out DIR [--seed S] [--threads N] [--avoid DIR[,DIR...]]\n"
+    "  levelkit campaign --mode M --out DIR [--seed S] [--threads N] [--avoid DIR[,DIR...]] [--extend RxC:N]\n"
     "  levelkit daily [--from YYYY-MM-DD] [--days N]\n"
     "modes: arcade, time, dark, trap\n";
 
@@ -209,8 +209,29 @@ int generateCommand(int argc, char** argv) {
     return exitOk;
 }
 
+struct Extension {
+    int rows = 0;
+    int cols = 0;
+    int levels = 0;
+};
+
+// "9x9:25": 25 more levels of 9 x 9.
+Extension parseExtension(const std::string& text) {
+    Extension extension;
+    char colon = 0;
+    char rest = 0;
+    const int read = std::sscanf(text.c_str(), "%dx%d%c%d%c", &extension.rows, &extension.cols, &colon,
+                                 &extension.levels, &rest);
+    const bool sideFits = extension.rows >= 1 && extension.cols >= 1 && extension.rows <= LevelGrid::maxSide &&
+                          extension.cols <= LevelGrid::maxSide;
+    if (read != 4 || colon != ':' || !sideFits || extension.levels < 1 || extension.levels > 1000) {
+        throw UsageError{"--extend needs ROWSxCOLS:LEVELS, such as 9x9:25"};
+    }
+    return extension;
+}
+
 int campaignCommand(int argc, char** argv) {
-    const Arguments args = parse(argc, argv, {"--mode", "--out", "--seed", "--threads", "--avoid"}, {});
+    const Arguments args = parse(argc, argv, {"--mode", "--out", "--seed", "--threads", "--avoid", "--extend"}, {});
     if (!args.positional.empty() || !args.options.count("--out")) throw UsageError{"campaign needs --out DIR"};
     const LevelMode levelMode = mode(args, true);
     CampaignRequest request;
@@ -231,9 +252,31 @@ int campaignCommand(int argc, char** argv) {
             }
         }
     }
-    const std::vector<CampaignLevel> levels =
-        buildCampaign(request, [](const std::string& line) { std::cerr << line << "\n"; });
+    const auto progress = [](const std::string& line) { std::cerr << line << "\n"; };
     std::string error;
+    std::vector<CampaignLevel> levels;
+    if (args.options.count("--extend")) {
+        const Extension extension = parseExtension(args.options.at("--extend"));
+        std::vector<CampaignLevel> existing;
+        const FolderCheck shipped = checkModeFolder(args.options.at("--out"), levelMode,
+                                                    [&existing](LevelMode, int, const LevelReport& r) {
+                                                        existing.push_back(CampaignLevel{r.grid, r.difficulty});
+                                                    });
+        if (!shipped.ok) {
+            std::cerr << "levelkit campaign: " << shipped.problem << "\n";
+            return exitFailed;
+        }
+        // Random fakes on a large board are seldom all readable: the new
+        // Trap levels have theirs moved to where the notices give them away.
+        if (levelMode == LevelMode::Trap) request.settleMoves = trapSettleMoves;
+        levels = extendCampaign(request, existing, extension.rows, extension.cols, extension.levels, error, progress);
+        if (levels.empty()) {
+            std::cerr << "levelkit campaign: " << error << "\n";
+            return exitFailed;
+        }
+    } else {
+        levels = buildCampaign(request, progress);
+    }
     if (!writeCampaign(levels, args.options.at("--out"), error)) {
         std::cerr << "levelkit campaign: " << error << "\n";
         return exitFailed;

@@ -80,13 +80,13 @@ Image renderText(TTF_Font* font, const std::string& text) {
 }  // namespace
 
 int runContact(const std::vector<std::string>& args) {
-    std::string keyText, plistPath, fontPath, outPath;
-    std::vector<std::string> extras;
+    std::string keyText, fontPath, outPath;
+    std::vector<std::string> plistPaths, extras;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
         if (a == "--key" && hasValue) keyText = args[++i];
-        else if (a == "--plist" && hasValue) plistPath = args[++i];
+        else if (a == "--plist" && hasValue) plistPaths.push_back(args[++i]);
         else if (a == "--font" && hasValue) fontPath = args[++i];
         else if (a == "--out" && hasValue) outPath = args[++i];
         else if (a.rfind("--", 0) == 0) return fail("unknown option " + a);
@@ -95,21 +95,24 @@ int runContact(const std::vector<std::string>& args) {
     std::string keyProblem;
     if (!useCipherKey(keyText, keyProblem)) return fail(keyProblem);
 
-    std::string xml, error;
-    SheetInfo info;
-    if (!readFile(plistPath, xml)) return fail("cannot read " + plistPath);
-    if (!readSheetPlist(xml, info, error)) return fail(plistPath + ": " + error);
-    const std::string dir = plistPath.substr(0, plistPath.size() - baseName(plistPath).size());
-    std::string packed, picture, png;
-    if (!readFile(dir + info.textureFileName, packed))
-        return fail("cannot read " + dir + info.textureFileName);
-    if (!engine::decryptTexture(packed, picture, error)) return fail(info.textureFileName + ": " + error);
-    Image sheet;
-    if (!Image::unpackPicture(picture, sheet, error)) return fail(info.textureFileName + ": " + error);
-
+    // Every frame of every sheet given, sheet after sheet.
+    std::string error;
     std::vector<Entry> entries;
-    for (const SheetFrame& f : info.frames)
-        entries.push_back({f.name, sheet.crop(f.x, f.y, f.width, f.height)});
+    for (const std::string& plistPath : plistPaths) {
+        std::string xml;
+        SheetInfo info;
+        if (!readFile(plistPath, xml)) return fail("cannot read " + plistPath);
+        if (!readSheetPlist(xml, info, error)) return fail(plistPath + ": " + error);
+        const std::string dir = plistPath.substr(0, plistPath.size() - baseName(plistPath).size());
+        std::string packed, picture;
+        if (!readFile(dir + info.textureFileName, packed))
+            return fail("cannot read " + dir + info.textureFileName);
+        if (!engine::decryptTexture(packed, picture, error)) return fail(info.textureFileName + ": " + error);
+        Image sheet;
+        if (!Image::unpackPicture(picture, sheet, error)) return fail(info.textureFileName + ": " + error);
+        for (const SheetFrame& f : info.frames)
+            entries.push_back({f.name, sheet.crop(f.x, f.y, f.width, f.height)});
+    }
     for (const std::string& path : extras) {
         Entry e{baseName(path), {}};
         if (!Image::load(path, e.picture, error)) return fail(error);
@@ -145,6 +148,7 @@ int runContact(const std::vector<std::string>& args) {
     TTF_CloseFont(font);
     TTF_Quit();
 
+    std::string png;
     if (!page.encodePng(png, error)) return fail(error);
     if (!writeIfChanged(outPath, png)) return fail("cannot write " + outPath);
     std::printf("contact sheet: %zu pictures in %s\n", entries.size(), outPath.c_str());

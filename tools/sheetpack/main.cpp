@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     if (command == "jpeg") return runJpeg(args);
     std::fprintf(stderr,
                  "usage: sheetpack pack --key K --out DIR/NAME.plist [--border N] [--extrude N] PNG...\n"
-                 "       sheetpack contact --key K --plist FILE --font TTF --out PNG [PNG...]\n"
+                 "       sheetpack contact --key K --plist FILE [--plist FILE...] --font TTF --out PNG [PNG...]\n"
                  "       sheetpack jpeg IN.png OUT.jpg [QUALITY]\n");
     return 2;
 }

@@ -37,9 +37,16 @@
     return open ? open.slice(0, 64) : '';
   }
 
+  // The assets come in packs after the program (the opening's pictures come
+  // with it): what the title screen needs, then the rest but the sounds,
+  // then the sounds.
+  const kPacks = ['title.pack', 'assets.pack', 'sounds.pack'];
   // A level opened at once needs every asset: their downloads start now,
   // beside the program's, rather than once it runs.
-  const packsForLevel = levelToOpen() ? {'assets.pack': fetch('assets.pack'), 'sounds.pack': fetch('sounds.pack')} : {};
+  const packsForLevel = {};
+  if (levelToOpen()) for (const url of kPacks) packsForLevel[url] = fetch(url);
+  // Otherwise the title's pack is fetched as soon as the program runs.
+  let titlePack = null;
 
   // The line at the bottom: what the player should know (no saved games, a
   // level that did not open), one sentence a line.
@@ -77,6 +84,9 @@
   let running = false;
   let lastFrame = null;
   let firstFrameAt = null;  // ms since the page's navigation began
+  let titleAt = null;       // the title's first frame (or a level's opened at once), the same way
+  let titleShown;
+  const titleUp = new Promise(function (shown) { titleShown = shown; });
 
   function frame(now) {
     if (!running) return;
@@ -91,6 +101,10 @@
     if (firstFrameAt === null) {
       firstFrameAt = ended;
       if (partsToCome) fetchTheRest();
+    }
+    if (titleAt === null && Module._sugartrail_title_is_up()) {
+      titleAt = ended;
+      titleShown();
     }
     if (frameTimes.length > kFramesKept) frameTimes.shift();
     Module.playerFolder.keepInStep();
@@ -153,20 +167,24 @@
     if (running) Module.playerFolder.keepInStep();
   });
 
-  // The program comes with the opening's pictures only; the rest of the
-  // assets and then the sounds are fetched once the first frame is up (the
-  // studio logo stays until the assets are in), and the service worker keeps
-  // the site for offline play after that, so that nothing else shares the
-  // connection before the first frame.
+  // The program comes with the opening's pictures only. The title's pack
+  // downloads while the program starts and is handed over after the first
+  // frame (the studio logo stays until it is in); the rest of the assets are
+  // fetched once the title is up (a tap on it waits for them), then the
+  // sounds, and the service worker keeps the site for offline play after
+  // that, so that nothing else shares the connection before the title.
   let partsToCome = false;
   async function fetchTheRest() {
     try {
+      await Module.fetchAssetPack('title.pack', titlePack);
+      Module.ccall('sugartrail_assets_arrived', null, ['string'], ['title.pack']);
+      await titleUp;
       await Module.fetchAssetPack('assets.pack');
+      Module.ccall('sugartrail_assets_arrived', null, ['string'], ['assets.pack']);
     } catch (e) {
       fail('its files did not arrive (' + (e && e.message ? e.message : e) + ')');
       return;
     }
-    Module._sugartrail_assets_arrived();
     try {
       await Module.fetchAssetPack('sounds.pack');
     } catch (e) {
@@ -183,6 +201,7 @@
 
   async function start() {
     if (!graphics) throw new Error('this browser has no WebGL');
+    if (!levelToOpen()) titlePack = fetch('title.pack');
     await Module.prepareWebAssets('/assets');
     // A level opened at once needs every asset before its first frame.
     const open = levelToOpen();
@@ -244,10 +263,12 @@
     storage: function () { return Module.playerFolder ? Module.playerFolder.state() : null; },
     // The sound: the audio context's state, the files decoded, the music.
     sound: function () { return Module.webAudioState ? Module.webAudioState() : null; },
-    // The last frames' times (the game's own work per frame) and when the
-    // first frame was drawn, in ms since the page's navigation began.
+    // The last frames' times (the game's own work per frame), and when the
+    // first frame and the title's first frame were drawn, in ms since the
+    // page's navigation began.
     frameTimes: function () { return frameTimes.slice(); },
     firstFrameAt: function () { return firstFrameAt; },
+    titleAt: function () { return titleAt; },
     running: function () { return running; },
   });
 

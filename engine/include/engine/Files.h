@@ -1,5 +1,6 @@
 #pragma once
 // Asset lookup and the writable folder.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,17 +54,21 @@ public:
     // the folder cannot be opened.
     bool lockWritablePath(int* error = nullptr);
 
-    // A host that brings most assets after the first frame (a page shows the
-    // studio logo while they download) says so; the opening waits for them.
-    void setAssetsArriving(bool arriving) { assetsArriving_ = arriving; }
-    bool assetsArriving() const { return assetsArriving_; }
+    // A host that brings the assets in parts after the first frame (a page
+    // shows the studio logo while they download) names each part it will
+    // bring before the game starts, then says when each is in; the game waits
+    // for the part a screen needs. Without parts every asset is there.
+    void expectAssets(const std::string& part) { partsArriving_.insert(part); }
+    void assetsArrived(const std::string& part) { partsArriving_.erase(part); }
+    bool assetsArriving(const std::string& part) const { return partsArriving_.count(part) != 0; }
+    bool assetsArriving() const { return !partsArriving_.empty(); }  // some part still on its way
 
 private:
     std::vector<std::string> roots_;
     std::vector<std::string> subPaths_;
     std::string writable_;
     int writableLock_ = -1;  // the open folder whose lock this process holds
-    bool assetsArriving_ = false;
+    std::set<std::string> partsArriving_;
 };
 
 }  // namespace engine

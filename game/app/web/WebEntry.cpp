@@ -15,6 +15,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
+#include "common/PictureHelpers.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -47,14 +48,16 @@ engine::HostedRun& hostedRun() {
 // Starts the game on a view of width x height (the page's size at launch, on
 // its side: the game is made for a screen held across). `openLevel` is a level
 // to open at once ("arcade:3"), or empty. With `partsToCome` the page fetches
-// the rest of the assets and then the sounds after the first frame, and says
-// when each is in (below). Returns 0 when the game launched, otherwise the
+// the assets in parts after the first frame (the title's, then the rest, then
+// the sounds), and says when each is in (below). Returns 0 when the game launched, otherwise the
 // exit status (the reason is on the console).
 extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_start(int width, int height, const char* openLevel, int partsToCome) {
     engine::debugLog("main", __func__);
     launchNote().clear();
     if (partsToCome) {
-        engine::Files::getInstance().setAssetsArriving(true);
+        engine::Files& files = engine::Files::getInstance();
+        files.expectAssets(kTitleAssets);
+        files.expectAssets(kOtherAssets);
         engine::Audio::getInstance().soundsArriveLater();
     }
     // The page's assets are under /assets, the player's files under /data; a
@@ -115,15 +118,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sugartrail_dump() {
     return json.c_str();
 }
 
-// The rest of the assets are in the file system, their fonts and pictures
-// prepared: the opening may go on to the title.
-extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_assets_arrived() {
-    engine::Files::getInstance().setAssetsArriving(false);
+// A part of the assets (the pack of that name: title.pack, then
+// assets.pack) is in the file system, its fonts and pictures prepared: the
+// screens that need it may open.
+extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_assets_arrived(const char* part) {
+    if (part) engine::Files::getInstance().assetsArrived(part);
 }
 
 // The sounds are in the file system (or will not come): what the game asked
 // for meanwhile is heard from now on.
 extern "C" EMSCRIPTEN_KEEPALIVE void sugartrail_sounds_arrived() { engine::Audio::getInstance().soundsArrived(); }
+
+// 1 once the studio logo has made way for the title (or a level opened at
+// once): the page fetches the rest of the assets from then on.
+extern "C" EMSCRIPTEN_KEEPALIVE int sugartrail_title_is_up() {
+    const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (!scene) return 0;
+    for (const engine::Node* child : scene->getChildren())
+        if (dynamic_cast<const SplashScreen*>(child)) return 0;
+    return 1;
+}
 
 // 1 when the running screen is one where the game's back key ends the game
 // (the studio logo, the title, the main menu): there the phone's back gesture

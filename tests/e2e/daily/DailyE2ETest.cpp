@@ -250,7 +250,7 @@ TEST(PuzzleOfTheDay, ItCostsNoLifeAndALossHasMenuAlone) {
     EXPECT_EQ(resultButtons(lost), std::vector<std::string>{"menu.png"});
     EXPECT_EQ(lost["database"]["life"], 1) << "a lost daily costs no life";
     EXPECT_EQ(lost["database"]["streakDays"], 0);
-    EXPECT_EQ(r.dump("menu.json")["scene"]["children"][0]["type"], "StartScreen") << "Menu leads to the main menu";
+    EXPECT_EQ(e2e::runningScreen(r.dump("menu.json"))["type"], "StartScreen") << "Menu leads to the main menu";
 }
 
 struct Box {

@@ -159,7 +159,7 @@ test('an address asking for a level that is not there or not open says so and op
     const game = new GamePage(page, server.url);
     for (const [asked, said] of [
       ['nosuch:1', /no level of the game/],
-      ['trap:160', /Trap has no level 160/],
+      ['trap:185', /Trap has no level 185/],
       ['arcade:5', /level 5 of Arcade is not open yet/],
       ['arcade:-1', /no level of the game/],
     ]) {
@@ -214,6 +214,46 @@ test('coming back to a Time level in play, it waits under the pause overlay with
     assert.equal(gaming(later).paused, true);
     assert.equal(gaming(later).state.timeLeft, gaming(back).state.timeLeft, 'the clock stands still under the overlay');
     assert.equal(gaming(later).state.playState, 0);
+    assert.deepEqual(game.problems, []);
+  });
+});
+
+test('the title comes before the big sheet is fetched, and a tap on it is heard at once and waits for the rest', async () => {
+  await withContext(kPhoneAcross, async (context) => {
+    // The rest of the assets held back, as a slow connection would: the
+    // screen the game showed when the page asked for them is noted.
+    let letTheRestThrough;
+    const restHeld = new Promise((release) => { letTheRestThrough = release; });
+    let screenAtRequest = null;
+    await context.route('**/assets.pack', async (route) => {
+      // The service worker fills its cache later, from no page.
+      if (route.request().serviceWorker()) return route.continue();
+      screenAtRequest = await route.request().frame().page().evaluate(() => window.sugarTrail.state()?.scene?.children[0]?.type);
+      await restHeld;
+      await route.continue();
+    });
+    const missing = [];
+    context.on('console', (m) => { if (/is missing|did not load|file not found/.test(m.text())) missing.push(m.text()); });
+
+    const game = await GamePage.open(context, server.url);
+    const title = await game.waitForScreen('LoadingScreen');
+    assert.equal(screenAtRequest, 'LoadingScreen', 'the rest is asked for once the title is up, not before');
+    const screens = process.env.SUGARTRAIL_SCREENS;
+    if (screens) await game.page.screenshot({path: join(screens, 'title-before-the-rest.png')});
+
+    await game.click(GamePage.centre(GamePage.find(title, (n) => n.name === 'tap')));
+    const started = (file) => game.page.evaluate((file) => window.sugarTrail.sound().effectsStarted[file] || 0, file);
+    await game.page.waitForFunction(() => (window.sugarTrail.sound().effectsStarted['/assets/Audio/button_release.ogg'] || 0) >= 1,
+                                    null, {timeout: 5000});
+    assert.equal(await started('/assets/Audio/button_pressed.ogg'), 1, 'the press is heard as well');
+    await game.page.waitForTimeout(1500);
+    const waiting = await game.screen();
+    assert.equal(waiting.type, 'LoadingScreen');
+    assert.equal(waiting.state.waitingForPictures, true);
+
+    letTheRestThrough();
+    await game.waitForScreen('GuideArcade');
+    assert.deepEqual(missing, []);
     assert.deepEqual(game.problems, []);
   });
 });

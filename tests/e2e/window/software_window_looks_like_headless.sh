@@ -19,6 +19,8 @@ rm -rf "$out" && mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy TZ=UTC
 
 fail() { echo "software window test: $*" >&2; exit 1; }
+# shellcheck source=waiting.sh
+source "$(dirname "$0")/waiting.sh"
 level=(--size 1280x720 --open trap:50 --seed 1 --clock 1798761600 --assets "$assets")
 
 # The OpenGL here is a software one, by the name it gives itself.
@@ -27,26 +29,33 @@ SDL_RENDER_DRIVER=opengl "$game" "${level[@]}" --data-dir "$out/gl-data" --frame
 grep '"event": "renderer"' "$out/gl.jsonl" | grep -Eq '"gl": "[^"]*(llvmpipe|softpipe|swrast)' ||
   fail "OpenGL here is not named as a software one: $(grep renderer "$out/gl.jsonl")"
 
+printf 'wait 60\nscreenshot %s\n' "$out/headless.png" >"$out/script.txt"
+"$game" "${level[@]}" --data-dir "$out/headless-data" --headless --script "$out/script.txt" \
+  >"$out/headless.txt" 2>&1 || fail "the headless run failed: $(cat "$out/headless.txt")"
+
 # Left to choose, the game takes the software path.
 env -u SDL_RENDER_DRIVER "$game" "${level[@]}" --data-dir "$out/window-data" --frames 300 --log "$out/window.jsonl" \
   >"$out/window.txt" 2>&1 &
 pid=$!
-window=$(timeout 30 xdotool search --sync --name "Sugar Trail" | head -1)
+window=$(timeout "$WAIT_SECONDS" xdotool search --sync --name "Sugar Trail" | head -1)
 [ -n "$window" ] || fail "no game window"
-sleep 1  # past the level's first frames
-import -window "$window" "$out/window.png"
+
+differing=
+# Whether the window shows what the headless run drew one second into the
+# level. compare prints the number of pixels that differ beyond the fuzz (and
+# exits 1 when any do).
+window_shows_the_level() {
+  import -window "$window" "$out/window.png" 2>/dev/null || return 1
+  differing=$(compare -metric AE -fuzz 3% "$out/window.png" "$out/headless.png" null: 2>&1 || true)
+  [[ "$differing" =~ ^[0-9]+$ ]] || fail "the pictures cannot be compared: $differing"
+  [ "$differing" -le 921 ]
+}
+# The window's picture is taken until it shows the level as laid out: its
+# first frames come late on a loaded machine. One that never does fails.
+wait_until window_shows_the_level || fail "$differing of 921600 pixels differ (pictures in $out)"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the window run ended with status $status: $(cat "$out/window.txt")"
 grep -q '"event": "renderer", "name": "software"' "$out/window.jsonl" ||
   fail "the software path was not chosen: $(grep renderer "$out/window.jsonl")"
-
-printf 'wait 60\nscreenshot %s\n' "$out/headless.png" >"$out/script.txt"
-"$game" "${level[@]}" --data-dir "$out/headless-data" --headless --script "$out/script.txt" \
-  >"$out/headless.txt" 2>&1 || fail "the headless run failed: $(cat "$out/headless.txt")"
-
-# compare prints the number of pixels that differ beyond the fuzz (and exits 1 when any do).
-differing=$(compare -metric AE -fuzz 3% "$out/window.png" "$out/headless.png" null: 2>&1 || true)
-[[ "$differing" =~ ^[0-9]+$ ]] || fail "the pictures cannot be compared: $differing"
-[ "$differing" -le 921 ] || fail "$differing of 921600 pixels differ (pictures in $out)"
 echo "software window test: passed, $differing pixels differ; the pictures are in $out"

@@ -1,6 +1,7 @@
 // Checks the assets the build produced, as the game will load them: every
-// picture the game names is on the sheet (or a texture of its own), the sheet
-// opens only with the build's key, pictures that the layout pairs up match,
+// picture the game names is on one of the two sheets (or a texture of its
+// own), the title's pictures on its own small sheet, the sheets open only with
+// the build's key, pictures that the layout pairs up match,
 // touched looks differ, fonts open, and the sounds are clean WAV files.
 #include <gtest/gtest.h>
 
@@ -32,20 +33,37 @@ std::string slurp(const std::string& path) {
     return bytes;
 }
 
-// Loads the built sheet once for all the picture tests.
+// One of the game's two sheets as built: its list, its packed texture and its pixels.
+struct BuiltSheetFile {
+    std::string plist;
+    sheetpack::SheetInfo info;
+    std::string packed;
+    sheetpack::Image pixels;
+};
+
+// Loads the built sheets once for all the picture tests: the title's small
+// one and the big one of every other picture.
 class BuiltSheet : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        ASSERT_TRUE(sheetpack::readSheetPlist(slurp(kAssets + "/TP/TP.plist"), info_, error)) << error;
         uint32_t key[4];
         ASSERT_TRUE(sheetpack::parseKey(SUGARTRAIL_TEXTURE_KEY, key));
         engine::setCipherKey(key);
-        packed_ = slurp(kAssets + "/TP/" + info_.textureFileName);
-        std::string picture;
-        ASSERT_TRUE(engine::decryptTexture(packed_, picture, error)) << error;
-        ASSERT_TRUE(sheetpack::Image::unpackPicture(picture, sheet_, error)) << error;
-        for (const auto& f : info_.frames) frames_[f.name] = f;
+        for (const char* plist : {"TP/Title.plist", "TP/TP.plist"}) {
+            BuiltSheetFile& sheet = sheets_.emplace_back();
+            sheet.plist = plist;
+            std::string error;
+            ASSERT_TRUE(sheetpack::readSheetPlist(slurp(kAssets + "/" + plist), sheet.info, error)) << plist << error;
+            sheet.packed = slurp(kAssets + "/TP/" + sheet.info.textureFileName);
+            std::string picture;
+            ASSERT_TRUE(engine::decryptTexture(sheet.packed, picture, error)) << plist << error;
+            ASSERT_TRUE(sheetpack::Image::unpackPicture(picture, sheet.pixels, error)) << plist << error;
+        }
+        for (std::size_t k = 0; k < sheets_.size(); ++k)
+            for (const auto& f : sheets_[k].info.frames) {
+                frames_[f.name] = f;
+                sheetOf_[f.name].push_back(k);
+            }
     }
 
     static bool hasPicture(const std::string& name) {
@@ -54,19 +72,17 @@ protected:
 
     static sheetpack::Image frame(const std::string& name) {
         const auto& f = frames_.at(name);
-        return sheet_.crop(f.x, f.y, f.width, f.height);
+        return sheets_[sheetOf_.at(name).front()].pixels.crop(f.x, f.y, f.width, f.height);
     }
 
-    static sheetpack::SheetInfo info_;
-    static std::string packed_;
-    static sheetpack::Image sheet_;
+    static std::vector<BuiltSheetFile> sheets_;
     static std::map<std::string, sheetpack::SheetFrame> frames_;
+    static std::map<std::string, std::vector<std::size_t>> sheetOf_;  // the sheets a picture is in
 };
 
-sheetpack::SheetInfo BuiltSheet::info_;
-std::string BuiltSheet::packed_;
-sheetpack::Image BuiltSheet::sheet_;
+std::vector<BuiltSheetFile> BuiltSheet::sheets_;
 std::map<std::string, sheetpack::SheetFrame> BuiltSheet::frames_;
+std::map<std::string, std::vector<std::size_t>> BuiltSheet::sheetOf_;
 
 // Every frame the screens and the board ask the sheet for by name.
 const char* const kSheetPictures[] = {
@@ -111,18 +127,33 @@ TEST_F(BuiltSheet, EveryPictureNamedInTheGameCodeExists) {
     if (files == 0) GTEST_SKIP() << "no game code to scan yet";
 }
 
+// The title screen draws only pictures of its own small sheet, which a page
+// fetches before the big one; no picture is in both sheets.
+TEST_F(BuiltSheet, TheTitlesPicturesAreInTheTitlesSheetAlone) {
+    for (const char* name : {"Background.png", "title.png", "Rope.png", "loading.png"}) {
+        ASSERT_TRUE(sheetOf_.count(name)) << name;
+        EXPECT_EQ(sheetOf_.at(name), std::vector<std::size_t>{0}) << name;
+    }
+    for (const auto& [name, sheets] : sheetOf_) EXPECT_EQ(sheets.size(), 1u) << name << " is in both sheets";
+}
+
 TEST_F(BuiltSheet, FramesLieInsideTheSheetAndApart) {
-    EXPECT_EQ(sheet_.width(), info_.width);
-    EXPECT_EQ(sheet_.height(), info_.height);
-    for (std::size_t i = 0; i < info_.frames.size(); ++i) {
-        const auto& a = info_.frames[i];
-        EXPECT_FALSE(a.rotated) << a.name;  // cut-out fills (stars, sliders) rely on it
-        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= info_.width && a.y + a.height <= info_.height) << a.name;
-        for (std::size_t j = i + 1; j < info_.frames.size(); ++j) {
-            const auto& b = info_.frames[j];
-            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
-                               b.y + b.height <= a.y;
-            EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+    for (const BuiltSheetFile& sheet : sheets_) {
+        SCOPED_TRACE(sheet.plist);
+        const sheetpack::SheetInfo& info = sheet.info;
+        EXPECT_EQ(sheet.pixels.width(), info.width);
+        EXPECT_EQ(sheet.pixels.height(), info.height);
+        for (std::size_t i = 0; i < info.frames.size(); ++i) {
+            const auto& a = info.frames[i];
+            EXPECT_FALSE(a.rotated) << a.name;  // cut-out fills (stars, sliders) rely on it
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= info.width && a.y + a.height <= info.height)
+                << a.name;
+            for (std::size_t j = i + 1; j < info.frames.size(); ++j) {
+                const auto& b = info.frames[j];
+                const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                                   b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+            }
         }
     }
 }
@@ -132,13 +163,15 @@ TEST_F(BuiltSheet, OpensOnlyWithTheBuildKey) {
     ASSERT_TRUE(sheetpack::parseKey(SUGARTRAIL_TEXTURE_KEY, key));
     key[2] ^= 0x100u;
     engine::setCipherKey(key);
-    std::string plain, error;
-    EXPECT_FALSE(engine::decryptTexture(packed_, plain, error));
-    EXPECT_NE(error.find("key"), std::string::npos) << error;
+    for (const BuiltSheetFile& sheet : sheets_) {
+        std::string plain, error;
+        EXPECT_FALSE(engine::decryptTexture(sheet.packed, plain, error)) << sheet.plist;
+        EXPECT_NE(error.find("key"), std::string::npos) << error;
+    }
     ASSERT_TRUE(sheetpack::parseKey(SUGARTRAIL_TEXTURE_KEY, key));
     engine::setCipherKey(key);
-    // The sheet on disk is not a readable picture by itself.
-    EXPECT_TRUE(engine::isPackedTexture(packed_));
+    // The sheets on disk are no readable pictures by themselves.
+    for (const BuiltSheetFile& sheet : sheets_) EXPECT_TRUE(engine::isPackedTexture(sheet.packed)) << sheet.plist;
 }
 
 // Mean difference per channel between two equally sized pictures, 0 to 255.

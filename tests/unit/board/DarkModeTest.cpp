@@ -42,11 +42,14 @@ TEST_F(DarkMode, OnlyTheHeadAndItsFourNeighboursAreInSightBesidesTheStartAndTheF
     game = GamingDark::create();
     ASSERT_TRUE(game->MapInit(0));
     EXPECT_EQ(game->getCovers().size(), game->getCells().size());
-    EXPECT_TRUE(game->coveredTiles().empty()) << "the whole board shows until the first frame";
+    // Covered as soon as it is built: the page turn that brings the level in
+    // draws the board before its first frame runs.
+    const std::vector<int> coveredWhenBuilt = game->coveredTiles();
 
     ASSERT_TRUE(open(kBoard));
     // The head is the start: its neighbours, the brick among them, are in sight; diagonals are not.
     EXPECT_EQ(covered(), allBut({{1, 1}, {0, 1}, {1, 0}, {1, 2}, {2, 1}, {3, 3}}));
+    EXPECT_EQ(coveredWhenBuilt, game->coveredTiles()) << "the same covers before the first frame";
 
     tap(tile(1, 2));
     EXPECT_EQ(covered(), allBut({{1, 2}, {0, 2}, {1, 1}, {1, 3}, {2, 2}, {3, 3}}))

@@ -5,12 +5,13 @@
 
 #include "Campaign.h"
 #include "ModeFolderCheck.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 TEST(Campaign, WritesTheRunAndTouchesOnlyWhatChanged) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "campaign_write";
-    fs::remove_all(folder);
+    const TempFolder scratch;
+    const fs::path folder = fs::path(scratch.path()) / "campaign";
     LevelGrid small(2, 2);
     small.setEnds({0, 0}, {1, 0});
     LevelGrid wide(1, 3);
@@ -34,5 +35,4 @@ TEST(Campaign, WritesTheRunAndTouchesOnlyWhatChanged) {
     ASSERT_TRUE(readTextFile(folder / "Level.txt", text));
     EXPECT_EQ(text, "0\n-1");
     EXPECT_TRUE(checkModeFolder(folder, LevelMode::Arcade, nullptr).ok);
-    fs::remove_all(folder);
 }

@@ -54,3 +54,29 @@ TEST(LevelGenerator, RefusesBoardsWithoutRoomForAPath) {
     EXPECT_FALSE(LevelGenerator(1).generate(request(PuzzleMode::Arcade, 1, 1, 0, false)));
     EXPECT_FALSE(LevelGenerator(1).generate(request(PuzzleMode::Arcade, 3, 3, 8, false)));
 }
+
+// Trap fakes moved to where a careful player can read them: the board stays
+// unique and keeps its number of fakes, each still beside the path, and the
+// choices left unsettled never grow, falling to none on most boards.
+TEST(LevelGenerator, SettledFakesLeaveNoMoreUnsettledChoices) {
+    int settledAll = 0;
+    int unsettledBefore = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        GenerateRequest asked = request(PuzzleMode::Trap, 7, 7, 5, true);
+        asked.minFakeNeighbours = 1;
+        const std::optional<LevelGrid> random = LevelGenerator(seed).generate(asked);
+        asked.settleMoves = 3000;
+        const std::optional<LevelGrid> settled = LevelGenerator(seed).generate(asked);
+        ASSERT_TRUE(random && settled) << "seed " << seed;
+        const LevelReport before = checkLevel(random->toText(), LevelMode::Trap, 10);
+        const LevelReport after = checkLevel(settled->toText(), LevelMode::Trap, 10);
+        ASSERT_TRUE(after.ok) << after.problem << "\n" << settled->toText();
+        EXPECT_EQ(after.solutions, 1) << settled->toText();
+        EXPECT_EQ(after.blocked, 5);
+        EXPECT_LE(after.difficulty.unsettledChoices, before.difficulty.unsettledChoices) << "seed " << seed;
+        unsettledBefore += before.difficulty.unsettledChoices;
+        settledAll += after.difficulty.unsettledChoices == 0 ? 1 : 0;
+    }
+    EXPECT_GT(unsettledBefore, 0) << "the random boards should put unsettled choices to the player";
+    EXPECT_GE(settledAll, 4);
+}

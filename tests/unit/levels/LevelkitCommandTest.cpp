@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "testsupport/TempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,8 +41,10 @@ void put(const fs::path& file, const std::string& text) {
 }  // namespace
 
 TEST(LevelkitCommand, CheckPrintsATableOrFailsWithTheFileAtFault) {
-    const fs::path maps = fs::path(::testing::TempDir()) / "levelkit_command_maps";
-    fs::remove_all(maps);
+    // A folder of the test's own: two runs at once (two checkouts, or
+    // repeats under ctest -j) never share a file.
+    const TempFolder folder;
+    const fs::path maps = fs::path(folder.path()) / "maps";
     for (const char* mode : {"arcade", "time", "dark", "trap"}) {
         put(maps / mode / "0.txt", "1\t0\t0\n3\t3\t0\n1\t0\t0");
         put(maps / mode / "1.txt", "0\t1\t3\n0\t0\t1");
@@ -55,7 +59,6 @@ TEST(LevelkitCommand, CheckPrintsATableOrFailsWithTheFileAtFault) {
     const CommandRun gap = levelkit("check " + maps.string());
     EXPECT_EQ(gap.status, 1);
     EXPECT_NE(gap.output.find("dark/2.txt: missing"), std::string::npos) << gap.output;
-    fs::remove_all(maps);
 }
 
 TEST(LevelkitCommand, GenerateIsRepeatableAndItsLevelsSolve) {
@@ -65,17 +68,53 @@ TEST(LevelkitCommand, GenerateIsRepeatableAndItsLevelsSolve) {
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(first.output, again.output);
 
-    const fs::path file = fs::path(::testing::TempDir()) / "levelkit_command_level.txt";
+    const TempFolder folder;
+    const fs::path file = fs::path(folder.path()) / "level.txt";
     put(file, first.output);
     const CommandRun solved = levelkit("solve " + file.string() + " --mode trap");
     EXPECT_EQ(solved.status, 0) << solved.output;
     EXPECT_EQ(std::count(solved.output.begin(), solved.output.end(), '('), 27) << solved.output;
     EXPECT_EQ(levelkit("solve " + file.string() + " --count 5").output, "1 solution\n");
-    fs::remove(file);
 
     const CommandRun wrong = levelkit("generate --mode arcade --rows 5 --cols 5 --fakes 2");
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.output.find("only Trap levels have fake candies"), std::string::npos) << wrong.output;
+}
+
+// A shipped run grows at its end: the levels a player has keep their files
+// and their lines, the new ones come locked after them and pass the check.
+TEST(LevelkitCommand, CampaignExtendAppendsAfterTheRunItHas) {
+    const TempFolder folder;
+    const fs::path run = fs::path(folder.path()) / "arcade";
+    put(run / "0.txt", "1\t0\t0\n3\t3\t0\n1\t0\t0");
+    put(run / "1.txt", "0\t1\t3\n0\t0\t1");
+    put(run / "Level.txt", "0\n-1");
+
+    const CommandRun grown = levelkit("campaign --mode arcade --out " + run.string() + " --extend 4x4:2");
+    ASSERT_EQ(grown.status, 0) << grown.output;
+    EXPECT_EQ(TempFolder::read((run / "0.txt").string()), "1\t0\t0\n3\t3\t0\n1\t0\t0");
+    EXPECT_EQ(TempFolder::read((run / "1.txt").string()), "0\t1\t3\n0\t0\t1");
+    EXPECT_EQ(TempFolder::read((run / "Level.txt").string()), "0\n-1\n-1\n-1");
+    const std::string added = TempFolder::read((run / "3.txt").string());
+    EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 3) << added;
+    const CommandRun checked = levelkit("check " + run.string() + " --mode arcade");
+    EXPECT_EQ(checked.status, 0) << checked.output;
+    EXPECT_NE(checked.output.find("4 levels checked, all good"), std::string::npos) << checked.output;
+
+    struct Refused {
+        const char* extension;
+        int status;
+        const char* says;
+    };
+    for (const Refused& r :
+         {Refused{"7x3:2", 1, "arcade has no 7x3 levels"}, Refused{"4x4", 2, "--extend needs ROWSxCOLS:LEVELS"},
+          Refused{"4x4:2x", 2, "--extend needs ROWSxCOLS:LEVELS"}}) {
+        const CommandRun refused = levelkit("campaign --mode arcade --out " + run.string() + " --extend " +
+                                            r.extension);
+        EXPECT_EQ(refused.status, r.status) << r.extension << ": " << refused.output;
+        EXPECT_NE(refused.output.find(r.says), std::string::npos) << refused.output;
+    }
+    EXPECT_FALSE(fs::exists(run / "4.txt"));
 }
 
 TEST(LevelkitCommand, DailyShowsTheComingDaysBoards) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ModeFolderCheck.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,13 +16,11 @@ const char* const twoWays = "1\t0\t0\n0\t0\t0\n0\t0\t1";
 
 class ModeFolderCheckTest : public ::testing::Test {
 protected:
+    // Each test in a folder of its own, so that runs at once never meet.
     void SetUp() override {
-        folder_ = fs::path(::testing::TempDir()) / ("levels_" + std::string(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
+        folder_ = fs::path(scratch_.path()) / "levels";
         fs::create_directories(folder_);
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void put(const std::string& name, const std::string& text) {
         std::ofstream(folder_ / name, std::ios::binary) << text;
@@ -39,6 +38,7 @@ protected:
         return checkModeFolder(folder_, mode, nullptr).problem;
     }
 
+    TempFolder scratch_;
     fs::path folder_;
 };
 

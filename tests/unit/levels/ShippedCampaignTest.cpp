@@ -32,13 +32,13 @@ struct Targets {
 // the last five among the hardest tenth, no level above twice its size's
 // median, at most five without a choice. Trap: no unsettled fake up to level
 // 29, at most one unsettled choice a level after.
-// Trap ends on the few 9 x 9 boards that are fair (at most one unsettled
-// choice), after longer runs of 7 x 7 and 8 x 8.
+// Trap's 9 x 9 run was grown after its first levels, with fakes placed where
+// the notices give them away.
 const Targets targets[] = {
     {LevelMode::Arcade, 150, 9, 20, 6, 1.0},
     {LevelMode::Time, 100, 6, 20, 2, -0.8},
     {LevelMode::Dark, 150, 9, 20, 6, 1.0},
-    {LevelMode::Trap, 150, 9, 3, 6, 1.0},
+    {LevelMode::Trap, 175, 9, 25, 6, 1.0},
 };
 
 }  // namespace

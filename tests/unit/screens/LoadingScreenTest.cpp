@@ -1,8 +1,12 @@
 // The title screen's "Tap to play": it fades out over about a second and
 // comes back at once.
 #include "OpeningScreensFixture.h"
+#include "common/PictureHelpers.h"
+#include "engine/Files.h"
+#include "engine/Runner.h"
 #include "flow/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
+#include "screens/StartScreen.h"
 
 namespace {
 
@@ -48,6 +52,34 @@ TEST_F(LoadingScreenTest, TheTapLabelBlinksAboutOnceASecond) {
     EXPECT_EQ(tap->getOpacity(), 255);
     EXPECT_GE(frames, 48);
     EXPECT_LE(frames, 60);
+}
+
+// A page shows the title before the big sheet is in: a tap then sounds at
+// once and the title stays, blinking, until the pictures of the main menu
+// are in; the menu follows without another tap.
+TEST_F(LoadingScreenTest, ATapBeforeTheRestOfThePicturesWaitsForThem) {
+    gametest::writeStandInTitleSheet(data, {"Background.png", "title.png", "Rope.png", "loading.png"});
+    engine::Files& files = engine::Files::getInstance();
+    files.expectAssets(kOtherAssets);
+    Database::getInstance().Write();  // a returning player: the tap opens the main menu
+    showPage(LoadingScreen::create(), nullptr);
+    frame(3);
+    const engine::Vec2 centre{640, 360};
+    tap(centre);
+    EXPECT_EQ(events("sound", "button_pressed").size(), 1u);
+    EXPECT_EQ(events("sound", "button_release").size(), 1u);
+    frame(120);
+    ASSERT_NE(running<LoadingScreen>(), nullptr);
+    EXPECT_NE(engine::dumpNodeJson(*running<LoadingScreen>()).find("\"waitingForPictures\": true"), std::string::npos);
+    // A second tap while it waits sounds too, and changes nothing else.
+    tap(centre);
+    EXPECT_EQ(events("sound", "button_release").size(), 2u);
+
+    EXPECT_TRUE(events("log", "is missing").empty()) << "a picture was looked for before its sheet came";
+
+    files.assetsArrived(kOtherAssets);
+    frame(60);
+    EXPECT_NE(running<StartScreen>(), nullptr);
 }
 
 }  // namespace

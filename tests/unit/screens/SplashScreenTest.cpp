@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OpeningScreensFixture.h"
+#include "common/PictureHelpers.h"
 #include "engine/Files.h"
 #include "flow/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
@@ -103,16 +104,20 @@ TEST_P(SplashScreenTest, LastsALittleOverTwoSecondsAndATapDoesNotShortenIt) {
     EXPECT_TRUE(events("sound").empty()) << "the tap reached the loading screen early";
 }
 
-// A page shows the logo while the rest of its assets download: the title
-// comes the frame after they are in, however long that takes.
-TEST_P(SplashScreenTest, WaitsWhileTheAssetsAreStillArriving) {
-    engine::Files::getInstance().setAssetsArriving(true);
+// A page shows the logo while the title's assets download: the title comes
+// the frame after they are in, however long that takes, and does not wait for
+// the rest of the assets.
+TEST_P(SplashScreenTest, WaitsWhileTheTitlesAssetsAreStillArriving) {
+    engine::Files& files = engine::Files::getInstance();
+    files.expectAssets(kTitleAssets);
+    files.expectAssets(kOtherAssets);
     start(1280, 720);
     step(int(3 * SplashScreen::kSeconds * float(GetParam())));
     EXPECT_NE(running<SplashScreen>(), nullptr);
-    engine::Files::getInstance().setAssetsArriving(false);
+    files.assetsArrived(kTitleAssets);
     step();
     EXPECT_NE(running<LoadingScreen>(), nullptr);
+    files.assetsArrived(kOtherAssets);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, SplashScreenTest, testing::Values(30, 60, 144),

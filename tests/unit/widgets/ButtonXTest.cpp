@@ -2,7 +2,9 @@
 
 #include "common/PictureHelpers.h"
 #include "gametest/StandInFixture.h"
+#include "state/Database.h"
 #include "widgets/ButtonX.h"
+#include "widgets/SoundToggle.h"
 
 namespace {
 
@@ -89,3 +91,14 @@ TEST_F(PushButton, ClicksEvenWhenTheStateStaysTheSame) {
 }
 
 }  // namespace
+
+// A page turn draws the arriving screen before its first update, so the sound
+// toggle must show the music setting from the moment it is made.
+TEST_F(PushButton, TheSoundToggleShowsTheMusicSettingBeforeAnyUpdate) {
+    for (bool music : {true, false}) {
+        Database::getInstance().setMusic(music);
+        ButtonX* toggle = makeSoundToggle(50);
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->getSpriteFrame()->getName(), music ? "sound_on.png" : "sound_off.png") << music;
+    }
+}

@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
     sounds: {},        // file path: AudioBuffer, or null while decoding or when it failed
     music: {path: null, loop: false, source: null, startedAt: 0, offset: 0, state: 'stopped'},
     heard: false,      // the player has touched the page or pressed a key
+    effectsStarted: {},  // file path: how many times the effect was started (the page's test hook)
 
     ready: function() {
       if (WebAudio.context) return true;
@@ -89,6 +90,7 @@ mergeInto(LibraryManager.library, {
     'var m = WebAudio.music;' +
     'return {context: WebAudio.context ? WebAudio.context.state : "none",' +
     '        decoded: Object.keys(WebAudio.sounds).filter(function(p) { return WebAudio.sounds[p]; }).sort(),' +
+    '        effectsStarted: Object.assign({}, WebAudio.effectsStarted),' +
     '        music: {file: m.path, state: m.state, loop: m.loop}};' +
     '};' +
     // When the game has ended, its sound ends with it.
@@ -154,6 +156,7 @@ mergeInto(LibraryManager.library, {
     source.buffer = buffer;
     source.connect(WebAudio.effectsGain);
     source.start();
+    WebAudio.effectsStarted[file] = (WebAudio.effectsStarted[file] || 0) + 1;
   },
 
   web_audio_effects_volume__deps: ['$WebAudio'],

@@ -18,6 +18,20 @@ struct StandIn {
     int width, height;
 };
 
+// The title's own small sheet, with these stand-ins of the title's pictures
+// (100 x 100, from the left half of the same texture); empty by default, so
+// every stand-in comes from the sheet above.
+inline void writeStandInTitleSheet(const TempFolder& folder, const std::vector<std::string>& pictures) {
+    std::string frames;
+    for (const std::string& name : pictures)
+        frames += "<key>" + name + "</key><dict><key>frame</key><string>{{0,0},{100,100}}</string><key>offset"
+                  "</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{100,100}"
+                  "</string></dict>\n";
+    folder.put("TP/Title.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                 "<key>frames</key><dict>\n" + frames + "</dict><key>metadata</key><dict>"
+                                 "<key>textureFileName</key><string>TP.png</string></dict></dict></plist>\n");
+}
+
 // Normal looks come from the left half of the sheet, touched and disabled looks
 // ("_Touched", "_", "off", "_Disabled") from the right half, so a test can tell which one a button shows.
 // `sized` pictures are cut from the left half but measure their own size (the
@@ -55,6 +69,7 @@ inline void writeStandInSheet(const TempFolder& folder, const std::vector<StandI
                               "<key>frames</key><dict>\n" + frames +
                               "</dict><key>metadata</key><dict><key>textureFileName</key><string>TP.png"
                               "</string></dict></dict></plist>\n");
+    writeStandInTitleSheet(folder, {});
 }
 
 // Any TrueType font of the system under the names the board's labels ask for.
