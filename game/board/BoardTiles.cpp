@@ -21,6 +21,12 @@ void BoardTiles::add(Cell* tile, engine::Sprite* candy) {
     if (candy) candySprites.pushBack(candy);
 }
 
+Cell* BoardTiles::place(engine::Node* layer, const MapEntry& entry, float side, engine::Vec2 centre) {
+    placeTile(layer, entry.tile, side, centre);
+    add(entry.tile, entry.candy ? addCandy(layer, entry.tile->getPosition(), side) : nullptr);
+    return entry.tile;
+}
+
 Cell* BoardTiles::at(engine::Vec2 position) const {
     for (Cell* tile : cells)
         if (tile->getPosition() == position) return tile;

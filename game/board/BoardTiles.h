@@ -4,6 +4,7 @@
 // the tiles and the candies in line with the path.
 #include <vector>
 
+#include "board/BoardPieces.h"
 #include "board/Cell.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -13,6 +14,9 @@ class BoardTiles {
 public:
     // The next tile in reading order, with the candy laid on it (null for none).
     void add(Cell* tile, engine::Sprite* candy);
+    // Lays the tile `entry` built on its square at `centre`, `side` wide, with
+    // a candy on it when the entry has one, and adds both as the next tile.
+    Cell* place(engine::Node* layer, const MapEntry& entry, float side, engine::Vec2 centre);
 
     const engine::RefList<Cell>& tiles() const { return cells; }
     const engine::RefList<engine::Sprite>& candies() const { return candySprites; }

@@ -1,5 +1,7 @@
 #include "board/BoyWalk.h"
 
+#include <algorithm>
+
 #include "board/BoardPieces.h"
 #include "board/CandyBurst.h"
 #include "engine/Action.h"
@@ -16,12 +18,17 @@ void BoyWalk::place(engine::Node* layer, engine::Vec2 start, float side) {
     route.reset(start);
 }
 
-void BoyWalk::eatCandy(engine::Node* layer, const BoardTiles& tiles) const {
+void BoyWalk::eatCandy(engine::Node* layer, const BoardTiles& tiles, Eating eating) const {
     const Cell* tile = tiles.under(boyHead->getPosition());
     engine::Sprite* candy = tiles.candyOn(tile);
     if (!candy || !tile->getPassed() || !layer->isChild(candy)) return;
-    addCandyBurst(layer, candy);
-    layer->removeChild(candy, true);
+    if (eating == Eating::Vanish) {
+        if (candy->getScaleX() == 0 && candy->getScaleY() == 0) return;
+        candy->setScale(0);
+    } else {
+        addCandyBurst(layer, candy);
+        layer->removeChild(candy, true);
+    }
     engine::Audio::getInstance().playEffect(kCollectedSound);
 }
 
@@ -38,4 +45,13 @@ void BoyWalk::backTo(engine::Vec2 start) {
     boyHead->stopAllActions();
     boyHead->setPosition(start);
     route.reset(start);
+}
+
+void BoyWalk::stepOnTheSpot() { boyHead->runAction(engine::MoveTo::create(kStepSeconds, boyHead->getPosition())); }
+
+std::vector<engine::Vec2> BoyWalk::stepsAhead(const PathModel& path) const {
+    const std::vector<engine::Vec2>& points = path.points();
+    const auto his = std::find(points.begin(), points.end(), route.walked().back());
+    if (his == points.end()) return {};
+    return {his + 1, points.end()};
 }

@@ -141,11 +141,10 @@ void GamingLayer::placeMapEntry(int row, int col, int code) {
     Cell* tile = entry.tile;
     if (!tile) return;
     if (entry.counted) ++tileCount;
-    placeTile(this, tile, tileSide, layout.tileCentre(row, col));
+    boardTiles.place(this, entry, tileSide, layout.tileCentre(row, col));
     // Every kind keeps its state hook empty; the call is where a kind with
     // state of its own would set it up.
     tile->StateInit();
-    boardTiles.add(tile, entry.candy ? addCandy(this, tile->getPosition(), tileSide) : nullptr);
     if (entry.start) {
         currentCell = tile;
         tile->setPassed(true);

@@ -35,7 +35,7 @@ SignLayout hangingSignLayout(const WindowShape& window, const SignPictures& pict
     // to its top edge, so the sign does not float.
     float ropeHeight = pictures.rope.height * tieScale;
     const float reach = (window.height - l.top.at.y) / (1 / 2.2f + 0.5f);
-    if (window.upright() && reach > ropeHeight) ropeHeight = reach;
+    if (window.uprightLift() > 0 && reach > ropeHeight) ropeHeight = reach;
     const float ropeScaleY = ropeHeight / pictures.rope.height;
     const float ropeY = float(l.top.at.y + double(ropeHeight) / 2.2);
     l.ropes = {Placement{{cx - P / 3, ropeY}, tieScale, ropeScaleY}, Placement{{cx + P / 3, ropeY}, tieScale, ropeScaleY}};

@@ -33,7 +33,7 @@ MenuLayout menuLayout(const WindowShape& window, const MenuPictures& pictures) {
     float ropeHeight = pictures.rope.height * tieScale;
     // Held upright the ropes are drawn out to the window's top edge.
     const float reach = (window.height - hangY) / (1 / 2.2f + 0.5f);
-    if (window.upright() && reach > ropeHeight) ropeHeight = reach;
+    if (window.uprightLift() > 0 && reach > ropeHeight) ropeHeight = reach;
     const float ropeY = float(hangY + double(ropeHeight) / 2.2);
     const float halfGap = 0.79f * window.shortSide() / 3.75f;
     const float ropeScaleY = ropeHeight / pictures.rope.height;

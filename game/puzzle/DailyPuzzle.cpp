@@ -100,13 +100,13 @@ DailyPlan dailyPlan(int weekday) {
     // whose fakes are all settled turn up often; the shipped levels are
     // square (or 3 x 4 and 5 x 6), so no daily board can be one of them.
     static const DailyPlan week[7] = {
-        {PuzzleMode::Arcade, 4, 5, 1, 3, forcedTilesGrade, noLoopGrade, 0},
-        {PuzzleMode::Time, 5, 7, 3, 5, forcedTilesGrade, forcedTilesGrade, 0},
-        {PuzzleMode::Arcade, 5, 8, 2, 6, connectedGrade, guessGrade, 0},
-        {PuzzleMode::Trap, 6, 7, 2, 6, forcedTilesGrade, guessGrade, 0},
-        {PuzzleMode::Dark, 7, 8, 4, 9, lookAheadGrade, guessGrade, 0},
-        {PuzzleMode::Arcade, 7, 9, 5, 11, lookAheadGrade, guessGrade, 0},
-        {PuzzleMode::Dark, 8, 9, 6, 13, guessGrade, guessGrade, 0},
+        {PuzzleMode::Arcade, 4, 5, 1, 3, forcedTilesGrade, noLoopGrade, 0, guessCap},
+        {PuzzleMode::Time, 5, 7, 3, 5, forcedTilesGrade, forcedTilesGrade, 0, guessCap},
+        {PuzzleMode::Arcade, 5, 8, 2, 6, connectedGrade, guessGrade, 0, guessCap},
+        {PuzzleMode::Trap, 6, 7, 2, 6, forcedTilesGrade, guessGrade, 0, 3000},
+        {PuzzleMode::Dark, 7, 8, 4, 9, lookAheadGrade, guessGrade, 0, 4000},
+        {PuzzleMode::Arcade, 7, 9, 5, 11, lookAheadGrade, guessGrade, 0, guessCap},
+        {PuzzleMode::Dark, 8, 9, 6, 13, guessGrade, guessGrade, 0, 8000},
     };
     return week[((weekday % 7) + 7) % 7];
 }
@@ -153,6 +153,7 @@ bool DailyPuzzleMaker::step() {
             case Stage::Ends: tryEnds(); break;
             case Stage::Fairness: checkFairness(); break;
             case Stage::Grade: checkGrade(); break;
+        case Stage::Guesses: checkGuesses(); break;
         }
     }
     return done();
@@ -222,18 +223,36 @@ void DailyPuzzleMaker::checkGrade() {
     if (!grade_->advance(1)) return;
     const int grade = grade_->grade();
     if (grade >= plan_.lowestGrade && grade <= plan_.highestGrade) {
-        accept(*candidate_, grade, planIndex_ == 0 ? DailySource::DayPlan : DailySource::Fallback);
+        guesses_.emplace(*candidate_, plan_.mode, solution_);
+        stage_ = Stage::Guesses;
         return;
     }
-    // The first kept in reserve: the day's own size comes first in time.
-    if (!bestSeen_) bestSeen_ = DailyPuzzle{date_, plan_.mode, *candidate_, solution_, grade, DailySource::BestSeen};
+    keepInReserve();
     reject();
+}
+
+void DailyPuzzleMaker::checkGuesses() {
+    const bool counted = guesses_->advance(1);
+    // Past the day's most the board is out, whatever is left to count.
+    if (guesses_->guesses() > plan_.mostGuesses || guesses_->capped()) {
+        keepInReserve();
+        reject();
+        return;
+    }
+    if (!counted) return;
+    accept(*candidate_, grade_->grade(), planIndex_ == 0 ? DailySource::DayPlan : DailySource::Fallback);
+}
+
+void DailyPuzzleMaker::keepInReserve() {
+    // The first kept in reserve: the day's own size comes first in time.
+    if (!bestSeen_) bestSeen_ = DailyPuzzle{date_, plan_.mode, *candidate_, solution_, grade_->grade(), DailySource::BestSeen};
 }
 
 void DailyPuzzleMaker::reject() {
     candidate_.reset();
     fairness_.reset();
     grade_.reset();
+    guesses_.reset();
     stage_ = Stage::Ends;
 }
 

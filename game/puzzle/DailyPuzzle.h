@@ -30,6 +30,9 @@ struct DailyPlan {
     int highestGrade = guessGrade;
     // Trap: steps of the winning path at which a fake is still unsettled.
     int mostUnsettled = 0;
+    // measureDifficulty's guesses, no more than the hardest shipped levels
+    // of about the size ask for; a board whose count hits the cap is out.
+    long long mostGuesses = guessCap;
 };
 
 // The plan of a weekday (0 = Monday ... 6 = Sunday), and the smaller one
@@ -45,7 +48,7 @@ LevelGrid corridorBoard(int rows, int cols);
 enum class DailySource {
     DayPlan,     // the weekday's own plan
     Fallback,    // the smaller fallback plan
-    BestSeen,    // the first fitting unique board of either plan, of another grade
+    BestSeen,    // the first unique (and fair) board of either plan, of another grade or more guesses
     Corridor,    // no unique board at all: a single winding corridor
 };
 
@@ -70,13 +73,15 @@ public:
     const DailyPuzzle& puzzle() const { return *puzzle_; }
 
 private:
-    enum class Stage { Layout, Ends, Fairness, Grade };
+    enum class Stage { Layout, Ends, Fairness, Grade, Guesses };
 
     void startPlan(int index);
     void nextLayout();
     void tryEnds();
     void checkFairness();
     void checkGrade();
+    void checkGuesses();
+    void keepInReserve();
     void reject();
     void accept(const LevelGrid& grid, int grade, DailySource source);
     void finishWithoutPlan();
@@ -97,6 +102,7 @@ private:
     std::vector<GridPos> solution_;
     std::optional<UnsettledChoiceWalk> fairness_;
     std::optional<GradeWalk> grade_;
+    std::optional<GuessWalk> guesses_;
 
     std::optional<DailyPuzzle> bestSeen_;
     std::optional<DailyPuzzle> puzzle_;

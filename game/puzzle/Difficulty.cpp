@@ -9,44 +9,75 @@ namespace {
 // Off the winning line, a player tries a way only so far before undoing it.
 constexpr long long statesTriedOffTheLine = 300;
 
-struct ForkCount {
-    long long guesses = 0;
-    long long states = 0;
-};
+}  // namespace
 
-// The walk of the player through the board: where following the head leaves
-// a choice, the weakest deduction that settles it says what it costs (the
+GuessWalk::GuessWalk(const LevelGrid& grid, PuzzleMode mode, const std::vector<GridPos>& winningPath)
+    : solver_(grid, mode), line_(winningPath) {
+    done_ = !visit(-1);
+}
+
+// The player at the head of the path: where following the head leaves a
+// choice, the weakest deduction that settles it says what it costs (the
 // forced tiles 1, the chains 2, connectivity 3, look-ahead 4); where none
 // does, every way open is tried in turn, each for the cost of a real guess,
-// a wrong way for a bounded number of steps.
-void countGuesses(PersonSolver& solver, const std::vector<GridPos>& line, ForkCount& count, long long* offLineLeft) {
-    if (solver.over() || count.states >= guessCap) return;
-    if (offLineLeft && (*offLineLeft)-- <= 0) return;
-    ++count.states;
-    std::vector<GridPos> ways = solver.ways(followHeadGrade);
+// a wrong way for a bounded number of steps. False when the state is not
+// entered: the path is over, the cap is reached, or the way's budget is spent.
+bool GuessWalk::visit(int budgetOwner) {
+    if (solver_.over() || states_ >= guessCap) return false;
+    if (budgetOwner >= 0) {
+        long long& budget = frames_[static_cast<size_t>(budgetOwner)].budget;
+        const bool spent = budget <= 0;
+        --budget;
+        if (spent) return false;
+    }
+    ++states_;
+    std::vector<GridPos> ways = solver_.ways(followHeadGrade);
     if (ways.size() > 1) {
         int grade = forcedTilesGrade;
         for (; grade <= lookAheadGrade; ++grade) {
-            ways = solver.ways(grade);
+            ways = solver_.ways(grade);
             if (ways.size() <= 1) break;
         }
         const bool settled = grade <= lookAheadGrade;
-        count.guesses += settled ? grade - followHeadGrade
-                                 : (guessGrade - followHeadGrade) * static_cast<long long>(ways.size());
+        guesses_ += settled ? grade - followHeadGrade : (guessGrade - followHeadGrade) * static_cast<long long>(ways.size());
     }
-    const size_t depth = solver.path().size();
-    const bool onLine = offLineLeft == nullptr;
-    for (GridPos next : ways) {
-        const bool stays = onLine && depth < line.size() && line[depth] == next;
-        long long budget = statesTriedOffTheLine;
-        solver.step(next);
-        countGuesses(solver, line, count, stays ? nullptr : (onLine ? &budget : offLineLeft));
-        solver.undo();
-        if (count.states >= guessCap) return;
-    }
+    Frame frame;
+    frame.ways = std::move(ways);
+    frame.depth = solver_.path().size();
+    frame.onLine = budgetOwner < 0;
+    frame.budgetOwner = budgetOwner;
+    frames_.push_back(std::move(frame));
+    return true;
 }
 
-}  // namespace
+bool GuessWalk::advance(int states) {
+    const long long stopAt = states_ + states;
+    while (!done_ && states_ < stopAt) {
+        Frame& top = frames_.back();
+        if (top.next >= top.ways.size()) {
+            frames_.pop_back();
+            if (frames_.empty()) {
+                done_ = true;
+                break;
+            }
+            solver_.undo();
+            done_ = states_ >= guessCap;
+            continue;
+        }
+        const GridPos next = top.ways[top.next++];
+        const bool stays = top.onLine && top.depth < line_.size() && line_[top.depth] == next;
+        // A way off the line from the line gets a budget of its own; further
+        // off, the ways share the one they came from.
+        if (top.onLine) top.budget = statesTriedOffTheLine;
+        const int owner = stays ? -1 : (top.onLine ? static_cast<int>(frames_.size()) - 1 : top.budgetOwner);
+        solver_.step(next);
+        if (!visit(owner)) {
+            solver_.undo();
+            done_ = states_ >= guessCap;
+        }
+    }
+    return done_;
+}
 
 GradeWalk::GradeWalk(const LevelGrid& grid, PuzzleMode mode, int highest)
     : solver_(grid, mode), highest_(std::min(highest, lookAheadGrade)) {
@@ -105,11 +136,11 @@ Difficulty measureDifficulty(const LevelGrid& grid, PuzzleMode mode, const std::
     while (!gradeWalk.advance(64)) {
     }
     result.grade = gradeWalk.grade();
-    PersonSolver solver(grid, mode);
-    ForkCount count;
-    countGuesses(solver, winningPath, count, nullptr);
-    result.guesses = count.guesses;
-    result.capped = count.states >= guessCap;
+    GuessWalk guessWalk(grid, mode, winningPath);
+    while (!guessWalk.advance(4096)) {
+    }
+    result.guesses = guessWalk.guesses();
+    result.capped = guessWalk.capped();
     if (mode == PuzzleMode::Trap && !winningPath.empty()) result.unsettledChoices = unsettledChoices(grid, winningPath);
     result.secondsPerDecision =
         timeSecondsPerTile * grid.tileCount() / static_cast<double>(std::max<long long>(1, result.guesses));

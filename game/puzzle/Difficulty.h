@@ -59,6 +59,44 @@ private:
     bool done_ = false;
 };
 
+// The guesses and the cap of measureDifficulty, counted a state of the
+// player's walk at a time (its walk, without the recursion, so that it can
+// stop between any two states and go on later).
+class GuessWalk {
+public:
+    // `winningPath` is the board's solution, start first.
+    GuessWalk(const LevelGrid& grid, PuzzleMode mode, const std::vector<GridPos>& winningPath);
+
+    // Visits at most `states` states of the walk; true once every one is counted.
+    bool advance(int states);
+    bool done() const { return done_; }
+    long long guesses() const { return guesses_; }
+    bool capped() const { return states_ >= guessCap; }
+
+private:
+    // A state whose ways are being tried: the ways the deductions leave, the
+    // next to try, and the budget of steps a way off the winning line gets
+    // (`budgetOwner`: the frame whose budget this state's steps draw on, or
+    // -1 on the winning line).
+    struct Frame {
+        std::vector<GridPos> ways;
+        size_t next = 0;
+        size_t depth = 0;
+        bool onLine = true;
+        long long budget = 0;
+        int budgetOwner = -1;
+    };
+
+    bool visit(int budgetOwner);
+
+    PersonSolver solver_;
+    std::vector<GridPos> line_;
+    std::vector<Frame> frames_;
+    long long guesses_ = 0;
+    long long states_ = 0;
+    bool done_ = false;
+};
+
 // Trap: the unsettled choices counted a step of the winning path at a time.
 class UnsettledChoiceWalk {
 public:

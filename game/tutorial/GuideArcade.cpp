@@ -6,7 +6,6 @@
 #include "ads/AdKit.h"
 #include "board/BoardFrame.h"
 #include "board/BoardPieces.h"
-#include "board/Cell.h"
 #include "common/Fonts.h"
 #include "common/NodeBox.h"
 #include "common/PictureHelpers.h"
@@ -43,7 +42,6 @@ constexpr board::BoardPlacement kUprightGuidePlacement{.centreFraction = 0.5f, .
 constexpr const char* kTouchBeganSound = "Audio/button_release.wav";
 constexpr const char* kTouchEndedSound = "Audio/button_pressed.wav";
 constexpr const char* kCountSound = "Audio/count.wav";
-constexpr const char* kCollectedSound = "Audio/collected.wav";
 constexpr const char* kFont = fonts::kMarker;
 
 // The lesson's own sizes of the bubble, its text and the guide button's
@@ -63,9 +61,10 @@ constexpr std::size_t kFirstCandyCircle = 2;
 // Degrees a second; the circles of candies 0 and 2 turn the other way.
 constexpr float kTurnSpeed = 60;
 
-// One tile of the boy's walk; one leg of the hand's demonstration.
-constexpr float kStepSeconds = 0.1f;
+// One leg of the hand's demonstration.
 constexpr float kHandLegSeconds = 0.3f;
+// The boy stands still until the hand has shown the way: he walks from step 5 on.
+constexpr int kLastStepBeforeTheWalk = 4;
 
 bool turnsBackwards(std::size_t circle) {
     return circle == kFirstCandyCircle + guide::kCandy0 || circle == kFirstCandyCircle + guide::kCandy2;
@@ -115,6 +114,7 @@ void GuideArcade::createBoard() {
 
     hand = sheetSprite("hand.png");
     hand->setScale(0);
+    const engine::Sprite* boyHead = boyWalk.head();
     hand->setPosition(boyHead->getPositionX(), boyHead->getPositionY() - boxHeight(boyHead) / 2);
     addChild(hand, 9);
 }
@@ -167,23 +167,21 @@ void GuideArcade::placeTiles() {
     const float side = layout.tileSide;
     for (int i = 0; i < int(levelMap.size()); ++i)
         for (int j = 0; j < int(levelMap[i].size()); ++j) {
-            const MapEntry entry = makeArcadeEntry(levelMap[i][j], boyHead != nullptr);
-            Cell* tile = entry.tile;
-            if (!tile) continue;
-            placeTile(this, tile, side, layout.tileCentre(i, j));
-            cells.pushBack(tile);
+            const MapEntry entry = makeArcadeEntry(levelMap[i][j], boyWalk.head() != nullptr);
+            if (!entry.tile) continue;
+            Cell* tile = boardTiles.place(this, entry, side, layout.tileCentre(i, j));
             const engine::Vec2 centre = tile->getPosition();
-            if (entry.candy) candies.pushBack(addCandy(this, centre, side));
             if (entry.start) {
                 tile->setPassed(true);
-                boyHead = addBoyHead(this, centre, side);
-                walkQueue.push_back(centre);
+                boyWalk.place(this, centre, side);
+                path.begin(centre);
             }
             if (entry.finish) girlHead = addGirlHead(this, centre, side);
         }
 }
 
 void GuideArcade::buildCircles() {
+    const engine::Sprite* boyHead = boyWalk.head();
     const float boyHeight = boxHeight(boyHead);
     const auto addCircle = [this](engine::Vec2 at, float height) {
         engine::Sprite* circle = sheetSprite("circle.png");
@@ -194,12 +192,12 @@ void GuideArcade::buildCircles() {
     };
     addCircle(boyHead->getPosition(), 1.5f * boyHeight);
     addCircle(girlHead->getPosition(), 1.5f * boyHeight);
-    for (engine::Sprite* candy : candies) addCircle(candy->getPosition(), 1.1f * boyHeight);
+    for (engine::Sprite* candy : getCandies()) addCircle(candy->getPosition(), 1.1f * boyHeight);
 }
 
 void GuideArcade::UnHighLightAll() {
-    std::vector<engine::Sprite*> all{boyHead, girlHead};
-    all.insert(all.end(), candies.begin(), candies.end());
+    std::vector<engine::Sprite*> all{boyWalk.head(), girlHead};
+    all.insert(all.end(), getCandies().begin(), getCandies().end());
     for (engine::Sprite* sprite : all) {
         sprite->setOpacity(kDimmedOpacity);
         sprite->setColor(kGrey);
@@ -219,11 +217,11 @@ void GuideArcade::advance() {
 
 void GuideArcade::apply(Effect effect, guide::Target target) {
     switch (effect) {
-        case Effect::LightBoy: light(boyHead); break;
+        case Effect::LightBoy: light(boyWalk.head()); break;
         case Effect::LightGirl: light(girlHead); break;
         case Effect::LightCandies:
-            for (std::size_t k = 0; k < candies.size(); ++k) {
-                light(candies[k]);
+            for (std::size_t k = 0; k < getCandies().size(); ++k) {
+                light(getCandies()[k]);
                 showCircle(kFirstCandyCircle + k);
                 engine::Audio::getInstance().playEffect(kCountSound);
             }
@@ -238,7 +236,10 @@ void GuideArcade::apply(Effect effect, guide::Target target) {
         case Effect::StartHand: startHand(); break;
         case Effect::StopHand: stopHand(); break;
         case Effect::QueueTarget:
-            if (const engine::Sprite* reached = targetSprite(target)) walkQueue.push_back(reached->getPosition());
+            if (const engine::Sprite* reached = targetSprite(target)) {
+                path.extend(reached->getPosition());
+                boardTiles.showPath(path, this);
+            }
             break;
         case Effect::ShowGuideIcon: guideIcon->setVisible(true); break;
         case Effect::HideGuideIcon: guideIcon->setVisible(false); break;
@@ -250,7 +251,7 @@ void GuideArcade::apply(Effect effect, guide::Target target) {
 
 engine::Sprite* GuideArcade::targetSprite(guide::Target target) const {
     if (target == guide::kGirl) return girlHead;
-    if (target >= 0 && std::size_t(target) < candies.size()) return candies[std::size_t(target)];
+    if (target >= 0 && std::size_t(target) < getCandies().size()) return getCandies()[std::size_t(target)];
     return nullptr;
 }
 
@@ -270,6 +271,7 @@ void GuideArcade::hideCircle(std::size_t index) {
 void GuideArcade::startHand() {
     // The hand's fingertip, at the top of the picture, points at the centre of
     // each tile of the path in turn; then the hand jumps back to the boy.
+    const engine::Sprite* boyHead = boyWalk.head();
     const engine::Vec2 at = boyHead->getPosition();
     const float w = boxWidth(boyHead), h = boxHeight(boyHead);
     hand->setScale(w / hand->getContentSize().width);
@@ -325,10 +327,7 @@ void GuideArcade::onKeyReleased(int keyCode) {
 
 void GuideArcade::Update(float dt) {
     turnCircles(dt);
-    // The boy stands still until the hand has shown the way.
-    if (guideStep <= 4) return;
-    collectCandyUnderBoy();
-    if (!walkBoy()) showArrival();
+    if (guideStep > kLastStepBeforeTheWalk) walkBoy();
 }
 
 void GuideArcade::turnCircles(float dt) {
@@ -338,23 +337,28 @@ void GuideArcade::turnCircles(float dt) {
     }
 }
 
-void GuideArcade::collectCandyUnderBoy() {
-    for (engine::Sprite* candy : candies) {
-        if (candy->getPosition() != boyHead->getPosition()) continue;
-        if (candy->getScaleX() == 0 && candy->getScaleY() == 0) continue;
-        candy->setScale(0);
-        engine::Audio::getInstance().playEffect(kCollectedSound);
+void GuideArcade::walkBoy() {
+    if (boyWalk.walking()) return;
+    if (!boySetOff) {
+        // He sets off by stepping onto his own tile, the first tile of his walk.
+        boySetOff = true;
+        boyWalk.stepOnTheSpot();
+        return;
     }
+    boyWalk.eatCandy(this, boardTiles, BoyWalk::Eating::Vanish);
+    if (!boyWalk.atHeadOf(path))
+        boyWalk.walkOn(boardTiles, path);
+    else
+        showArrival();
 }
 
-bool GuideArcade::walkBoy() {
-    if (boyHead->getNumberOfRunningActions() != 0 || walkQueue.empty()) return false;
-    boyHead->runAction(engine::MoveTo::create(kStepSeconds, walkQueue.front()));
-    walkQueue.erase(walkQueue.begin());
-    return true;
+std::vector<engine::Vec2> GuideArcade::getWalkQueue() const {
+    if (!boySetOff) return path.points();
+    return boyWalk.stepsAhead(path);
 }
 
 void GuideArcade::showArrival() {
+    engine::Sprite* boyHead = boyWalk.head();
     if (arrivalShown || boyHead->getPosition() != girlHead->getPosition()) return;
     arrivalShown = true;
     boyHead->setScale(0);

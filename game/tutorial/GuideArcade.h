@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardTiles.h"
+#include "board/BoyWalk.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "flow/ScreenLayer.h"
 #include "rules/BoardLayout.h"
 #include "rules/LevelMap.h"
+#include "rules/PathModel.h"
 #include "tutorial/GuideScript.h"
-
-class Cell;
 
 class GuideArcade : public ScreenLayer {
 public:
     static GuideArcade* create();
-    // Out of line: the tile list needs the whole Cell class to be dropped.
     ~GuideArcade() override;
 
     // The fixed map, the background, then the board.
@@ -46,10 +46,13 @@ public:
 
     // --- read access, for tests ----------------------------------------------
     int getGuideStep() const { return guideStep; }
-    const std::vector<engine::Vec2>& getWalkQueue() const { return walkQueue; }
-    const engine::RefList<Cell>& getCells() const { return cells; }
-    const engine::RefList<engine::Sprite>& getCandies() const { return candies; }
-    engine::Sprite* getBoyHead() const { return boyHead; }
+    // The tiles the finger has reached that the boy has not set off to yet;
+    // until the hand has shown the way he has not set off at all, not even
+    // onto his own tile.
+    std::vector<engine::Vec2> getWalkQueue() const;
+    const engine::RefList<Cell>& getCells() const { return boardTiles.tiles(); }
+    const engine::RefList<engine::Sprite>& getCandies() const { return boardTiles.candies(); }
+    engine::Sprite* getBoyHead() const { return boyWalk.head(); }
     engine::Sprite* getGirlHead() const { return girlHead; }
     engine::Label* getBubbleText() const { return bubbleText; }
     engine::Sprite* getGuideIcon() const { return guideIcon; }
@@ -86,17 +89,19 @@ private:
 
     // --- a frame of the lesson ------------------------------------------------------------
     void turnCircles(float dt);
-    void collectCandyUnderBoy();
-    // Starts the boy's next step of the queue; false when he is moving or has none.
-    bool walkBoy();
+    // The boy eats the candy he stands on and walks on along the path the
+    // finger has drawn; at its end the arrival shows.
+    void walkBoy();
     void showArrival();
 
     // --- fields, in the game's own names ---------------------------------------------
     int guideStep = 0;
-    std::vector<engine::Vec2> walkQueue;
-    engine::RefList<Cell> cells;
-    engine::RefList<engine::Sprite> candies;
-    engine::Sprite* boyHead = nullptr;
+    // The board's own tiles, walk and path: the lesson's board looks and
+    // walks as a level's does. The path grows by the tiles the script lets
+    // the finger reach, in order; nothing takes a step off it.
+    BoardTiles boardTiles;
+    BoyWalk boyWalk;
+    PathModel path;
     engine::Sprite* girlHead = nullptr;
     engine::Label* bubbleText = nullptr;
     engine::Sprite* guideIcon = nullptr;
@@ -105,6 +110,8 @@ private:
     LevelRows levelMap;
 
     board::BoardLayout layout;
+    // The boy has begun his walk; until then all of the path is ahead of him.
+    bool boySetOff = false;
     // The captions on the girl's tile are up: the boy has arrived.
     bool arrivalShown = false;
 };

@@ -30,6 +30,20 @@ await() {
 # A click at design units (x, y up) of the 960 x 540 window.
 click() { xdotool mousemove --window "$window" "$1" $((540 - $2)) click 1; }
 
+# Where the main menu's Arcade tile is: read from a headless dump of the same
+# first run in a window of the same size (the game's own 960 x 540), so the
+# click goes where the game lays the tile out. Design units, y up.
+mkdir -p "$out/probe/data"
+printf 'wait 2.2s\ntap 480 440\nwait 1s\nkey back\nwait 1s\ndump menu.json\n' >"$out/probe/script.txt"
+(cd "$out/probe" && "$game" --headless --no-render --size 960x540 --assets "$assets" --data-dir data \
+  --script script.txt >run.txt 2>&1) || fail "the headless run of the menu failed: $(cat "$out/probe/run.txt")"
+arcade=$(node -e '
+  const dump = JSON.parse(require("fs").readFileSync(process.argv[1]));
+  const find = (n) => (n.name === process.argv[2] ? n : (n.children || []).map(find).find(Boolean));
+  const box = find(dump.scene).screenBox;
+  console.log(Math.round(box[0] + box[2] / 2), Math.round(box[1] + box[3] / 2));' "$out/probe/menu.json" arcade) ||
+  fail "no Arcade tile in the dump of the menu"
+
 "$game" --assets "$assets" --data-dir "$out/data" --log "$log" >"$out/game.txt" 2>&1 &
 pid=$!
 window=$(timeout 30 xdotool search --sync --name "Sugar Trail" | head -1)
@@ -48,7 +62,8 @@ await '"name": "Main menu"'
 sleep 1  # the page's 0.5 s turn
 import -window "$window" "$out/menu.png"
 
-click 480 344  # Arcade, the top tile of the block
+# shellcheck disable=SC2086
+click $arcade
 await '"name": "Select level"'
 sleep 1  # the page's 0.5 s turn
 xdotool key Escape

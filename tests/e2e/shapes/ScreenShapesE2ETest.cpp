@@ -4,7 +4,8 @@
 // - every button and every line of text lies inside the window;
 // - no two things a finger can press overlap;
 // - every button and every line of text is at least as large against the
-//   window's short side as at 1280 x 720, and no button is under 6 % of it.
+//   window's short side (as it is laid out) as at 1280 x 720, and no button
+//   is under 6 % of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,8 +183,15 @@ void expectInside(WindowSize size, const Piece& p) {
         << at(size, p) << " is not inside the window";
 }
 
+// The short side a window is laid out by: a window held across that is
+// squarer than 4:3 is laid out as the 4:3 window of its width, since the
+// menu and the lesson need that room beside their frames.
+float laidOutShortSide(WindowSize size) {
+    return size.width < size.height ? float(size.width) : std::min(float(size.height), float(size.width) * 3 / 4);
+}
+
 void expectAsLarge(WindowSize size, const Piece& p, const Piece& reference) {
-    const float shortSide = float(std::min(size.width, size.height));
+    const float shortSide = laidOutShortSide(size);
     const float referenceShort = float(std::min(kReference.width, kReference.height));
     if (p.button) {
         const float share = std::min(p.w, p.h) / shortSide;

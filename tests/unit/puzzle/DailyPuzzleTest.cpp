@@ -45,6 +45,8 @@ TEST(DailyPuzzle, EachWeekdayGetsItsPlannedBoard) {
         EXPECT_GE(difficulty.grade, plan.lowestGrade);
         EXPECT_LE(difficulty.grade, plan.highestGrade);
         EXPECT_GT(difficulty.guesses, 0);
+        EXPECT_LE(difficulty.guesses, plan.mostGuesses);
+        EXPECT_FALSE(difficulty.capped);
         if (puzzle.mode == PuzzleMode::Time) {
             EXPECT_LE(reread.tileCount(), timeModeMaxTiles);
         }
@@ -112,5 +114,29 @@ TEST(DailyPuzzle, TheLastResortHasOneWayThrough) {
     }
     for (const auto& [rows, cols] : {std::pair{2, 2}, std::pair{3, 2}, std::pair{4, 3}, std::pair{9, 9}}) {
         EXPECT_EQ(countWinningPaths(corridorBoard(rows, cols), 3), 1u) << rows << "x" << cols;
+    }
+}
+
+TEST(DailyPuzzle, TheWalksCountTheSameHoweverTheyAreCut) {
+    // The maker walks a state or a step at a time; the level tool's measure
+    // takes thousands at once. Both must give the same figures.
+    for (const CalendarDate date : {daysAfter(firstMonday, 3), daysAfter(firstMonday, 6)}) {
+        const DailyPuzzle puzzle = makeDailyPuzzle(date);
+        const Difficulty whole = measureDifficulty(puzzle.grid, puzzle.mode, puzzle.solution);
+        GuessWalk guesses(puzzle.grid, puzzle.mode, puzzle.solution);
+        while (!guesses.advance(1)) {
+        }
+        EXPECT_EQ(guesses.guesses(), whole.guesses) << dateText(date);
+        EXPECT_EQ(guesses.capped(), whole.capped) << dateText(date);
+        GradeWalk grade(puzzle.grid, puzzle.mode);
+        while (!grade.advance(1)) {
+        }
+        EXPECT_EQ(grade.grade(), whole.grade) << dateText(date);
+        if (puzzle.mode == PuzzleMode::Trap) {
+            UnsettledChoiceWalk unsettled(puzzle.grid, puzzle.solution);
+            while (!unsettled.advance(1)) {
+            }
+            EXPECT_EQ(unsettled.unsettled(), whole.unsettledChoices) << dateText(date);
+        }
     }
 }

@@ -224,6 +224,24 @@ TEST_F(Lesson, TheBoyWalksTheQueueATenthOfASecondATileAndEatsEachCandyOnce) {
     for (engine::Sprite* candy : guide->getCandies()) EXPECT_EQ(candy->getScaleX(), 0);
 }
 
+// The lesson draws its path on the board's own tiles: a tile the finger
+// reaches is on the path, and its candy is dimmed as on a level until the boy
+// has eaten it; no candy goes up in a burst on the lesson's board.
+TEST_F(Lesson, AReachedTileJoinsThePathAndItsCandyDimsUntilTheBoyEatsIt) {
+    ASSERT_TRUE(openGuide());
+    tapAside(7);
+    const engine::RefList<Cell>& cells = guide->getCells();
+    engine::Sprite* candy = guide->getCandies()[3];
+    tap(candyCentre(3));
+    EXPECT_TRUE(cells[3]->getPassed()) << "the middle-left tile is on the path";
+    EXPECT_FALSE(cells[0]->getPassed()) << "the next tile is not reached yet";
+    EXPECT_EQ(candy->getOpacity(), 100);
+    frame(10);
+    EXPECT_EQ(candy->getScaleX(), 0) << "eaten where it lay";
+    EXPECT_TRUE(guide->isChild(candy));
+    EXPECT_EQ(guide->getChildByName("burst"), nullptr) << "a burst on the lesson's board";
+}
+
 TEST_F(Lesson, OnTheGirlsTileTheHeadsGiveWayToTheCaptionsMadeOnce) {
     ASSERT_TRUE(openGuide());
     tapAside(7);
