@@ -9,6 +9,7 @@
 #include "flow/ScreenFlow.h"
 #include "puzzle/DailyPuzzle.h"
 #include "puzzle/DailyPuzzleText.h"
+#include "screens/DailyPuzzleAhead.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ void DailyPuzzleWait::showOver(engine::Node* screen, int64_t day) {
 bool DailyPuzzleWait::initFor(int64_t dayNumberOfPuzzle) {
     if (!init()) return false;
     day = dayNumberOfPuzzle;
-    maker = std::make_unique<DailyPuzzleMaker>(dateOfDayNumber(day));
     return true;
 }
 
@@ -51,10 +51,11 @@ void DailyPuzzleWait::Update(float dt) {
     circle->setRotation(angle);
     if (opened) return;
     // At least one step a frame, then as many as the frame's share allows.
+    DailyPuzzleMaker& maker = DailyPuzzleAhead::getInstance().makerFor(day);
     const auto start = std::chrono::steady_clock::now();
     do {
         ++steps;
-        if (maker->step()) {
+        if (maker.step()) {
             openMadePuzzle();
             return;
         }
@@ -63,7 +64,7 @@ void DailyPuzzleWait::Update(float dt) {
 
 void DailyPuzzleWait::openMadePuzzle() {
     opened = true;
-    const DailyPuzzle& puzzle = maker->puzzle();
+    const DailyPuzzle& puzzle = DailyPuzzleAhead::getInstance().makerFor(day).puzzle();
     DailyLevel level;
     level.day = day;
     level.dateText = dateText(puzzle.date);

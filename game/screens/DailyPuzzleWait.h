@@ -1,14 +1,12 @@
 #pragma once
 // The overlay while the puzzle of the day is being made: the main menu
 // beneath is dimmed and paused and the circle of the waiting overlay turns,
-// while each frame gives the maker a few milliseconds of work. Once the
-// puzzle is made, its board opens as the new page.
+// while each frame gives the maker a few milliseconds of work (the menu has
+// usually made most of it already). Once the puzzle is made, its board opens
+// as the new page.
 #include <cstdint>
-#include <memory>
 
 #include "screens/WaitingScreen.h"
-
-class DailyPuzzleMaker;
 
 class DailyPuzzleWait : public WaitingScreen {
 public:
@@ -28,8 +26,9 @@ protected:
     // The made puzzle as the board plays it, opened as the new page.
     void openMadePuzzle();
 
+    // The puzzle is made by the maker the menu has been working on
+    // (DailyPuzzleAhead), so what the menu did is not done again.
     int64_t day = 0;
-    std::unique_ptr<DailyPuzzleMaker> maker;
     int steps = 0;
     bool opened = false;
 };

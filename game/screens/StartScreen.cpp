@@ -1,5 +1,6 @@
 #include "screens/StartScreen.h"
 
+#include <chrono>
 #include <new>
 
 #include "ads/AdKit.h"
@@ -14,6 +15,7 @@
 #include "engine/Utils.h"
 #include "flow/ScreenFlow.h"
 #include "layout/WindowShape.h"
+#include "screens/DailyPuzzleAhead.h"
 #include "screens/DailyPuzzleWait.h"
 #include "screens/MenuFrame.h"
 #include "screens/ScreenDepths.h"
@@ -31,6 +33,8 @@ namespace {
 
 constexpr const char* kModeFont = fonts::kRounded;
 constexpr const char* kNotifySound = "Audio/sound_notify.wav";
+// The share of a menu frame that goes to making today's puzzle ahead.
+constexpr std::chrono::microseconds kDailyWorkPerFrame{2000};
 constexpr int kBannerPosition = 0;
 
 // A place in the block: column -1, 0 or +1 from the middle, row centre in tile sides up.
@@ -254,6 +258,9 @@ void StartScreen::Update(float dt) {
     }
     fingerButtons.update(dt);
     buttonSound->Update(dt);
+    // Today's puzzle is made ahead in a small share of each frame, so the
+    // calendar button opens it with little or no wait.
+    DailyPuzzleAhead::getInstance().workOn(today, kDailyWorkPerFrame);
 }
 
 std::string StartScreen::touchedModeFolder() const {

@@ -197,6 +197,19 @@ TEST(PuzzleOfTheDay, AMissedDayShowsZeroAndTheNextWinStartsAgainAtOne) {
     EXPECT_EQ(streakLabel(r.dump("m1.json")), 1);
 }
 
+TEST(PuzzleOfTheDay, TheMenuMakesTodaysPuzzleAheadSoTheButtonOpensItAtOnce) {
+    // Ten seconds on the menu give the maker far more than a Friday board
+    // needs; the button then opens the board within a few frames, where a
+    // maker starting at the press takes dozens.
+    const DailyRun r = play(recordText(fullLives(), std::nullopt),
+                            std::string(kThroughTheTitle) + "wait 10s\n" + tapCalendar() + "wait 3\ndump d.json\n");
+    ASSERT_EQ(r.run.status, 0) << r.run.errors;
+    const json dump = r.dump("d.json");
+    const json* board = e2e::findNode(dump["scene"], "gaming");
+    ASSERT_NE(board, nullptr) << "the board of the day is not on its way three frames after the press";
+    EXPECT_EQ((*board)["state"]["daily"]["date"], "2027-01-01");
+}
+
 TEST(PuzzleOfTheDay, AClockSetBackWhileTheGameRunsStaysOnTheDayAlreadyWon) {
     {
         const DailyRun r = play(recordText(fullLives(), std::pair{3, kDay - 1}),
