@@ -24,15 +24,6 @@ constexpr std::chrono::microseconds stepTime{2000};
 
 uint64_t mix(uint64_t a, uint64_t b) { return PuzzleRandom(a * 0x9E3779B97F4A7C15ULL ^ b).next(); }
 
-int walkableNeighbours(const LevelGrid& grid, GridPos at) {
-    int count = 0;
-    for (GridPos next : {GridPos{at.row - 1, at.col}, GridPos{at.row + 1, at.col}, GridPos{at.row, at.col - 1},
-                         GridPos{at.row, at.col + 1}}) {
-        count += grid.walkable(next) ? 1 : 0;
-    }
-    return count;
-}
-
 // The pairs of ends a path through the layout could have, in an order drawn
 // from `seed`: a path alternates the colours of a chessboard, so the ends
 // must leave as many dark tiles as light ones between them, and a tile with
@@ -46,7 +37,7 @@ std::vector<std::pair<GridPos, GridPos>> possibleEnds(const LevelGrid& grid, uin
             if (!grid.walkable({r, c})) continue;
             tiles.push_back({r, c});
             balance += (r + c) % 2 == 0 ? 1 : -1;
-            if (walkableNeighbours(grid, {r, c}) < 2) deadEnds.push_back({r, c});
+            if (grid.walkableNeighbours({r, c}) < 2) deadEnds.push_back({r, c});
         }
     }
     std::vector<std::pair<GridPos, GridPos>> pairs;

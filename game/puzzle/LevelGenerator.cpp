@@ -11,15 +11,6 @@ namespace {
 // Finishes tried per start before the layout is given up.
 constexpr size_t finishesTried = 16;
 
-int walkableNeighbours(const LevelGrid& grid, GridPos at) {
-    int count = 0;
-    for (GridPos next : {GridPos{at.row - 1, at.col}, GridPos{at.row + 1, at.col}, GridPos{at.row, at.col - 1},
-                         GridPos{at.row, at.col + 1}}) {
-        count += grid.walkable(next) ? 1 : 0;
-    }
-    return count;
-}
-
 bool walkableConnected(const LevelGrid& grid) {
     std::vector<GridPos> stack;
     std::vector<bool> seen(static_cast<size_t>(grid.rows() * grid.cols()), false);
@@ -95,7 +86,7 @@ std::optional<LevelGrid> LevelGenerator::scatterBlocked(const GenerateRequest& r
     if (request.mode == PuzzleMode::Trap) {
         // A fake candy tempts only where the path passes by it, best from two sides.
         for (GridPos at : blocked) {
-            if (walkableNeighbours(grid, at) < std::max(1, request.minFakeNeighbours)) return std::nullopt;
+            if (grid.walkableNeighbours(at) < std::max(1, request.minFakeNeighbours)) return std::nullopt;
         }
     }
     return grid;
@@ -115,7 +106,8 @@ std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, const Generat
     }
     if (std::abs(balance) > 1) return std::nullopt;
     // A tile with a single neighbour can only be an end of the path.
-    const auto deadEnds = std::count_if(tiles.begin(), tiles.end(), [&grid](GridPos at) { return walkableNeighbours(grid, at) < 2; });
+    const auto deadEnds = std::count_if(tiles.begin(), tiles.end(),
+                                        [&grid](GridPos at) { return grid.walkableNeighbours(at) < 2; });
     if (deadEnds > 2) return std::nullopt;
     const auto colour = [](GridPos at) { return (at.row + at.col) % 2 == 0 ? 1 : -1; };
     const auto endsFit = [&](GridPos a, GridPos b) { return 2 * balance == colour(a) + colour(b); };
@@ -127,11 +119,12 @@ std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, const Generat
     const auto fewestNeighboursFirst = [&](std::vector<GridPos>& list) {
         shuffle(list);
         if (request.spreadEnds) {
-            std::stable_partition(list.begin(), list.end(), [&grid](GridPos a) { return walkableNeighbours(grid, a) < 2; });
+            std::stable_partition(list.begin(), list.end(),
+                                  [&grid](GridPos a) { return grid.walkableNeighbours(a) < 2; });
             return;
         }
         std::stable_sort(list.begin(), list.end(), [&grid](GridPos a, GridPos b) {
-            return walkableNeighbours(grid, a) < walkableNeighbours(grid, b);
+            return grid.walkableNeighbours(a) < grid.walkableNeighbours(b);
         });
     };
     std::vector<GridPos> starts = tiles;
@@ -173,7 +166,7 @@ LevelGrid LevelGenerator::settleFakes(LevelGrid level, const GenerateRequest& re
     const auto fakesTempt = [&](const LevelGrid& grid) {
         for (int r = 0; r < grid.rows(); ++r) {
             for (int c = 0; c < grid.cols(); ++c) {
-                const bool lonely = walkableNeighbours(grid, {r, c}) < fewestNeighbours;
+                const bool lonely = grid.walkableNeighbours({r, c}) < fewestNeighbours;
                 if (grid.code({r, c}) == TileBlocked && lonely) return false;
             }
         }

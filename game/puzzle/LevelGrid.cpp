@@ -62,6 +62,15 @@ void LevelGrid::setEnds(GridPos start, GridPos finish) {
     setCode(finish, TileEnd);
 }
 
+int LevelGrid::walkableNeighbours(GridPos at) const {
+    int count = 0;
+    for (GridPos next : {GridPos{at.row - 1, at.col}, GridPos{at.row + 1, at.col}, GridPos{at.row, at.col - 1},
+                         GridPos{at.row, at.col + 1}}) {
+        count += walkable(next) ? 1 : 0;
+    }
+    return count;
+}
+
 int LevelGrid::tileCount() const {
     int count = 0;
     for (int code : codes_) count += code != TileBlocked ? 1 : 0;

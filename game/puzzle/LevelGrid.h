@@ -45,6 +45,8 @@ public:
     bool inside(GridPos at) const { return at.row >= 0 && at.row < rows_ && at.col >= 0 && at.col < cols_; }
     // Candy, start or finish: a tile the path has to visit.
     bool walkable(GridPos at) const { return inside(at) && code(at) != TileBlocked; }
+    // How many of the four tiles beside `at` are walkable.
+    int walkableNeighbours(GridPos at) const;
 
     // The first and the second tile with code 1 in reading order.
     GridPos start() const { return start_; }
