@@ -14,6 +14,7 @@
 #include "screens/StartScreen.h"
 #include "state/Database.h"
 #include "tutorial/GuideArcade.h"
+#include "screens/ScreenDepths.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool LoadingScreen::init() {
     engine::Sprite* ground = sheetSprite("loading.png");
     scaleContentToWidth(ground, win.width);
     ground->setPosition(win.width / 2, ground->getBoundingBox().size.height / 2);
-    addChild(ground, 1);
+    addChild(ground, depth::title::kGround);
 
     preloadSounds();
     // With music on this starts it; with music off it keeps the effects silent.
@@ -54,7 +55,7 @@ bool LoadingScreen::init() {
     if (tapLabel) {
         tapLabel->setTextColor(engine::Color::black());
         tapLabel->setPosition(win.width / 2, win.height / 2);
-        addChild(tapLabel, 3, "tap");
+        addChild(tapLabel, depth::title::kTapLabel, "tap");
     }
     setAnalyticsScreenName("Loading");
     return true;
@@ -78,7 +79,7 @@ void LoadingScreen::addTitle() {
     else
         scaleContentTo(title, win.width / 2, 0.3f * win.height);
     title->setPosition(cx, 10 * cy / 6);
-    addChild(title, 1);
+    addChild(title, depth::title::kBoard);
 
     // Two ropes the title hangs from, each a twentieth of its width, their height as drawn.
     const float ropeWidth = title->getBoundingBox().size.width / 20;
@@ -87,7 +88,7 @@ void LoadingScreen::addTitle() {
         rope->setScaleX(ropeWidth / rope->getContentSize().width);
         const float ropeHeight = rope->getBoundingBox().size.height;
         rope->setPosition(ropeX, 1.05f * title->getPositionY() + ropeHeight / 2.2f);
-        addChild(rope, 2);
+        addChild(rope, depth::title::kRopes);
     }
 }
 

@@ -49,4 +49,33 @@ inline constexpr int kStarFills = 4;
 inline constexpr int kModeCaption = 5;  // on the top bar, not under it: the bar is solid wood
 }  // namespace result
 
+// The title ("Tap to play"): the title board hangs from its ropes over the candy ground.
+namespace title {
+inline constexpr int kGround = 1;  // the candy ground along the bottom edge
+inline constexpr int kBoard = 1;   // the "Sugar Trail" board
+inline constexpr int kRopes = 2;
+inline constexpr int kTapLabel = 3;
+}  // namespace title
+
+// The studio's logo at the start: its three pieces side by side on the background.
+namespace splash {
+inline constexpr int kLogo = 0;
+}  // namespace splash
+
+// The level selection: the level buttons (their numbers and stars ride on
+// them), the arrows and the caption above them, the page's number, the
+// no-life notes in front of everything.
+namespace levels {
+inline constexpr int kLevelButtons = 0;
+inline constexpr int kCaption = 3;
+inline constexpr int kPageButtons = 3;  // the arrows and the home button
+inline constexpr int kNoLifeNote = 100;
+inline constexpr int kPageNumber = 999;
+}  // namespace levels
+
+// The waiting overlays (an ad on its way, the puzzle of the day being made).
+namespace waiting {
+inline constexpr int kCircle = 1;  // the turning circle over the dimmer
+}  // namespace waiting
+
 }  // namespace depth

@@ -19,6 +19,7 @@
 #include "state/Database.h"
 #include "state/LevelProgress.h"
 #include "widgets/SheetButton.h"
+#include "screens/ScreenDepths.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void SelectLevelScreen::ModeInit(const std::string& folder) {
         caption->setTextColor(engine::Color::black());
         caption->enableShadow(kShadowGrey, engine::Size(2, -2), 0);
         caption->setPosition(win.width / 2, win.height - 0.55f * caption->getBoundingBox().size.height);
-        addChild(caption, 3, "label");
+        addChild(caption, depth::levels::kCaption, "label");
     }
     GridInit(levelpages::openingPage(readProgress(folder), grid.perPage));
 }
@@ -102,7 +103,7 @@ void SelectLevelScreen::GridInit(int newPage) {
         button->setLabel(integer2string(k));
         button->contentInit();
         levelButtons.pushBack(button);
-        addChild(button, 0);
+        addChild(button, depth::levels::kLevelButtons);
         button->putContent(this);
     }
 
@@ -110,7 +111,7 @@ void SelectLevelScreen::GridInit(int newPage) {
     if (pageLabel) {
         pageLabel->setPosition(win.width / 2, grid.pageLabelY);
         pageLabel->setTextColor(kPageColour);
-        addChild(pageLabel, 999);
+        addChild(pageLabel, depth::levels::kPageNumber);
     }
     ButtonInit();
 }
@@ -125,7 +126,7 @@ void SelectLevelScreen::ButtonInit() {
     const auto makeButton = [&](const char* normal, const char* touched, engine::Vec2 at, const char* name) {
         ButtonX* button = sheetButton(normal, touched, 0.9f * b, 0);
         button->setPosition(at);
-        addChild(button, 3, name);
+        addChild(button, depth::levels::kPageButtons, name);
         return button;
     };
     prevPageButton = makeButton("prev.png", "prev_.png", grid.prevArrow, "pPage");
@@ -215,7 +216,7 @@ void SelectLevelScreen::showNoLifeNote(engine::Vec2 at) {
     if (x + w / 2 > W) x -= w;
     note->setPosition(x, at.y);
     noLifeLabels.pushBack(note);
-    addChild(note, 100);
+    addChild(note, depth::levels::kNoLifeNote);
 }
 
 void SelectLevelScreen::fadeNoLifeNotes(float dt) {

@@ -12,6 +12,7 @@
 #include "flow/ScreenFlow.h"
 #include "screens/LoadingScreen.h"
 #include "screens/SplashLayout.h"
+#include "screens/ScreenDepths.h"
 
 namespace {
 // The left part slides during the first half second, the right part during
@@ -56,9 +57,9 @@ bool SplashScreen::init() {
     leftEndX = layout.leftEndX;
     rightEndX = layout.rightEndX;
 
-    addChild(logoTop, 0, "logoTop");
-    addChild(logoLeft, 0, "logoLeft");
-    addChild(logoRight, 0, "logoRight");
+    addChild(logoTop, depth::splash::kLogo, "logoTop");
+    addChild(logoLeft, depth::splash::kLogo, "logoLeft");
+    addChild(logoRight, depth::splash::kLogo, "logoRight");
     elapsed = 0;
     return true;
 }

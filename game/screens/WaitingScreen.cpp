@@ -10,6 +10,7 @@
 #include "engine/Utils.h"
 #include "flow/ScreenFlow.h"
 #include "screens/ScreenPieces.h"
+#include "screens/ScreenDepths.h"
 
 namespace {
 // 20 seconds of turning.
@@ -35,7 +36,7 @@ bool WaitingScreen::init() {
     angle = 0;
     circle = sheetSprite("circle.png");
     circle->setPosition(win.width / 2, win.height / 2);
-    addChild(circle, 1, "circle");
+    addChild(circle, depth::waiting::kCircle, "circle");
     return true;
 }
 
