@@ -29,17 +29,11 @@ uint64_t mix(uint64_t a, uint64_t b) { return PuzzleRandom(a * 0x9E3779B97F4A7C1
 // must leave as many dark tiles as light ones between them, and a tile with
 // a single neighbour can only be an end.
 std::vector<std::pair<GridPos, GridPos>> possibleEnds(const LevelGrid& grid, uint64_t seed) {
-    std::vector<GridPos> tiles;
+    const std::vector<GridPos> tiles = grid.walkableTiles();
+    const int balance = LevelGrid::colourBalance(tiles);
     std::vector<GridPos> deadEnds;
-    int balance = 0;
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = 0; c < grid.cols(); ++c) {
-            if (!grid.walkable({r, c})) continue;
-            tiles.push_back({r, c});
-            balance += (r + c) % 2 == 0 ? 1 : -1;
-            if (grid.walkableNeighbours({r, c}) < 2) deadEnds.push_back({r, c});
-        }
-    }
+    for (GridPos at : tiles)
+        if (grid.walkableNeighbours(at) < 2) deadEnds.push_back(at);
     std::vector<std::pair<GridPos, GridPos>> pairs;
     if (std::abs(balance) > 1 || deadEnds.size() > 2) return pairs;
     const auto colour = [](GridPos at) { return (at.row + at.col) % 2 == 0 ? 1 : -1; };

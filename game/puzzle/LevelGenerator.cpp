@@ -95,15 +95,8 @@ std::optional<LevelGrid> LevelGenerator::scatterBlocked(const GenerateRequest& r
 std::optional<LevelGrid> LevelGenerator::placeEnds(LevelGrid grid, const GenerateRequest& request) {
     // The path alternates the colours of a chessboard, which rules out most
     // pairs of ends before any search.
-    std::vector<GridPos> tiles;
-    int balance = 0;
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = 0; c < grid.cols(); ++c) {
-            if (!grid.walkable({r, c})) continue;
-            tiles.push_back({r, c});
-            balance += (r + c) % 2 == 0 ? 1 : -1;
-        }
-    }
+    std::vector<GridPos> tiles = grid.walkableTiles();
+    const int balance = LevelGrid::colourBalance(tiles);
     if (std::abs(balance) > 1) return std::nullopt;
     // A tile with a single neighbour can only be an end of the path.
     const auto deadEnds = std::count_if(tiles.begin(), tiles.end(),

@@ -71,6 +71,20 @@ int LevelGrid::walkableNeighbours(GridPos at) const {
     return count;
 }
 
+std::vector<GridPos> LevelGrid::walkableTiles() const {
+    std::vector<GridPos> tiles;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < cols_; ++c)
+            if (walkable({r, c})) tiles.push_back({r, c});
+    return tiles;
+}
+
+int LevelGrid::colourBalance(const std::vector<GridPos>& tiles) {
+    int balance = 0;
+    for (GridPos at : tiles) balance += (at.row + at.col) % 2 == 0 ? 1 : -1;
+    return balance;
+}
+
 int LevelGrid::tileCount() const {
     int count = 0;
     for (int code : codes_) count += code != TileBlocked ? 1 : 0;

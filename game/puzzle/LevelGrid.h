@@ -47,6 +47,12 @@ public:
     bool walkable(GridPos at) const { return inside(at) && code(at) != TileBlocked; }
     // How many of the four tiles beside `at` are walkable.
     int walkableNeighbours(GridPos at) const;
+    // The walkable tiles in reading order.
+    std::vector<GridPos> walkableTiles() const;
+    // Walkable tiles on the chessboard's dark squares (row + column even)
+    // less those on its light ones. A path alternates the two colours, so
+    // a board with a way through has a balance of -1, 0 or 1.
+    static int colourBalance(const std::vector<GridPos>& tiles);
 
     // The first and the second tile with code 1 in reading order.
     GridPos start() const { return start_; }
