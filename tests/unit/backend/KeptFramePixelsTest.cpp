@@ -9,23 +9,10 @@
 #include <functional>
 
 #include "backend/SoftwareRasterizer.h"
+#include "RectQuad.h"
 
 namespace engine {
 namespace {
-
-Quad rectQuad(float x, float y, float w, float h, Color color = Color::white()) {
-    Quad q;
-    q.corners[0] = {x, y};
-    q.corners[1] = {x + w, y};
-    q.corners[2] = {x + w, y + h};
-    q.corners[3] = {x, y + h};
-    q.uv[0] = {0, 1};
-    q.uv[1] = {1, 1};
-    q.uv[2] = {1, 0};
-    q.uv[3] = {0, 0};
-    q.color = color;
-    return q;
-}
 
 // A small picture whose texels all differ, so a wrong texel shows.
 Image ramp(int w, int h, uint8_t seed) {
