@@ -47,15 +47,12 @@ void GamingDark::afterEntryPlaced(const MapEntry& entry) {
 
 void GamingDark::createBoard() {
     GamingLayer::createBoard();
-    followSight([](Cell*) {});
+    followSight(std::nullopt);
 }
 
-void GamingDark::updateTiles(float dt) {
-    followSight([dt](Cell* tile) { tile->Update(dt); });
-}
+void GamingDark::updateTiles(float dt) { followSight(dt); }
 
-template <class InSight>
-void GamingDark::followSight(InSight inSightNow) {
+void GamingDark::followSight(std::optional<float> dt) {
     // The sight follows the head of the path, not the boy walking behind it;
     // which tiles are in sight is worked out again only when the head moves.
     const engine::RefList<Cell>& tiles = getCells();
@@ -69,7 +66,7 @@ void GamingDark::followSight(InSight inSightNow) {
         engine::Sprite* cover = covers[k];
         // The tile the hint lights is uncovered while it glows.
         if (inSight[k] || tile == hintedTile()) {
-            inSightNow(tile);
+            if (dt) tile->Update(*dt);
             if (isChild(cover)) removeChild(cover, true);
         } else if (!isChild(cover) && !neverCovered(tile)) {
             addChild(cover, kCoverZ);

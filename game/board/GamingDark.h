@@ -3,6 +3,7 @@
 // the head of the path. Every other tile lies under a cover, a plain floor
 // picture that hides its candy or its brick; the start and the finish are
 // never covered. The covers follow the head as it grows and shrinks.
+#include <optional>
 #include <vector>
 
 #include "board/GamingLayer.h"
@@ -30,9 +31,8 @@ protected:
     // the others are covered.
     void updateTiles(float dt) override;
     // Covers on the tiles out of sight of the head and off those in sight;
-    // calls `inSightNow` for each tile in sight.
-    template <class InSight>
-    void followSight(InSight inSightNow);
+    // with `dt`, the tiles in sight also get their per-frame update.
+    void followSight(std::optional<float> dt);
     // Out of sight of the head, and neither the start nor the finish: under its cover.
     bool tileHidden(const Cell* tile) const override;
     // The tile is the head of the path or next to it.
