@@ -6,6 +6,9 @@
 import {execFileSync} from 'node:child_process';
 import {createRequire} from 'node:module';
 import {resolve} from 'node:path';
+import {after, before} from 'node:test';
+
+import {serve} from '../../../web/serve.mjs';
 
 // Playwright's core is installed into the build (make test-web does it).
 const npmFolder = process.env.SUGARTRAIL_NPM;
@@ -21,6 +24,22 @@ function chromiumPath() {
     } catch {}
   }
   throw new Error('no Chromium on PATH: install Debian\'s chromium, or set CHROMIUM');
+}
+
+// The built site served from a local server and one browser, for a whole
+// test file: both start before its first test and close after its last.
+// The fields are set once the file's tests run.
+export function servedGame(site) {
+  const served = {server: null, browser: null};
+  before(async () => {
+    served.server = await serve(site);
+    served.browser = await launchBrowser();
+  });
+  after(async () => {
+    await served.browser?.close();
+    await served.server?.close();
+  });
+  return served;
 }
 
 export async function launchBrowser() {

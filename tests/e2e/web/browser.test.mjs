@@ -8,25 +8,16 @@
 import assert from 'node:assert/strict';
 import {mkdirSync, readFileSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {serve} from '../../../web/serve.mjs';
-import {GamePage, launchBrowser, levelButton, openArcadeLevel0, toArcadeLevels, toMainMenu} from './GamePage.mjs';
+import {GamePage, servedGame, levelButton, openArcadeLevel0, toArcadeLevels, toMainMenu} from './GamePage.mjs';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 const site = resolve(process.env.SUGARTRAIL_SITE || join(repo, 'build-web/site'));
 const screens = resolve(process.env.SUGARTRAIL_SCREENS || join(repo, 'build-web/screens'));
 
-let server, browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedGame(site);
 
 // A winning path of a level file (rows of codes: 1 the boy, then the girl; 0 a
 // candy; 3 a brick) as (row, column) steps, found by trying every way.
@@ -72,9 +63,9 @@ function arrowKey([r0, c0], [r1, c1]) {
 const line = (text, n) => Number(text.split('\n')[n - 1]);
 
 test('a first visit plays Arcade level 0 with the keys and a finger, and its progress and record outlive a reload', async () => {
-  const context = await browser.newContext({viewport: {width: 960, height: 540}, hasTouch: true});
+  const context = await served.browser.newContext({viewport: {width: 960, height: 540}, hasTouch: true});
   try {
-    const game = await GamePage.open(context, server.url);
+    const game = await GamePage.open(context, served.server.url);
     const menu = await toMainMenu(game, {firstRun: true});
     // The music plays, and every sound the game loads was decoded by the
     // browser, from the Ogg Vorbis files the page fetched after its first frame.
@@ -139,9 +130,9 @@ test('a first visit plays Arcade level 0 with the keys and a finger, and its pro
 });
 
 test('after its first load the page plays offline, has a name and icon for the home screen, and survives losing its graphics', async () => {
-  const context = await browser.newContext({viewport: {width: 960, height: 540}, hasTouch: true});
+  const context = await served.browser.newContext({viewport: {width: 960, height: 540}, hasTouch: true});
   try {
-    const game = await GamePage.open(context, server.url);
+    const game = await GamePage.open(context, served.server.url);
     // The service worker has kept the site's files once it controls the page.
     await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 15000});
     await context.setOffline(true);
@@ -176,9 +167,9 @@ test('after its first load the page plays offline, has a name and icon for the h
 });
 
 test('a hidden page is the game in the background: it stands still and silent, and comes back', async () => {
-  const context = await browser.newContext({viewport: {width: 960, height: 540}});
+  const context = await served.browser.newContext({viewport: {width: 960, height: 540}});
   try {
-    const game = await GamePage.open(context, server.url);
+    const game = await GamePage.open(context, served.server.url);
     await toMainMenu(game, {firstRun: true});
     // The page as the browser shows and hides it (another tab, the phone's home screen).
     const setHidden = (hidden) => game.page.evaluate((hidden) => {
@@ -206,9 +197,9 @@ test('a hidden page is the game in the background: it stands still and silent, a
 test('on a phone held upright or across the menu and a level are played by touch', async () => {
   mkdirSync(screens, {recursive: true});
   for (const [hold, viewport] of [['upright', {width: 412, height: 915}], ['across', {width: 915, height: 412}]]) {
-    const context = await browser.newContext({viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2.625});
+    const context = await served.browser.newContext({viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2.625});
     try {
-      const game = await GamePage.open(context, server.url);
+      const game = await GamePage.open(context, served.server.url);
       const menu = await toMainMenu(game, {firstRun: true});
       assert.deepEqual(menu.size, [viewport.width, viewport.height], hold);
       await game.page.screenshot({path: join(screens, `menu-${hold}.png`)});

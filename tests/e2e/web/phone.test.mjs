@@ -9,27 +9,18 @@
 // (make test-web runs it.)
 import assert from 'node:assert/strict';
 import {join, resolve} from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {serve} from '../../../web/serve.mjs';
-import {GamePage, launchBrowser, openArcadeLevel0, storeFolder, toArcadeLevels, toMainMenu} from './GamePage.mjs';
+import {GamePage, servedGame, openArcadeLevel0, storeFolder, toArcadeLevels, toMainMenu} from './GamePage.mjs';
 
 const site = resolve(process.env.SUGARTRAIL_SITE || join(new URL(".", import.meta.url).pathname, '../../../build-web/site'));
 
-let server, browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedGame(site);
 
 const kPhoneAcross = {viewport: {width: 915, height: 412}, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
 
 async function withContext(options, body) {
-  const context = await browser.newContext(options);
+  const context = await served.browser.newContext(options);
   try {
     return await body(context);
   } finally {
@@ -46,7 +37,7 @@ const screenType = async (game) => (await game.screen())?.type;
 test('with no IndexedDB at all the game plays on unsaved, and the page says so', async () => {
   await withContext(kPhoneAcross, async (context) => {
     await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', {value: undefined, configurable: true}));
-    const game = await GamePage.open(context, server.url);
+    const game = await GamePage.open(context, served.server.url);
     await toMainMenu(game, {firstRun: true});
     assert.match(await noticeText(game), /keeps no saved games/);
     assert.equal((await game.storage()).kept, false);
@@ -58,12 +49,12 @@ test('with the quota used up a store fails within seconds, the player is told on
   await withContext(kPhoneAcross, async (context) => {
     // The browser's own quota for the site, held by a session on a page of the site.
     const holder = await context.newPage();
-    await holder.goto(server.url + 'no-such-page');
+    await holder.goto(served.server.url + 'no-such-page');
     const cdp = await context.newCDPSession(holder);
-    const origin = server.url.replace(/\/$/, '');
+    const origin = served.server.url.replace(/\/$/, '');
     await cdp.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1});
 
-    const game = await GamePage.open(context, server.url);
+    const game = await GamePage.open(context, served.server.url);
     await toMainMenu(game, {firstRun: true});
     // The first run's record is written at once; its store cannot complete.
     await game.page.waitForFunction(() => window.sugarTrail.storage().failures >= 1, null, {timeout: 10000});
@@ -87,7 +78,7 @@ test('with the quota used up a store fails within seconds, the player is told on
 test('a damaged stored file is left out, the rest is read, and saving goes on', async () => {
   await withContext(kPhoneAcross, async (context) => {
     const page = await context.newPage();
-    await page.goto(server.url + 'no-such-page');
+    await page.goto(served.server.url + 'no-such-page');
     // Arcade's progress with level 0 won with two stars and level 1 open, and
     // a Time progress file whose contents are gone.
     const arcade = ['2', '0', ...Array(62).fill('-1')].join('\n') + '\n';
@@ -96,7 +87,7 @@ test('a damaged stored file is left out, the rest is read, and saving goes on', 
       '/data/Maps/time/Level.txt': {timestamp: new Date(), mode: 0o100666, contents: 42},
       '/data/stray': {timestamp: 'yesterday', mode: 7},
     });
-    const game = new GamePage(page, server.url);
+    const game = new GamePage(page, served.server.url);
     await game.load();
     const storage = await game.storage();
     assert.equal(storage.kept, true);
@@ -125,7 +116,7 @@ test('the back gesture is the game\'s back key inside the game, and leaves the p
   await withContext(kPhoneAcross, async (context) => {
     const page = await context.newPage();
     await page.goto('about:blank');
-    const game = new GamePage(page, server.url);
+    const game = new GamePage(page, served.server.url);
     await game.load();
     const back = () => page.evaluate(() => history.back());
 
@@ -140,11 +131,11 @@ test('the back gesture is the game\'s back key inside the game, and leaves the p
     await back();
     await game.waitForState('the back key lost the level',
                             (s) => GamePage.find(s, (n) => n.name === 'gaming')?.state.playState === 2);
-    assert.equal(page.url().startsWith(server.url), true, 'still on the page');
+    assert.equal(page.url().startsWith(served.server.url), true, 'still on the page');
 
     // From the main menu, back leaves the page as it leaves an app.
     await game.waitForState('the result screen', (s) => GamePage.find(s, (n) => n.name === 'result'));
-    await page.goto(server.url);
+    await page.goto(served.server.url);
     await game.load();
     await toMainMenu(game, {firstRun: false});
     await back();
@@ -156,20 +147,20 @@ test('the back gesture is the game\'s back key inside the game, and leaves the p
 test('an address asking for a level that is not there or not open says so and opens the title', async () => {
   await withContext(kPhoneAcross, async (context) => {
     const page = await context.newPage();
-    const game = new GamePage(page, server.url);
+    const game = new GamePage(page, served.server.url);
     for (const [asked, said] of [
       ['nosuch:1', /no level of the game/],
       ['trap:185', /Trap has no level 185/],
       ['arcade:5', /level 5 of Arcade is not open yet/],
       ['arcade:-1', /no level of the game/],
     ]) {
-      game.url = server.url + '?open=' + encodeURIComponent(asked);
+      game.url = served.server.url + '?open=' + encodeURIComponent(asked);
       await game.load();
       await game.waitForScreen('LoadingScreen');
       assert.match(await noticeText(game), said, asked);
     }
     // An open level opens.
-    game.url = server.url + '?open=arcade:0';
+    game.url = served.server.url + '?open=arcade:0';
     await game.load();
     assert.equal(await screenType(game), 'GamingArcade');
     assert.equal(await noticeText(game), '');
@@ -179,7 +170,7 @@ test('an address asking for a level that is not there or not open says so and op
 
 test('at pixel ratio 2.625 held across the canvas is held to twice the page\'s size, and its frames are counted', async (t) => {
   await withContext(kPhoneAcross, async (context) => {
-    const game = await GamePage.open(context, server.url);
+    const game = await GamePage.open(context, served.server.url);
     await game.waitForScreen('LoadingScreen');
     const before = (await game.state()).frame;
     await game.page.waitForTimeout(3000);
@@ -193,7 +184,7 @@ test('at pixel ratio 2.625 held across the canvas is held to twice the page\'s s
 
 test('coming back to a Time level in play, it waits under the pause overlay with its clock still', async () => {
   await withContext(kPhoneAcross, async (context) => {
-    const game = new GamePage(await context.newPage(), server.url + '?open=time:0');
+    const game = new GamePage(await context.newPage(), served.server.url + '?open=time:0');
     await game.load();
     const gaming = (s) => GamePage.find(s, (n) => n.name === 'gaming');
     const start = gaming(await game.waitForState('the level', (s) => gaming(s)));
@@ -235,7 +226,7 @@ test('the title comes before the big sheet is fetched, and a tap on it is heard 
     const missing = [];
     context.on('console', (m) => { if (/is missing|did not load|file not found/.test(m.text())) missing.push(m.text()); });
 
-    const game = await GamePage.open(context, server.url);
+    const game = await GamePage.open(context, served.server.url);
     const title = await game.waitForScreen('LoadingScreen');
     assert.equal(screenAtRequest, 'LoadingScreen', 'the rest is asked for once the title is up, not before');
     const screens = process.env.SUGARTRAIL_SCREENS;
